@@ -526,7 +526,7 @@ TEST(SavedContradictionsTest, EveryStepOfRealSchafkopfDealsReads) {
             SchafkopfComputerPlayer& g = s.Game();
             bool calledLed = false;
             for (int trick = 0; trick < kTrickCount && !s.table->IsGameDecided(); ++trick) {
-                s.table->BeginTrick(true);
+                s.PutAwayTrick();
                 const int leader = g.leader;
                 bool ledCalled = false;
                 for (int n = 0; n < 4; ++n) {
@@ -536,8 +536,7 @@ TEST(SavedContradictionsTest, EveryStepOfRealSchafkopfDealsReads) {
                     check(name + " trick " + std::to_string(trick) + " card " + std::to_string(n));
                 }
                 calledLed = calledLed || ledCalled;
-                bool changed = false;
-                s.table->DoppelkopfController::EndTrick(&changed);
+                // The flow closed the trick with its last card.
                 check(name + " trick end " + std::to_string(trick));
             }
             s.table->EndGame();

@@ -70,7 +70,7 @@ void Reach(Table& t, Moment moment) {
     s.table->StepBidding(0);
     CopyGameType(&s.table->humanGameType, &s.Game().seats[0].bid);
     ASSERT_TRUE(s.table->StartPlay());
-    s.table->BeginTrick(true);
+    s.PutAwayTrick();
     bool ledCalled = false;
     const int leader = s.Game().leader;
     for (int n = 0; n < 2; ++n)
@@ -160,14 +160,12 @@ void PlayOnFromMidTrick(series::Series& s, int first = 2) {
     int leader = g.leader;
     for (int n = first; n < 4; ++n)
         ASSERT_TRUE(s.PlayCard((leader + n) % 4, leader, false, false, &ledCalled));
-    bool changed = false;
-    s.table->DoppelkopfController::EndTrick(&changed);
+    // The flow closed the trick with its last card.
     while (!s.table->IsGameDecided()) {
-        s.table->BeginTrick(true);
+        s.PutAwayTrick();
         leader = g.leader;
         for (int n = 0; n < 4; ++n)
             ASSERT_TRUE(s.PlayCard((leader + n) % 4, leader, false, false, &ledCalled));
-        s.table->DoppelkopfController::EndTrick(&changed);
     }
     s.table->EndGame();
 }
@@ -200,7 +198,7 @@ void PlayOnFromBidding(series::Series& s) {
     s.table->StepBidding(0);
     CopyGameType(&s.table->humanGameType, &s.Game().seats[0].bid);
     ASSERT_TRUE(s.table->StartPlay());
-    s.table->BeginTrick(true);
+    s.PutAwayTrick();
     PlayOnFromMidTrick(s, 0);
 }
 

@@ -47,7 +47,7 @@ std::vector<Saved> SaveEveryStep(Table& t, int deals) {
         save("play started");
         bool calledLed = false;
         while (!s.table->IsGameDecided() && g.trickNumber <= g.GetCardsPerHand()) {
-            s.table->BeginTrick(true);
+            s.PutAwayTrick();
             save("trick " + std::to_string(g.trickNumber) + " begun");
             const int leader = g.leader;
             bool ledCalled = false;
@@ -58,8 +58,7 @@ std::vector<Saved> SaveEveryStep(Table& t, int deals) {
                 save("trick " + std::to_string(g.trickNumber) + " card " + std::to_string(n));
             }
             calledLed = calledLed || ledCalled;
-            bool changed = false;
-            s.table->DoppelkopfController::EndTrick(&changed);
+            // The flow closed the trick with its last card.
             save("trick ended");
         }
         s.table->EndGame();
@@ -108,14 +107,13 @@ void PlayTricks(series::Series& s, int tricks) {
     SchafkopfComputerPlayer& g = s.Game();
     bool calledLed = false;
     for (int t = 0; t < tricks; ++t) {
-        s.table->BeginTrick(true);
+        s.PutAwayTrick();
         const int leader = g.leader;
         bool ledCalled = false;
         for (int n = 0; n < 4; ++n)
             ASSERT_TRUE(s.PlayCard((leader + n) % 4, leader, calledLed, false, &ledCalled));
         calledLed = calledLed || ledCalled;
-        bool changed = false;
-        s.table->DoppelkopfController::EndTrick(&changed);
+        // The flow closed the trick with its last card.
     }
 }
 
@@ -128,7 +126,7 @@ void ReachMidTrick(Table& t) {
     s.table->bids[0] = 0;
     ASSERT_TRUE(FinishBidding(s, 0));
     PlayTricks(s, 2);
-    s.table->BeginTrick(true);
+    s.PutAwayTrick();
     bool ledCalled = false;
     const int leader = s.Game().leader;
     for (int n = 0; n < 2; ++n)

@@ -69,7 +69,7 @@ inline void PlayOnToGameEnd(series::Series& s) {
         for (std::int16_t card : trick.cards)
             played += card != 0 ? 1 : 0;
         if (played == 0)
-            s.table->BeginTrick(true);
+            s.PutAwayTrick();
         const int leader = g.leader;
         bool ledCalled = false;
         for (int n = played; n < 4; ++n)
@@ -77,8 +77,7 @@ inline void PlayOnToGameEnd(series::Series& s) {
                             &ledCalled))
                 return;
         calledLed = calledLed || ledCalled;
-        bool changed = false;
-        s.table->DoppelkopfController::EndTrick(&changed);
+        // The flow closed the trick with its last card.
     }
     s.table->EndGame();
 }
@@ -118,16 +117,13 @@ inline bool ReachSchafkopfMidTrick(Table& t) {
             continue;
         SchafkopfComputerPlayer& g = s.Game();
         for (int trick = 0; trick < 2; ++trick) {
-            s.table->BeginTrick(true);
+            s.PutAwayTrick();
             const int leader = g.leader;
             bool ledCalled = false;
+            // The first trick's last card closes it in the flow.
             for (int n = 0; n < (trick == 0 ? 4 : 2); ++n)
                 if (!s.PlayCard((leader + n) % 4, leader, false, false, &ledCalled))
                     return false;
-            if (trick == 0) {
-                bool changed = false;
-                s.table->DoppelkopfController::EndTrick(&changed);
-            }
         }
         return true;
     }

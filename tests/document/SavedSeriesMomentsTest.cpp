@@ -254,14 +254,13 @@ const SkMomentCase kSchafkopfMoments[] = {
              t.series.table->bids[0] = 0;
              if (!FinishBidding(t.series, 0))
                  continue;
-             t.series.table->BeginTrick(true);
+             t.series.PutAwayTrick();
              bool ledCalled = false;
              const int leader = t.series.Game().leader;
              for (int n = 0; n < 4; ++n)
                  if (!t.series.PlayCard((leader + n) % 4, leader, false, false, &ledCalled))
                      return false;
-             bool changed = false;
-             t.series.table->DoppelkopfController::EndTrick(&changed);
+             // The flow closed the trick with its last card.
              return true;
          }
          return false;
@@ -300,6 +299,8 @@ TEST(SavedSeriesMomentsTest, ASchafkopfLeagueGameReadBackAtEachMomentPlaysOnAsSa
         const ByteImage saved = saving.Save();
         Table reading(37);
         ASSERT_EQ(ReadInto(saved, reading), saved);
+        // The table's flow takes up the game read, as a table does when its game is opened.
+        reading.series.flow.BeginDeal();
         // The harness's clock, coin and deal count (which seats the profiles of the next deal),
         // and the players' timing records, which live in the Doppelkopf rules a Schafkopf file
         // does not carry: the program has one of each for both tables.

@@ -24,7 +24,7 @@ bool PlayUntil(Table& t, int deals, const std::function<bool(SchafkopfComputerPl
             continue;
         bool calledLed = false;
         while (!s.table->IsGameDecided() && g.trickNumber <= g.GetCardsPerHand()) {
-            s.table->BeginTrick(true);
+            s.PutAwayTrick();
             const int leader = g.leader;
             bool ledCalled = false;
             for (int n = 0; n < 4; ++n) {
@@ -35,8 +35,7 @@ bool PlayUntil(Table& t, int deals, const std::function<bool(SchafkopfComputerPl
                     return true;
             }
             calledLed = calledLed || ledCalled;
-            bool changed = false;
-            s.table->DoppelkopfController::EndTrick(&changed);
+            // The flow closed the trick with its last card.
         }
         s.table->EndGame();
     }

@@ -432,6 +432,8 @@ void FourSeatTableFlow::BeginTrickIfDue() {
         trickBegun = true;
         return;
     }
+    // No closed trick lies in the places (a new deal emptied them): none waits any more.
+    trickClosed = false;
     if (trickBegun)
         return;
     // A trick under way (a game read back in the middle of one) was begun before.

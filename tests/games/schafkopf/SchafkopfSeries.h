@@ -618,6 +618,12 @@ class Series : public Driver {
         std::vector<int> legal;
     } cardBefore;
 
+    // Put Away through the flow, for a harness that steps the tricks itself.
+    void PutAwayTrick() {
+        AttachFlow();
+        flow.PutAway();
+    }
+
     // One computer seat's card through the flow, checked before and after, for a harness that
     // steps the cards itself.
     bool PlayCard(int seat, int leader, bool calledLed, bool lastTrick, bool* ledCalled) {
