@@ -373,6 +373,8 @@ void PlayThePairingAtThePane(FourPlayerDirector& director, SchafkopfController& 
     for (int deal = 0; deal < 20 && played != AutoGame::kBooked; ++deal)
         played = PlayAutomaticGame(FourPlayerDirector::FlowOf(director.tables.at(0)), 2, true);
     ASSERT_EQ(played, AutoGame::kBooked);
+    // The player puts the game's last trick away; the pairing ends after it.
+    FourPlayerDirector::FlowOf(director.tables.at(0)).PutAway();
     for (int tick = 0; tick < 4; ++tick)
         director.IdleTick();
 }
