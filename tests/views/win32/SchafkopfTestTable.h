@@ -67,9 +67,10 @@ class SchafkopfTestTable : public FourPlayerTablePane {
 
     void SetPhase(TablePhase newPhase, int flag) override {
         FourPlayerTablePane::SetPhase(newPhase, flag);
-        // The end of the game: settled, and the table shows its result.
+        // The end of the game: settled (the flow booked a game its end decided; a deal that
+        // ended without play is booked now), and the table shows its result.
         if (newPhase == TablePhase::kGameOver && !flag && phase == TablePhase::kGameOver) {
-            schafkopf_->EndGame();
+            Flow().BookDeal();
             ShowStateMessage();
         }
         if (newPhase == TablePhase::kDeal && !flag && phase == TablePhase::kDeal) {
