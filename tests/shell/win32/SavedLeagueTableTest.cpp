@@ -16,6 +16,7 @@
 #include "ResourceIds.h"
 #include "document/win32/GameDocumentWin.h"
 #include "games/fourseat/GameList.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
@@ -181,18 +182,22 @@ class SavedLeagueTableTest : public RunningShell {
         gDirector->ResetSeats();
     }
 
-    // One turn of the timer; at the pane's own table the pane plays a whole game first, every
-    // seat by the computer (a deal all passed books nothing and is dealt again).
+    // One turn of the timer; at the pane's own table the pane's flow plays a whole game first,
+    // every seat by the computer (a deal all passed books nothing and is dealt again), and the
+    // player puts its last trick away.
     static void Step() {
         const int table = FindTableOfPlayer(*gDirector, gDirector->localSeat);
+        FourSeatTableFlow* flow = DirectedTableFlow(gDirector, gSchafkopfGame);
         if (table >= 0 && gDirector->tables[static_cast<std::size_t>(table)].atLocalPane &&
-            DealsDirectedGame(gDirector, gSchafkopfGame)) {
+            flow && DealsDirectedGame(gDirector, gSchafkopfGame)) {
             const TableRow& row = gDirector->tables[static_cast<std::size_t>(table)];
             const std::uint8_t computers[4] = {1, 1, 1, 1};
             gSchafkopfGame->SetSeatKinds(computers);
-            PlayAutomaticGame(*gSchafkopfGame, static_cast<int>(GameKind::kSchafkopf), true);
+            PlayAutomaticGame(*flow, static_cast<int>(GameKind::kSchafkopf), true);
             gSchafkopfGame->SetSeatKinds(row.missing);
         }
+        if (flow && flow->TrickWinner() >= 0)
+            flow->PutAway();
         gDirector->IdleTick();
     }
 
