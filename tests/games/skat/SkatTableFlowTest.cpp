@@ -499,6 +499,48 @@ TEST(SkatTableFlowTest, AClaimThatStandsGivesTheClaimersSideTheRest) {
     EXPECT_FALSE(t.flow.IsBooked());
 }
 
+// Who may claim the rest: the declarer of a declared game that is no Ramsch, when it leads to
+// an empty trick or its trick waits to be put away, and no claim is recorded yet.
+TEST(SkatTableFlowTest, OnlyTheDeclarerAtItsLeadOrAWaitingTrickMayClaimTheRest) {
+    const skat_early_ends::Case game = skat_early_ends::Cases()[0];
+    constexpr int kDeclarer = 1;
+    struct Row {
+        const char* what;
+        int seat;
+        int leader;         // the seat that leads the current trick
+        int cardsInTrick;   // cards on the table, from the leader
+        bool trickWaiting;  // the full trick waits for Put Away
+        bool ramsch, claimed;
+        bool may;
+    } rows[] = {
+        {"the declarer leads to an empty trick", kDeclarer, kDeclarer, 0, false, false, false, true},
+        {"a defender at its lead", 2, 2, 0, false, false, false, false},
+        {"a defender, its trick waiting", 0, kDeclarer, 0, true, false, false, false},
+        {"the declarer in the middle of a trick", kDeclarer, kDeclarer, 1, false, false, false,
+         false},
+        {"the declarer before its card in a defender's trick", kDeclarer, 2, 1, false, false,
+         false, false},
+        {"the declarer with its trick waiting", kDeclarer, 2, 0, true, false, false, true},
+        {"a claim is recorded already", kDeclarer, kDeclarer, 0, false, false, true, false},
+        {"no claim in a Ramsch", kDeclarer, kDeclarer, 0, false, true, false, false},
+        {"no seat", 3, kDeclarer, 0, false, false, false, false},
+        {"no seat", -1, kDeclarer, 0, false, false, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        FlowTable t;
+        skat_early_ends::LayOut(t.c, game, kDeclarer);
+        SkatDealState& state = *t.c.dealState;
+        state.trickLeader = static_cast<std::uint8_t>(row.leader);
+        for (int i = 0; i < row.cardsInTrick; ++i)
+            state.trickCards[(row.leader + i) % 3] = static_cast<std::uint8_t>(1 + i);
+        if (row.ramsch)
+            state.gameType = kSkatRamsch;
+        t.c.claimActive = row.claimed ? 1 : 0;
+        EXPECT_EQ(t.flow.MayClaimRest(row.seat, row.trickWaiting), row.may);
+    }
+}
+
 // Contra and Re at every table: Contra by a defender, then Re by the declarer, once each, in a
 // declared game that is not a Ramsch, up to the end of the first trick; a defender only after
 // taking part in the bidding (a bid or a hold of its own, or the dealer once somebody bid)
