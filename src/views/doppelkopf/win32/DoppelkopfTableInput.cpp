@@ -157,9 +157,10 @@ bool DoppelkopfTablePane::OffersOwnAnswer(int word) {
 }
 
 bool DoppelkopfTablePane::ApplyOwnAnswer(int word) {
-    std::vector<FourSeatEvent> events;
+    // At a remote table the host judges the answer: it is only shown here.
     const FourSeatMove move = FourSeatMove::Answer(0, word);
-    if (IsRemoteTable() ? Rounds().ApplyRelayed(move, events) : Rounds().Apply(move, events))
+    std::vector<FourSeatEvent> shown;
+    if (IsRemoteTable() ? Rounds().ApplyRelayed(move, shown) : Flow().Apply(move))
         return true;
     SysBeep(1);
     return false;

@@ -408,9 +408,7 @@ void SchafkopfTablePane::StartPhase(TablePhase newPhase, int flag) {
             NotifyTable(16);
             RunAuctionRound(!flag);
             // A person who owes no required solo has nothing to answer: the others go on.
-            std::vector<FourSeatEvent> events;
-            if (game->HasRequiredSolos(0) &&
-                Rounds().Apply(FourSeatMove::Answer(0, kAnswerNone), events))
+            if (game->HasRequiredSolos(0) && Flow().Apply(FourSeatMove::Answer(0, kAnswerNone)))
                 FinishAuctionRound();
         } else if (game->biddingPhase != kPhaseCallAce && game->biddingPhase != kPhaseWait) {
             NotifyTable(11);
@@ -793,7 +791,7 @@ void SchafkopfTablePane::AnswerInTurn(int seat) {
     if (Rounds().IsComputerSeat(seat))
         Rounds().PlayComputerMove(events);
     else
-        Rounds().Apply(FourSeatMove::Answer(seat, kAnswerNone), events);
+        Flow().Apply(FourSeatMove::Answer(seat, kAnswerNone));
 }
 
 SchafkopfVoices SchafkopfTablePane::Voices() {
@@ -999,8 +997,7 @@ void SchafkopfTablePane::PressReady() {
 // The person's answer through the rounds: one that is not the person's to give now (a
 // computer seat is still answering, or the answer is not offered) changes nothing.
 bool SchafkopfTablePane::AnswerAsPerson(const FourSeatMove& move) {
-    std::vector<FourSeatEvent> events;
-    if (Rounds().Apply(move, events))
+    if (Flow().Apply(move))
         return true;
     if (!RefuseDuringWait())
         SysBeep(2);
