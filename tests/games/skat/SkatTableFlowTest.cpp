@@ -111,6 +111,8 @@ TEST(SkatTableFlowTest, SeededDealsThroughTheDoorTakeLegalMovesAndRefuseTheRest)
             continue; // all passed, or seat 0 won: the computer declares no game here
         TryRefused(t, SkatMove::Declaration(0, kDeclGrand, t.c.deck[30], t.c.deck[31], false),
                    "a declaration by a seat that did not win the auction");
+        EXPECT_FALSE(t.flow.IsLegal(SkatMove::TakeGame(0, false)))
+            << seed << ": only the auction's winner takes the game up";
         if (!t.flow.DeclareComputerGame())
             continue;
         ++played;
@@ -118,6 +120,8 @@ TEST(SkatTableFlowTest, SeededDealsThroughTheDoorTakeLegalMovesAndRefuseTheRest)
         while (!t.flow.IsGameOver()) {
             t.flow.PlayComputerCards();
             if (t.flow.SeatToMove() == 0) {
+                EXPECT_FALSE(t.flow.IsLegal(SkatMove::TakeGame(0, false)))
+                    << seed << ": a game is taken up only before its declaration";
                 for (int card = 1; card <= 32; ++card)
                     if (!t.flow.IsLegal(SkatMove::Card(0, card))) {
                         const Snapshot before(t);
