@@ -1,5 +1,5 @@
 // What the four-seat flow tests read off a table: a seat's hand as a sorted set, and how many
-// events of a kind the flow has told.
+// events of a kind the flow has told; and the seeded deal they play with a person at seat 0.
 #pragma once
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "match/DuplicateMatch.h"
+#include "platform/Random.h"
 
 namespace fourseat_flow_reads {
 
@@ -23,6 +25,19 @@ inline std::vector<int> HandOf(const ComputerPlayer& game, int seat) {
 inline int CountEvents(const FourSeatTableFlow& flow, FourSeatEventKind kind) {
     return static_cast<int>(std::count_if(flow.Events().begin(), flow.Events().end(),
                                           [&](const FourSeatEvent& e) { return e.kind == kind; }));
+}
+
+// Deals the match's seeded deal and lets the computer answer the bidding for every seat; seat 0
+// then plays as a person. False when the deal goes unplayed.
+template <class Table>
+bool DealForPersonAtSeatZero(Table& t, FourSeatTableFlow& flow, std::uint32_t seed, long deal) {
+    SeedRandom(duplicate::DealSeed(seed, deal));
+    t.table.NewDeal(false);
+    flow.BeginDeal();
+    t.table.seatIsComputer[0] = 1;
+    const bool reserved = t.Reserve();
+    t.table.seatIsComputer[0] = 0;
+    return reserved;
 }
 
 } // namespace fourseat_flow_reads

@@ -80,13 +80,8 @@ template <class Table> void StopsAtThePersonsTurn(long deals, std::uint32_t seed
     FourSeatTableFlow flow(&t.table);
     long played = 0;
     for (long d = 0; d < deals; ++d) {
-        SeedRandom(duplicate::DealSeed(seed, d));
-        t.table.NewDeal(false);
-        flow.BeginDeal();
-        t.table.seatIsComputer[0] = 1;
-        if (!t.Reserve())
+        if (!fourseat_flow_reads::DealForPersonAtSeatZero(t, flow, seed, d))
             continue;
-        t.table.seatIsComputer[0] = 0;
         ++played;
         // The loop's moves replayed against the turn: the seats from the leader, a full trick
         // to the reference winner, who leads the next.

@@ -246,13 +246,8 @@ template <class Table> void PlayAtTheScreen(long deals, std::uint32_t seed) {
     FourSeatTableFlow flow(&t.table);
     std::mt19937 draw(seed);
     for (long d = 0; d < deals; ++d) {
-        SeedRandom(duplicate::DealSeed(seed, d));
-        t.table.NewDeal(false);
-        flow.BeginDeal();
-        t.table.seatIsComputer[0] = 1;
-        if (!t.Reserve())
+        if (!fourseat_flow_reads::DealForPersonAtSeatZero(t, flow, seed, d))
             continue;
-        t.table.seatIsComputer[0] = 0;
         ComputerPlayer& g = *t.table.player;
         for (int trick = 0; !flow.IsGameOver(); ++trick) {
             ASSERT_LT(trick, g.GetCardsPerHand());
