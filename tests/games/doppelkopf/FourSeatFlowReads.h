@@ -27,6 +27,20 @@ inline int CountEvents(const FourSeatTableFlow& flow, FourSeatEventKind kind) {
                                           [&](const FourSeatEvent& e) { return e.kind == kind; }));
 }
 
+// Whether a test table lists its games.
+enum ListedGames { kNoList, kListGames };
+
+// Makes the table with the computer at every seat; false when it cannot be made.
+template <class Table> bool MakeComputerTable(Table& t, ListedGames listed) {
+    if (!t.Init())
+        return false;
+    const std::uint8_t computers[4] = {1, 1, 1, 1};
+    t.table.SetSeatKinds(computers);
+    if (listed == kListGames)
+        t.table.listGames = 1;
+    return true;
+}
+
 // Deals the match's seeded deal and lets the computer answer the bidding for every seat; seat 0
 // then plays as a person. False when the deal goes unplayed.
 template <class Table>

@@ -73,10 +73,7 @@ struct StopAtPerson : FourSeatChooser {
 
 template <class Table> void StopsAtThePersonsTurn(long deals, std::uint32_t seed) {
     Table t;
-    ASSERT_TRUE(t.Init());
-    const std::uint8_t computers[4] = {1, 1, 1, 1};
-    t.table.SetSeatKinds(computers);
-    t.table.listGames = 1;
+    ASSERT_TRUE(fourseat_flow_reads::MakeComputerTable(t, fourseat_flow_reads::kListGames));
     FourSeatTableFlow flow(&t.table);
     long played = 0;
     for (long d = 0; d < deals; ++d) {
@@ -153,9 +150,7 @@ struct FixedChoice : FourSeatChooser {
 
 TEST(FourSeatPlayUntil, AMoveRefusedOrNotMadeEndsTheLoopWithNothingChanged) {
     duplicate::DoppelkopfTable t;
-    ASSERT_TRUE(t.Init());
-    const std::uint8_t computers[4] = {1, 1, 1, 1};
-    t.table.SetSeatKinds(computers);
+    ASSERT_TRUE(fourseat_flow_reads::MakeComputerTable(t, fourseat_flow_reads::kNoList));
     FourSeatTableFlow flow(&t.table);
     SeedRandom(duplicate::DealSeed(31u, 0));
     t.table.NewDeal(false);
@@ -220,10 +215,7 @@ TEST(FourSeatPlayUntil, AMoveRefusedOrNotMadeEndsTheLoopWithNothingChanged) {
 // the loop, the game booked once by the trick that decides it; a second call books nothing.
 template <class Table> void ComputerSeatsBookOnce(long deals, std::uint32_t seed) {
     Table t;
-    ASSERT_TRUE(t.Init());
-    const std::uint8_t computers[4] = {1, 1, 1, 1};
-    t.table.SetSeatKinds(computers);
-    t.table.listGames = 1;
+    ASSERT_TRUE(fourseat_flow_reads::MakeComputerTable(t, fourseat_flow_reads::kListGames));
     long booked = 0;
     for (long d = 0; d < deals; ++d) {
         SeedRandom(duplicate::DealSeed(seed, d));

@@ -75,10 +75,7 @@ bool PartyTakesAll(const doppelkopf_reference::CardOrder& order, std::vector<int
 // tricks or fewer left the claim is checked, and the first that holds in a deal is accepted.
 TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsTheGameOnce) {
     duplicate::DoppelkopfTable t;
-    ASSERT_TRUE(t.Init());
-    const std::uint8_t computers[4] = {1, 1, 1, 1};
-    t.table.SetSeatKinds(computers);
-    t.table.listGames = 1;
+    ASSERT_TRUE(fourseat_flow_reads::MakeComputerTable(t, fourseat_flow_reads::kListGames));
     FourSeatTableFlow flow(&t.table);
     std::mt19937 draw(404);
     int checked = 0, held = 0, accepted = 0, refused = 0, announcementsOffered = 0;
@@ -224,9 +221,7 @@ TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsThe
 // and accepted from the computer, deciding the game as the controller's claimed rest does.
 TEST(FourSeatTableFlowClaim, AComputerSeatsClaimIsTakenAsMadeWhereAPersonsIsRefused) {
     duplicate::DoppelkopfTable t;
-    ASSERT_TRUE(t.Init());
-    const std::uint8_t computers[4] = {1, 1, 1, 1};
-    t.table.SetSeatKinds(computers);
+    ASSERT_TRUE(fourseat_flow_reads::MakeComputerTable(t, fourseat_flow_reads::kNoList));
     FourSeatTableFlow flow(&t.table);
     int taken = 0;
     for (long d = 0; d < 100 && taken < 5; ++d) {
@@ -306,9 +301,7 @@ int CardPoints(int card) {
 // that trick, which its winner took.
 TEST(FourSeatTableFlowClaim, AClaimWhileATrickWaitsLeavesThatTrickWithItsWinner) {
     duplicate::DoppelkopfTable t;
-    ASSERT_TRUE(t.Init());
-    const std::uint8_t computers[4] = {1, 1, 1, 1};
-    t.table.SetSeatKinds(computers);
+    ASSERT_TRUE(fourseat_flow_reads::MakeComputerTable(t, fourseat_flow_reads::kNoList));
     FourSeatTableFlow flow(&t.table);
     int claims = 0;
     for (long d = 0; d < 100 && claims < 8; ++d) {

@@ -143,10 +143,7 @@ void PlayPersonsCard(FourSeatTableFlow& flow, Table& t, Rules& rules, int seat, 
 // Seats 0 and 2 are persons, 1 and 3 the computer's.
 template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed) {
     Table t;
-    ASSERT_TRUE(t.Init());
-    const std::uint8_t computers[4] = {1, 1, 1, 1};
-    t.table.SetSeatKinds(computers);
-    t.table.listGames = 1;
+    ASSERT_TRUE(fourseat_flow_reads::MakeComputerTable(t, fourseat_flow_reads::kListGames));
     FourSeatTableFlow flow(&t.table);
     std::mt19937 draw(seed);
     long played = 0;
@@ -240,9 +237,7 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
 // order from the leader, and the trick is full after the last.
 template <class Table> void PlayAtTheScreen(long deals, std::uint32_t seed) {
     Table t;
-    ASSERT_TRUE(t.Init());
-    const std::uint8_t computers[4] = {1, 1, 1, 1};
-    t.table.SetSeatKinds(computers);
+    ASSERT_TRUE(fourseat_flow_reads::MakeComputerTable(t, fourseat_flow_reads::kNoList));
     FourSeatTableFlow flow(&t.table);
     std::mt19937 draw(seed);
     for (long d = 0; d < deals; ++d) {
