@@ -69,6 +69,12 @@ const std::vector<std::vector<int>> kSoloTricks = {
     {H('O'), H('K'), H('8'), E('K')}, {S('O'), H('9'), H('7'), E('T')},
     {H('A'), G('9'), S('9'), G('7')}, {H('T'), G('K'), S('K'), G('8')},
     {E('A'), G('T'), S('T'), S('7')}, {E('7'), G('A'), S('A'), S('8')}};
+// A Call Game of seat 2 with seat 1, the Eichel Ace called (seat 1 holds it).
+const std::vector<std::vector<int>> kCallHands = {
+    {S('7'), S('9'), G('7'), G('8'), G('9'), H('7'), H('8'), E('7')},
+    {S('K'), S('8'), E('A'), E('T'), G('A'), G('T'), H('9'), H('K')},
+    {S('A'), E('O'), G('O'), H('O'), S('O'), E('U'), G('U'), E('8')},
+    {S('U'), S('T'), H('U'), H('T'), H('A'), G('K'), E('9'), E('K')}};
 // The solo won Schwarz: 50, Schneider 10 and Schwarz 10 from each of the three.
 const std::vector<int> kSoloWonSchwarz = {210, -70, -70, -70};
 
@@ -130,11 +136,6 @@ TEST(FourSeatTableFlowEnd, APersonsClaimHoldsOnlyForASureRestAndBooksWhatPlaying
 // its money at once, as a table in the pub books it: the tariff's 210 for seat 0 at the room's
 // 50 hundredths a point; nothing after it books again.
 TEST(FourSeatTableFlowEnd, TheFillingCardClosesTheTrickAndTheLastTrickBooksWithTheMoneyOnce) {
-    const std::vector<std::vector<int>> callHands = {
-        {S('7'), S('9'), G('7'), G('8'), G('9'), H('7'), H('8'), E('7')},
-        {S('K'), S('8'), E('A'), E('T'), G('A'), G('T'), H('9'), H('K')},
-        {S('A'), E('O'), G('O'), H('O'), S('O'), E('U'), G('U'), E('8')},
-        {S('U'), S('T'), H('U'), H('T'), H('A'), G('K'), E('9'), E('K')}};
     const struct {
         const char* what;
         const std::vector<std::vector<int>>& hands;
@@ -145,7 +146,7 @@ TEST(FourSeatTableFlowEnd, TheFillingCardClosesTheTrickAndTheLastTrickBooksWithT
         std::vector<int> winners;
         std::vector<int> points; // seat by seat after the last of the tricks
     } cases[] = {
-        {"the Call Game's first trick", callHands, 2, {kHerz, kWordNormal}, 3,
+        {"the Call Game's first trick", kCallHands, 2, {kHerz, kWordNormal}, 3,
          {{S('7'), S('K'), S('A'), S('T')}}, {2}, {0, 0, 25, 0}},
         {"the Herz Solo played out", kSoloHands, 0, {kHerz, kWordSuitSolo}, -1, kSoloTricks,
          std::vector<int>(kSoloTricks.size(), 0), {120, 0, 0, 0}},
@@ -243,15 +244,10 @@ TEST(FourSeatTableFlowEnd, TheFillingCardClosesTheTrickAndTheLastTrickBooksWithT
 // is billed by the tariff. A Call Game of seat 2 with seat 1 (the Eichel Ace called); seat 2
 // took the first trick, 25 card points; seat 0 gives up after two cards of the second.
 TEST(FourSeatTableFlowEnd, AGiveUpBooksTheRestAgainstTheSeatsSideOnce) {
-    const std::vector<std::vector<int>> callHands = {
-        {S('7'), S('9'), G('7'), G('8'), G('9'), H('7'), H('8'), E('7')},
-        {S('K'), S('8'), E('A'), E('T'), G('A'), G('T'), H('9'), H('K')},
-        {S('A'), E('O'), G('O'), H('O'), S('O'), E('U'), G('U'), E('8')},
-        {S('U'), S('T'), H('U'), H('T'), H('A'), G('K'), E('9'), E('K')}};
     for (int how : {FourSeatMove::kGiveUpPlain, FourSeatMove::kGiveUpMisplay}) {
         SCOPED_TRACE(how);
         DealtTable t;
-        t.Start(callHands, 2, {kHerz, kWordNormal}, 3);
+        t.Start(kCallHands, 2, {kHerz, kWordNormal}, 3);
         SeatThePerson(*t.table);
         FourSeatTableFlow flow(t.table.get());
         EXPECT_FALSE(flow.Apply(FourSeatMove::GiveUp(0, 3))) << "no such give-up";
