@@ -172,8 +172,9 @@ class Game:
     def at_rest(self, s):
         return s["waitdepth"][0] == 0
 
-    def answer_boxes(self):
-        view = th.read_windows(self.h)
+    def answer_boxes(self, view=None):
+        """Answers a box of the table; view: the windows as a caller read them already."""
+        view = view or th.read_windows(self.h)
         if not view:
             return
         for text, button in ((GIVE_UP_QUESTION, "Cancel"), (SAU_QUESTION, "Cancel"), (CLAIM_NOTE, "OK")):

@@ -543,8 +543,15 @@ class DoppelkopfGame(dgh.Game):
     def answer_boxes(self):
         """A computer seat's claim is given up to by a click on OK while conceding (the words
         of the box kept), else answered as at the plain table."""
-        view = th.read_windows(self.h) if self.claims is not None else None
-        box = view and th.find_box(view, dgh.GIVE_UP_QUESTION)
+        if self.claims is None:
+            super().answer_boxes()
+            return
+        # The other boxes are answered from the same reading: a claim's question that comes
+        # after it is the next call's, never refused by a second reading.
+        view = th.read_windows(self.h)
+        if not view:
+            return
+        box = th.find_box(view, dgh.GIVE_UP_QUESTION)
         if box:
             text = next(c["text"] for c in box["controls"] if dgh.GIVE_UP_QUESTION in c["text"])
             self.claims.append(text)
@@ -556,7 +563,7 @@ class DoppelkopfGame(dgh.Game):
                   f"the claimer's open cards are not shown with the question {text!r}: {shown}")
             th.answer_box(self.h, dgh.GIVE_UP_QUESTION, "OK")
             return
-        super().answer_boxes()
+        super().answer_boxes(view)
 
     def names(self):
         with open(os.path.join(self.h.args.work, "dknames.txt"), encoding="cp1252", errors="replace") as f:
