@@ -449,9 +449,20 @@ def copy_prefix(source, work):
             subprocess.run(["cp", "-a", os.path.join(source, name), target], check=True)
     for folder in ("users", "ProgramData"):
         path = os.path.join(target, "drive_c", folder)
-        if os.path.isdir(path):
+        if not os.path.isdir(path):
+            continue
+        # The same holds for the users' folders: another test's temporary folder can go while
+        # it is copied. Copy it again.
+        for attempt in range(5):
             subprocess.run(["rm", "-rf", path], check=True)
-            subprocess.run(["cp", "-a", os.path.join(source, "drive_c", folder), path], check=True)
+            copied = subprocess.run(["cp", "-a", os.path.join(source, "drive_c", folder), path],
+                                    stderr=subprocess.PIPE, text=True)
+            if copied.returncode == 0:
+                break
+            time.sleep(0.2)
+        else:
+            raise RuntimeError(f"the Wine prefix's {folder} could not be copied: "
+                               f"{copied.stderr.strip()}")
     return target
 
 
