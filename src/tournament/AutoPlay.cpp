@@ -160,7 +160,7 @@ AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal) {
             return AutoGame::kSkipped;
         break;
     case DealStart::kEndNow:
-        flow.BookDeal();
+        // The bidding's step that ended the deal without play booked it.
         break;
     }
     return AutoGame::kBooked;

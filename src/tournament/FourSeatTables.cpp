@@ -440,7 +440,7 @@ void FourPlayerDirector::StartPersonsGame(TableRow& row) {
         TellPersonsDeal(row, 0);
         return;
     case DealStart::kEndNow:
-        flow.BookDeal();
+        // The bidding's step that ended the deal without play booked it.
         EndPersonsGame(row);
         break;
     case DealStart::kPlay:

@@ -93,8 +93,8 @@ Run PlayDeals(long deals, bool randomSeats) {
         rounds.Restart();
         if (!bench::PlayFourSeatDeal(flow, randomSeats, draws, run.cardTimes, run.played).complete)
             return run;
-        // The trick that decided a game booked it; a deal ended before play is booked here.
-        flow.BookDeal();
+        // The trick that decided a game booked it; the bidding's step that ended a deal before
+        // play booked that one.
         run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));
     }
     run.seconds = std::chrono::duration<double>(Clock::now() - start).count();

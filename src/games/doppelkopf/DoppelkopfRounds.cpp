@@ -76,10 +76,17 @@ void DoppelkopfRounds::Follow() {
     settled_ = ended_ = false;
 }
 
+bool DoppelkopfRounds::EndsUnplayed() const {
+    if (!table_ || !table_->player)
+        return false;
+    return unplayed_ || (IsCountCurrent() && ended_) ||
+           (table_->playStarted && IsDealWithoutPlay(table_->player->gameType.word));
+}
+
 void DoppelkopfRounds::Restart() {
     question_ = Question();
     asked_ = 0;
-    settled_ = ended_ = false;
+    settled_ = ended_ = unplayed_ = false;
 }
 
 void DoppelkopfRounds::StartAsking(bool personsPassed) {
@@ -380,6 +387,8 @@ DoppelkopfStep DoppelkopfRounds::StepAfterRound(int* partner, std::vector<FourSe
         return DoppelkopfStep::kCardsExchanged;
     }
     default:
+        // An exchange still offered ends the deal; one called off leaves a normal game.
+        unplayed_ = IsRoundSeat(table_->exchangeSeat);
         return DoppelkopfStep::kNobodyPickedUp;
     }
 }
@@ -402,6 +411,7 @@ DoppelkopfChoice DoppelkopfRounds::ChooseGame(const FourSeatMove& move, int* par
         if (!table_->DeclareHumanThrowIn())
             return DoppelkopfChoice::kRefused;
         events.push_back(RoundEvent(FourSeatEventKind::kGameChosen, move.seat, move.value));
+        unplayed_ = true;
         return DoppelkopfChoice::kThrownIn;
     }
     if (word == kModExchange) {
@@ -410,8 +420,10 @@ DoppelkopfChoice DoppelkopfRounds::ChooseGame(const FourSeatMove& move, int* par
             return DoppelkopfChoice::kRefused;
         events.push_back(RoundEvent(FourSeatEventKind::kGameChosen, move.seat, move.value));
         *partner = seat;
-        return IsRoundSeat(seat) ? DoppelkopfChoice::kPartnerPickedUp
-                                 : DoppelkopfChoice::kNobodyPickedUp;
+        if (IsRoundSeat(seat))
+            return DoppelkopfChoice::kPartnerPickedUp;
+        unplayed_ = IsRoundSeat(table_->exchangeSeat);
+        return DoppelkopfChoice::kNobodyPickedUp;
     }
     if (!table_->SetHumanGameType(GameType{move.suit, word}))
         return DoppelkopfChoice::kRefused;

@@ -99,6 +99,9 @@ class DoppelkopfRounds : public FourSeatRounds {
     // A person's "No reservation" that the seat's relay reports to the director, who keeps
     // the order and tells the other seats: the answer is set and nothing else is judged.
     bool TakeReportedPass(int seat, std::vector<FourSeatEvent>& events) override;
+    // The deal ends unplayed: the cards thrown in, an exchange nobody took up that the rules
+    // end the deal with, or the reservations chose no game.
+    bool EndsUnplayed() const override;
     // The table's "Continue" once a round is over: the bidding steps on (a computer seat that
     // picked up gives its cards at once). partner: the seat that picked up, -1 none.
     DoppelkopfStep StepAfterRound(int* partner, std::vector<FourSeatEvent>& events);
@@ -141,4 +144,5 @@ class DoppelkopfRounds : public FourSeatRounds {
     bool settled_ = false; // an answer settled the question
     bool ended_ = false;   // the deal ends unplayed (computer table)
     bool personsPassed_ = false;
+    bool unplayed_ = false; // the person's game or the table's step ended the deal
 };

@@ -100,10 +100,11 @@ FourSeatStage FourSeatTableFlow::Stage() const {
     if (!table || !table->player)
         return base && !booked && !IsGameOver() ? FourSeatStage::kTrickPlay
                                                 : FourSeatStage::kGameEnd;
-    if (rounds && rounds->IsBidding())
-        return FourSeatStage::kBidding;
+    // A deal booked is over, one ended in its bidding too.
     if (booked)
         return FourSeatStage::kGameEnd;
+    if (rounds && rounds->IsBidding())
+        return FourSeatStage::kBidding;
     // Before play the bidding is the rounds' (ended: the deal goes unplayed) or, without
     // rounds, the controller's own.
     if (!table->playStarted)
@@ -158,7 +159,7 @@ bool FourSeatTableFlow::IsLegal(const FourSeatMove& move) const {
                 move.value == FourSeatMove::kClaimChecked ||
                 move.value == FourSeatMove::kClaimNoted);
     case FourSeatMoveKind::kGiveUp:
-        return table && InTrickPlay() && IsSeat(move.seat) &&
+        return table && (InTrickPlay() || IsBeforePlay()) && IsSeat(move.seat) &&
                (move.value == FourSeatMove::kGiveUpPlain ||
                 move.value == FourSeatMove::kGiveUpAlone ||
                 move.value == FourSeatMove::kGiveUpMisplay);
@@ -247,15 +248,20 @@ bool FourSeatTableFlow::ApplyClaim(const FourSeatMove& move) {
     return true;
 }
 
+bool FourSeatTableFlow::IsBeforePlay() const {
+    return table && !booked && !table->playStarted;
+}
+
 // The cards not yet taken, a full trick still on the table among them, go against the seat
-// that gives up; the game is decided.
+// that gives up; the game is decided. A deal given up before play ends as it stands.
 bool FourSeatTableFlow::ApplyGiveUp(const FourSeatMove& move) {
     if (!IsLegal(move))
         return false;
     const bool done =
-        move.value == FourSeatMove::kGiveUpMisplay
-            ? table->ClaimRest(move.seat)
-            : table->AwardRemainingPoints(move.seat, move.value == FourSeatMove::kGiveUpAlone);
+        IsBeforePlay() ||
+        (move.value == FourSeatMove::kGiveUpMisplay
+             ? table->ClaimRest(move.seat)
+             : table->AwardRemainingPoints(move.seat, move.value == FourSeatMove::kGiveUpAlone));
     if (!done)
         return false;
     Note(FourSeatEventKind::kGaveUp, move.seat, move.value);
@@ -286,7 +292,10 @@ bool FourSeatTableFlow::Apply(const FourSeatMove& move) {
     case FourSeatMoveKind::kAnswer:
     case FourSeatMoveKind::kGameChoice:
     case FourSeatMoveKind::kExchange:
-        return Stage() == FourSeatStage::kBidding && rounds && rounds->Apply(move, events);
+        if (Stage() != FourSeatStage::kBidding || !rounds || !rounds->Apply(move, events))
+            return false;
+        BookIfUnplayed();
+        return true;
     case FourSeatMoveKind::kCard:
         return ApplyCard(move);
     case FourSeatMoveKind::kAnnouncement:
@@ -331,8 +340,12 @@ bool FourSeatTableFlow::PlayComputerMove() {
     if (!table || !table->player)
         return false;
     const FourSeatStage stage = Stage();
-    if (stage == FourSeatStage::kBidding)
-        return rounds && rounds->PlayComputerMove(events);
+    if (stage == FourSeatStage::kBidding) {
+        if (!rounds || !rounds->PlayComputerMove(events))
+            return false;
+        BookIfUnplayed();
+        return true;
+    }
     const int seat = SeatToMove();
     if (stage != FourSeatStage::kTrickPlay || !IsComputerSeat(seat))
         return false;
@@ -619,6 +632,11 @@ DealBooking FourSeatTableFlow::BookDeal() {
 
 void FourSeatTableFlow::BookDecidedGame() {
     BookDeal();
+}
+
+void FourSeatTableFlow::BookIfUnplayed() {
+    if (rounds && rounds->EndsUnplayed())
+        BookDeal();
 }
 
 DealBooking FourSeatTableFlow::LeaveDeal(TablePhase tablePhase, int room, std::int32_t stake) {

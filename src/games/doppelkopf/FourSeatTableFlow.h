@@ -84,6 +84,14 @@ class FourSeatTableFlow {
     // end of the game below).
     bool Apply(const FourSeatMove& move);
     int LastCardAnswer() const { return lastCardAnswer; }
+    // A step of the line's bidding that the table takes on the flow's rounds itself (its
+    // "Continue", the game a person names, the start of play): a deal the step ends without
+    // play is booked as it ends, by the flow's rule. Answers what the step answered.
+    template <class Step> auto TakeStep(Step&& step) {
+        auto answer = step();
+        BookIfUnplayed();
+        return answer;
+    }
 
     // --- the computer seats ---
     // The move of the computer seat that is due (a table that shows each move with a pause);
@@ -159,9 +167,9 @@ class FourSeatTableFlow {
     // nothing in an open series). A table another runs books nothing here: its director does.
     enum class Booking : std::uint8_t { kGame, kGameAndMoney, kNothing };
     void SetBooking(Booking how) { bookingRule = how; }
-    // A deal that ends with no trick or move through the door to end it (thrown in, ended
-    // before play) is booked by the flow's rule now; a deal booked already books nothing.
-    // Answers what this call did.
+    // The deal booked by the flow's rule now (its own ends book it by themselves: the last
+    // trick, a claim, a give-up, the bidding's step that ends it without play); a deal booked
+    // already books nothing. Answers what this call did.
     DealBooking BookDeal();
     // What the deal's booking did, whichever of its ends booked it.
     const DealBooking& DealBooked() const { return dealBooked; }
@@ -181,6 +189,8 @@ class FourSeatTableFlow {
     // With a maker: the rounds the flow keeps are made anew over the controller.
     void MakeKeptRounds();
     bool InTrickPlay() const;
+    // The deal is not booked and its play has not started (its bidding, or its end before play).
+    bool IsBeforePlay() const;
     // Every place of the current trick holds a card (its leader a seat).
     bool IsTrickFull() const;
     // Every card of the deal is played.
@@ -194,6 +204,8 @@ class FourSeatTableFlow {
     void CloseTrickIfFull();
     // The game decided by a move through the door is booked by the flow's rule.
     void BookDecidedGame();
+    // The deal the rounds' last step ended without play is booked by the flow's rule.
+    void BookIfUnplayed();
     // The controller's end of the game, once; false when the deal was booked already.
     bool BookGame();
     // The game booked (unless booked already), then its money at the stake when asked, once.

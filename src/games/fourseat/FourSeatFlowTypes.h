@@ -113,6 +113,10 @@ class FourSeatRounds {
         return false;
     }
 
+    // Whether a step of the rounds ended the deal without play (nobody plays, the cards thrown
+    // in, an exchange nobody takes up): the flow books such a deal as the step ends it.
+    virtual bool EndsUnplayed() const { return false; }
+
     // --- a table whose order another keeps (the director's tables, the computer-only games) ---
     // The asking begins: the current question is put to the seats afresh, and the computer
     // seats then answer through PlayComputerMove. personsPassed: the persons' seats passed

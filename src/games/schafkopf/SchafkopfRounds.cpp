@@ -239,6 +239,7 @@ void SchafkopfRounds::StartQuestion() {
     stopped = false;
     over = false;
     played = false;
+    unplayed = false;
     position = 0;
     if (!controller)
         return;
@@ -433,7 +434,13 @@ bool SchafkopfRounds::NextQuestion(std::vector<FourSeatEvent>& events) {
 }
 
 bool SchafkopfRounds::StartPlay() {
-    return controller && controller->StartPlay();
+    if (!controller)
+        return false;
+    const bool started = controller->StartPlay();
+    const SchafkopfComputerPlayer* game = controller->Game();
+    const bool allPassed = !game || (game->gameType.word & kModExchange) != 0;
+    unplayed = !started && !(bidding == SchafkopfBidding::kAskingOnly && allPassed);
+    return started;
 }
 
 // Asking only, once every seat answered: the bidding steps once and the game the seats chose

@@ -51,6 +51,9 @@ class SchafkopfRounds final : public FourSeatRounds {
     void StartAsking(bool personsPassed) override;
     // Asking only: the person's "No" (Apply's only answer there); false at a table in dialogue.
     bool TakeReportedPass(int seat, std::vector<FourSeatEvent>& events) override;
+    // The start of play found no game: nobody plays. A table whose order another keeps deals a
+    // deal all passed again instead, unbooked.
+    bool EndsUnplayed() const override { return unplayed; }
 
     // The table puts the controller's current question to the seats: they answer from the
     // leader. Call it once as a question opens (a new deal, a step of the bidding).
@@ -115,4 +118,5 @@ class SchafkopfRounds final : public FourSeatRounds {
     bool stopped = false; // the round ended early
     bool over = false;    // asking only: the bidding stepped, play may start
     bool played = false;  // asking only: the stepped bidding started a game
+    bool unplayed = false; // the start of play found no game: the deal ends unplayed
 };

@@ -9,6 +9,8 @@
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "records/ProgramFlags.h"
 #include "SchafkopfSeries.h"
+#include "games/schafkopf/FourSeatAskingRounds.h"
+#include "games/schafkopf/SchafkopfRounds.h"
 #include "support/AlertRecorder.h"
 
 namespace {
@@ -296,4 +298,67 @@ TEST(SchafkopfDealBooking, LeavingRightAfterAClaimBooksTheClaimedGameOnce) {
         }
     }
     EXPECT_EQ(deals, 3) << "deals whose person claims the rest";
+}
+
+// A deal nobody plays (every seat passed, no game for an all-passed deal) ends as the start
+// of play finds no game: the flow books it there, once, at the table a person plays at (its
+// questions asked one by one); a table whose order another keeps deals it again, unbooked.
+// A deal with a game is booked by nothing before its play.
+TEST(SchafkopfDealBooking, TheStartOfPlayThatFindsNoGameBooksTheDeal) {
+    for (const bool dialogue : {true, false}) {
+        SCOPED_TRACE(dialogue ? "a person's table" : "a table another runs");
+        int unplayed = 0, played = 0;
+        for (std::uint32_t seed = 1; seed < 80 && (unplayed < 2 || played < 3); ++seed) {
+            series::Series t(series::Options{}, seed);
+            t.flow.KeepRoundsMadeBy(dialogue ? &MakeDialogueRounds : &MakeAskingRounds);
+            t.flow.Attach(t.table.get());
+            t.flow.SetBooking(FourSeatTableFlow::Booking::kGame);
+            t.flow.Deal(false);
+            SchafkopfRounds& rounds = t.Rounds();
+            const std::int32_t listed = GameListHead(t.table->gameListHandle)->count;
+            rounds.StartQuestion();
+            std::vector<FourSeatEvent> events;
+            for (int question = 0; question < 8 && rounds.IsBidding(); ++question) {
+                while (t.flow.PlayComputerMove()) {
+                }
+                if (dialogue)
+                    rounds.NextQuestion(events);
+            }
+            const bool plays = dialogue ? t.flow.TakeStep([&] { return rounds.StartPlay(); })
+                                        : t.flow.Stage() == FourSeatStage::kTrickPlay;
+            const std::int32_t listedNow = GameListHead(t.table->gameListHandle)->count;
+            if (plays) {
+                ++played;
+                EXPECT_FALSE(t.flow.IsBooked()) << seed;
+                EXPECT_EQ(listedNow, listed) << seed;
+                continue;
+            }
+            ++unplayed;
+            EXPECT_EQ(t.flow.Stage(), FourSeatStage::kGameEnd) << seed;
+            EXPECT_EQ(t.flow.DealBooked().gameBooked, dialogue) << seed;
+            EXPECT_EQ(listedNow, listed + (dialogue ? 1 : 0)) << seed;
+            if (dialogue)
+                EXPECT_FALSE(t.flow.BookDeal().gameBooked) << "booked once, seed " << seed;
+        }
+        EXPECT_EQ(unplayed, 2);
+        EXPECT_EQ(played, 3);
+    }
+}
+
+// A deal given up before its play ends there and is booked as it stands, once.
+TEST(SchafkopfDealBooking, AGiveUpBeforePlayBooksTheDeal) {
+    series::Series t(series::Options{}, 7);
+    t.flow.KeepRoundsMadeBy(&MakeDialogueRounds);
+    t.flow.Attach(t.table.get());
+    t.flow.SetBooking(FourSeatTableFlow::Booking::kGame);
+    t.flow.Deal(false);
+    t.Rounds().StartQuestion();
+    const std::int32_t listed = GameListHead(t.table->gameListHandle)->count;
+    ASSERT_EQ(t.flow.Stage(), FourSeatStage::kBidding);
+    EXPECT_TRUE(t.flow.Apply(FourSeatMove::GiveUp(0, FourSeatMove::kGiveUpPlain)));
+    EXPECT_TRUE(t.flow.DealBooked().gameBooked);
+    EXPECT_EQ(t.flow.Stage(), FourSeatStage::kGameEnd);
+    EXPECT_EQ(GameListHead(t.table->gameListHandle)->count, listed + 1);
+    EXPECT_FALSE(t.flow.Apply(FourSeatMove::GiveUp(0, FourSeatMove::kGiveUpPlain)));
+    EXPECT_FALSE(t.flow.BookDeal().gameBooked);
 }

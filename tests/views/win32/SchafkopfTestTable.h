@@ -67,12 +67,10 @@ class SchafkopfTestTable : public FourPlayerTablePane {
 
     void SetPhase(TablePhase newPhase, int flag) override {
         FourPlayerTablePane::SetPhase(newPhase, flag);
-        // The end of the game: settled (the flow booked a game its end decided; a deal that
-        // ended without play is booked now), and the table shows its result.
-        if (newPhase == TablePhase::kGameOver && !flag && phase == TablePhase::kGameOver) {
-            Flow().BookDeal();
+        // The end of the game (the flow booked it as its end decided it): the table shows its
+        // result.
+        if (newPhase == TablePhase::kGameOver && !flag && phase == TablePhase::kGameOver)
             ShowStateMessage();
-        }
         if (newPhase == TablePhase::kDeal && !flag && phase == TablePhase::kDeal) {
             Deal();
             FourPlayerTablePane::SetPhase(TablePhase::kPlay, 0);

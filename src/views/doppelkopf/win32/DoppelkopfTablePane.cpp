@@ -145,10 +145,18 @@ void DoppelkopfTablePane::StartPlay() {
     auto* game = Doppelkopf();
     if (!game)
         return;
-    Rounds().EndBidding();
+    SettleReservations();
     InvalidateTable(1);
     ClearPickUpMark();
     SetPhase(TablePhase::kPlay, 0);
+}
+
+// The bidding is over: play starts, or the deal thrown in ends (the flow books it).
+void DoppelkopfTablePane::SettleReservations() {
+    Flow().TakeStep([this] {
+        Rounds().EndBidding();
+        return true;
+    });
 }
 
 void DoppelkopfTablePane::ClearPickUpMark() {
@@ -224,8 +232,8 @@ void DoppelkopfTablePane::PrepareGameOver(int flag, bool* broke) {
         DisarmAutoContinue();
     } else if (!flag && game) {
         trickWaiting = 0;
-        // The flow booked the game its end decided; a deal ended without play is booked now.
-        Flow().BookDeal();
+        // The flow booked the deal as its end decided it (its last trick, a claim, a give-up,
+        // or the bidding's step that ended it without play).
         const bool solvent = Flow().DealBooked().solvent;
         *broke = gStoryMode && !solvent;
         if (!*broke)
@@ -607,8 +615,9 @@ void DoppelkopfTablePane::PlayChosenGame(const GameType& type) {
     auto* game = Doppelkopf();
     std::vector<FourSeatEvent> events;
     int partner = -1;
-    switch (Rounds().ChooseGame(
-        FourSeatMove::Choice(0, static_cast<int>(type.word), type.trumpSuit), &partner, events)) {
+    const FourSeatMove choice =
+        FourSeatMove::Choice(0, static_cast<int>(type.word), type.trumpSuit);
+    switch (Flow().TakeStep([&] { return Rounds().ChooseGame(choice, &partner, events); })) {
     case DoppelkopfChoice::kRefused:
         SysBeep(1);
         return;
@@ -649,7 +658,7 @@ void DoppelkopfTablePane::ContinueBidding() {
     }
     std::vector<FourSeatEvent> events;
     int partner = -1;
-    switch (Rounds().StepAfterRound(&partner, events)) {
+    switch (Flow().TakeStep([&] { return Rounds().StepAfterRound(&partner, events); })) {
     case DoppelkopfStep::kSettled:
         StartPlay();
         return;
@@ -672,7 +681,7 @@ void DoppelkopfTablePane::ContinueBidding() {
             game->GetPlayerNameC(name, game->throwInSeat);
             NoteAlert(StringList::kFourSeatNotes, kThrowInNote, name);
         }
-        Rounds().EndBidding();
+        SettleReservations();
         SetPhase(TablePhase::kGameOver, 0);
         return;
     }

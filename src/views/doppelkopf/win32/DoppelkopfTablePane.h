@@ -183,6 +183,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     bool IsComputerSeat(int seat);
     void PressContinue();
     void StartPlay();
+    void SettleReservations();
     // The seat's word in its plate and the sound of the step, then the pause before the next
     // computer seat.
     void WaitBetweenSeats(int event);

@@ -145,7 +145,7 @@ int DoppelkopfTablePane::AnswerComputerSeats(bool sound) {
     while (IsComputerSeat(Rounds().SeatToMove())) {
         const int question = Rounds().Question();
         events.clear();
-        if (!Rounds().PlayComputerMove(events))
+        if (!Flow().TakeStep([&] { return Rounds().PlayComputerMove(events); }))
             break;
         int value = 0;
         int settledBy = -1;

@@ -1329,12 +1329,10 @@ void FourPlayerTablePane::GiveUpGame(int seat, int messageKind, int flag, std::u
         return;
     if (seat == 0 && !flag && !AskOkCancel(StringList::kTableTexts, kGiveUpQuestion, ""))
         return;
-    earlyEnd = 1;
-    if (phase == TablePhase::kPlay)
-        earlyEnd = Flow().Apply(FourSeatMove::GiveUp(seat, flag ? FourSeatMove::kGiveUpAlone
-                                                                : FourSeatMove::kGiveUpPlain))
-                       ? 1
-                       : 0;
+    // The flow ends the game given up (a deal before play as it stands) and books it.
+    const bool givenUp = Flow().Apply(
+        FourSeatMove::GiveUp(seat, flag ? FourSeatMove::kGiveUpAlone : FourSeatMove::kGiveUpPlain));
+    earlyEnd = phase != TablePhase::kPlay || givenUp ? 1 : 0;
     if (seat != 0) {
         char name[kStringBufferSize] = {};
         game->GetPlayerNameC(name, seat);

@@ -359,9 +359,8 @@ bool SchafkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke
                     DisableItem(window, kNewDealButton);
                 DisarmAutoContinue();
             } else if (game) {
-                // The flow booked the game its end decided; a deal ended without play is
-                // booked now.
-                Flow().BookDeal();
+                // The flow booked the deal as its end decided it (its last trick, a claim, a
+                // give-up, or the start of play that found no game).
                 const DealBooking booked = Flow().DealBooked();
                 *broke = gStoryMode && !booked.solvent;
                 // What the game booked, for the foyer's short text beside the room's name.
@@ -957,7 +956,7 @@ void SchafkopfTablePane::GoOnToNextQuestion() {
         return;
     if (game->biddingPhase != kPhaseStartPlay) {
         SetPhase(TablePhase::kBidding, 0);
-    } else if (Rounds().StartPlay()) {
+    } else if (Flow().TakeStep([this] { return Rounds().StartPlay(); })) {
         InvalidateAll();
         SetPhase(TablePhase::kPlay, 0);
     } else {
