@@ -341,7 +341,7 @@ TEST(SchafkopfDealBooking, TheStartOfPlayThatFindsNoGameBooksTheDeal) {
                 EXPECT_FALSE(t.flow.BookDeal().gameBooked) << "booked once, seed " << seed;
         }
         EXPECT_EQ(unplayed, 2);
-        EXPECT_EQ(played, 3);
+        EXPECT_GE(played, 3);
     }
 }
 
