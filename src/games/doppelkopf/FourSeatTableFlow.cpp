@@ -7,6 +7,7 @@
 
 #include "engine/ComputerPlayer.h"
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/FourSeatAnswers.h"
 #include "records/SettingsLayout.h"
 
 namespace {
@@ -666,4 +667,45 @@ DealBooking FourSeatTableFlow::LeaveDeal(TablePhase tablePhase, int room, std::i
     if (!moneyBooked)
         SettleMoney(done, [&] { return base->BookPubCash(0, 0, false, CashCause::kLeaving); });
     return done;
+}
+
+// ---- the bidding at a table a person sits at ---------------------------------------------------
+
+namespace {
+
+// The computer answers for the computer seats while the bidding lasts; play stops at a
+// person's seat or where no seat is to answer. The listener hears of every answer.
+class ComputerAnswers : public FourSeatChooser {
+  public:
+    explicit ComputerAnswers(FourSeatAnswerListener& listener) : listener(listener) {}
+    FourSeatChoice Choose(FourSeatTableFlow& flow, int seat) override {
+        if (flow.Stage() != FourSeatStage::kBidding || !flow.IsComputerSeat(seat))
+            return FourSeatChoice::Stop();
+        listener.Answering(flow, seat);
+        return FourSeatChoice::Computer();
+    }
+    bool Moved(FourSeatTableFlow& flow, const FourSeatPlayed& played) override {
+        return listener.Answered(flow, played.seat);
+    }
+
+  private:
+    FourSeatAnswerListener& listener;
+};
+
+} // namespace
+
+void AskQuestion(FourSeatTableFlow& flow) {
+    if (FourSeatRounds* rounds = flow.Rounds())
+        rounds->StartAsking(false);
+}
+
+FourSeatPlayEnd PlayComputerAnswers(FourSeatTableFlow& flow, FourSeatAnswerListener& listener) {
+    ComputerAnswers answers(listener);
+    return flow.PlayUntil(answers);
+}
+
+bool NextQuestion(FourSeatTableFlow& flow) {
+    FourSeatRounds* rounds = flow.Rounds();
+    std::vector<FourSeatEvent> events;
+    return rounds && flow.TakeStep([&] { return rounds->NextQuestion(events); });
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "games/doppelkopf/FourSeatAnswers.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "records/ProgramFlags.h"
 #include "SchafkopfSeries.h"
@@ -361,4 +362,42 @@ TEST(SchafkopfDealBooking, AGiveUpBeforePlayBooksTheDeal) {
     EXPECT_EQ(GameListHead(t.table->gameListHandle)->count, listed + 1);
     EXPECT_FALSE(t.flow.Apply(FourSeatMove::GiveUp(0, FourSeatMove::kGiveUpPlain)));
     EXPECT_FALSE(t.flow.BookDeal().gameBooked);
+}
+
+// The computer seats' answers at a table a person sits at: the flow plays them from the seat
+// after the dealer up to the person's seat (seat 0), telling its listener of each before and
+// after; a listener that stops after an answer leaves the next seat to answer.
+TEST(SchafkopfDealBooking, TheComputerSeatsAnswerUpToThePersonsTurn) {
+    struct Heard : FourSeatAnswerListener {
+        std::vector<int> before, after;
+        int answers = 99;
+        void Answering(FourSeatTableFlow&, int seat) override { before.push_back(seat); }
+        bool Answered(FourSeatTableFlow&, int seat) override {
+            after.push_back(seat);
+            return static_cast<int>(after.size()) < answers;
+        }
+    };
+    for (const std::uint32_t seed : {3u, 4u, 5u, 6u}) {
+        for (const int answers : {99, 1}) {
+            series::Series t(series::Options{}, seed);
+            t.flow.KeepRoundsMadeBy(&MakeDialogueRounds);
+            t.flow.Attach(t.table.get());
+            const std::uint8_t seats[4] = {0, 1, 1, 1};
+            t.table->SetSeatKinds(seats);
+            t.flow.Deal(false);
+            AskQuestion(t.flow);
+            std::vector<int> expected;
+            for (int seat = (t.table->dealer + 1) % 4; seat != 0; seat = (seat + 1) % 4)
+                expected.push_back(seat);
+            if (answers == 1 && expected.size() > 1)
+                expected.resize(1);
+            Heard heard;
+            heard.answers = answers;
+            EXPECT_EQ(PlayComputerAnswers(t.flow, heard), FourSeatPlayEnd::kStopped) << seed;
+            EXPECT_EQ(heard.before, expected) << seed;
+            EXPECT_EQ(heard.after, expected) << seed;
+            const int next = expected.empty() ? 0 : (expected.back() + 1) % 4;
+            EXPECT_EQ(t.flow.SeatToMove(), next) << seed;
+        }
+    }
 }

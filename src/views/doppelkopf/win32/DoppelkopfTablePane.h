@@ -229,6 +229,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     // the pauses between them; answers the seat whose answer settled the question, else -1.
     int AnswerComputerSeats(bool sound);
     void PauseBeforeNextSeat(int question, int value);
+    class ShownAnswers;
     // The yes/no rounds of the required solo and the solo, and the rest of a yes/no or pick-up
     // round after the human's "No".
     void RunYesNoAnswers(bool animate);

@@ -6,6 +6,7 @@
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfRounds.h"
+#include "games/doppelkopf/FourSeatAnswers.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/schafkopf/FourSeatAskingRounds.h"
 #include "platform/StringListIds.h"
@@ -38,6 +39,44 @@ bool IsSeat(int seat) {
 }
 
 } // namespace
+
+// The table's side of the computer seats' answers as the flow plays them: each answer's word
+// on its plate and its sound, then the pause before the next; an answer that settled the
+// question stops them.
+class DoppelkopfTablePane::ShownAnswers : public FourSeatAnswerListener {
+  public:
+    ShownAnswers(DoppelkopfTablePane& table, bool sound) : table(table), sound(sound) {}
+    int settledBy = -1; // the seat whose answer settled the question
+
+    void Answering(FourSeatTableFlow& flow, int) override {
+        question = table.Rounds().Question();
+        told = flow.Events().size();
+    }
+    bool Answered(FourSeatTableFlow& flow, int) override {
+        const std::vector<FourSeatEvent> events(flow.Events().begin() + told, flow.Events().end());
+        int value = 0;
+        for (const FourSeatEvent& event : events) {
+            if (event.kind == FourSeatEventKind::kAnswered) {
+                value = event.value;
+                table.DrawSeatWord(event.seat);
+                if (sound)
+                    table.Voices().SayRoundAnswer(question, event.seat, event.value);
+            } else if (event.kind == FourSeatEventKind::kRoundOver) {
+                settledBy = event.seat;
+            }
+        }
+        if (settledBy >= 0)
+            return false;
+        table.PauseBeforeNextSeat(question, value);
+        return true;
+    }
+
+  private:
+    DoppelkopfTablePane& table;
+    bool sound;
+    int question = 0;
+    std::size_t told = 0;
+};
 
 void SetSeatWordObserver(SeatWordObserver observer) {
     ObserverSlot() = std::move(observer);
@@ -141,36 +180,16 @@ void DoppelkopfTablePane::PauseBeforeNextSeat(int question, int value) {
 // (when sound is on), then the pause before the next. Answers the seat whose answer settled
 // the question, -1 when none did (a person's seat is due or every seat answered).
 int DoppelkopfTablePane::AnswerComputerSeats(bool sound) {
-    std::vector<FourSeatEvent> events;
-    while (IsComputerSeat(Rounds().SeatToMove())) {
-        const int question = Rounds().Question();
-        events.clear();
-        if (!Flow().TakeStep([&] { return Rounds().PlayComputerMove(events); }))
-            break;
-        int value = 0;
-        int settledBy = -1;
-        for (const FourSeatEvent& event : events) {
-            if (event.kind == FourSeatEventKind::kAnswered) {
-                value = event.value;
-                DrawSeatWord(event.seat);
-                if (sound)
-                    Voices().SayRoundAnswer(question, event.seat, event.value);
-            } else if (event.kind == FourSeatEventKind::kRoundOver) {
-                settledBy = event.seat;
-            }
-        }
-        if (settledBy >= 0)
-            return settledBy;
-        PauseBeforeNextSeat(question, value);
-    }
-    return -1;
+    ShownAnswers shown(*this, sound);
+    PlayComputerAnswers(Flow(), shown);
+    return shown.settledBy;
 }
 
 void DoppelkopfTablePane::RunReservationAnswers(bool animate) {
     if (!Doppelkopf() || IsRemoteTable())
         return;
     BidWait(6);
-    Rounds().Restart();
+    AskQuestion(Flow());
     AnswerComputerSeats(animate);
 }
 
@@ -197,7 +216,7 @@ void DoppelkopfTablePane::RunYesNoAnswers(bool animate) {
     if (!Doppelkopf() || IsRemoteTable())
         return;
     BidWait(6);
-    Rounds().Restart();
+    AskQuestion(Flow());
     if (AnswerComputerSeats(animate) >= 0)
         PressContinue();
 }
@@ -239,7 +258,7 @@ void DoppelkopfTablePane::RunPickUpAnswers(bool animate) {
     if (!Doppelkopf() || IsRemoteTable())
         return;
     BidWait(6);
-    Rounds().Restart();
+    AskQuestion(Flow());
     if (AnswerComputerSeats(animate) < 0)
         return;
     if (window) {

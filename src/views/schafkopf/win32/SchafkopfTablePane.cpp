@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <new>
 
+#include "games/doppelkopf/FourSeatAnswers.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/FourSeatAskingRounds.h"
 #include "games/schafkopf/SchafkopfController.h"
@@ -63,6 +65,26 @@ void NotifyTable(int event) {
     if (auto& notify = GetTableServices().notifyTableEvent)
         notify(event);
 }
+
+// The table's side of the computer seats' answers as the flow plays them: what it reads
+// before an answer, and how it shows, speaks and waits after one (false: the round stopped
+// there).
+class ShownAnswers : public FourSeatAnswerListener {
+  public:
+    using Before = std::function<void(int)>;
+    using After = std::function<bool(int)>;
+    explicit ShownAnswers(After after, Before before = {})
+        : after(std::move(after)), before(std::move(before)) {}
+    void Answering(FourSeatTableFlow&, int seat) override {
+        if (before)
+            before(seat);
+    }
+    bool Answered(FourSeatTableFlow&, int seat) override { return after(seat); }
+
+  private:
+    After after;
+    Before before;
+};
 
 void RedrawAll(bool withScoreSlots, bool withDirectorSlots) {
     if (auto& redraw = GetTableServices().redrawWindows)
@@ -310,7 +332,7 @@ void SchafkopfTablePane::ShowQuestion(int flag) {
         ShowChoiceControls();
         break;
     case kPhaseWait:
-        Rounds().StartQuestion();
+        AskQuestion(Flow());
         ShowContinueButton(false);
         break;
     default:
@@ -612,23 +634,22 @@ void SchafkopfTablePane::RunAskRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    Rounds().StartQuestion();
+    AskQuestion(Flow());
     BidWait(6);
-    std::vector<FourSeatEvent> events;
-    for (int seat = Rounds().SeatToMove(); Rounds().IsComputerSeat(seat);
-         seat = Rounds().SeatToMove()) {
-        Rounds().PlayComputerMove(events);
+    ShownAnswers shown([&](int seat) {
         ShowBidWord(seat);
         if (withSounds)
             Voices().SayAskAnswer(seat);
         if (Rounds().IsRoundStopped()) {
             BidWait(10);
-            PressContinue();
-            return;
+            return false;
         }
         if (Rounds().IsComputerSeat(Rounds().NextInOrder(seat)))
             BidWait(6);
-    }
+        return true;
+    });
+    if (GoOnIfStopped(shown))
+        return;
     EnablePersonsAnswers();
 }
 
@@ -636,20 +657,18 @@ void SchafkopfTablePane::FinishAskRound() {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    std::vector<FourSeatEvent> events;
-    for (int seat = Rounds().SeatToMove(); Rounds().IsComputerSeat(seat);
-         seat = Rounds().SeatToMove()) {
-        Rounds().PlayComputerMove(events);
+    ShownAnswers shown([&](int seat) {
         ShowBidWord(seat);
         Voices().SayAskAnswer(seat);
         if (Rounds().NextInOrder(seat) >= 0)
             BidWait(6);
-        if (Rounds().IsRoundStopped()) {
-            BidWait(10);
-            PressContinue();
-            return;
-        }
-    }
+        if (!Rounds().IsRoundStopped())
+            return true;
+        BidWait(10);
+        return false;
+    });
+    if (GoOnIfStopped(shown))
+        return;
     Buttons().DisableAskAnswers();
     if (game->dealer != 0 || game->biddingPhase != kPhaseAsking) {
         if (window)
@@ -663,26 +682,26 @@ void SchafkopfTablePane::RunAuctionRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    Rounds().StartQuestion();
+    AskQuestion(Flow());
     BidWait(6);
-    std::vector<FourSeatEvent> events;
-    for (int seat = Rounds().SeatToMove(); Rounds().IsComputerSeat(seat);
-         seat = Rounds().SeatToMove()) {
+    bool nextAnswers = false;
+    ShownAnswers shown(
+        [&](int seat) {
+            const GameTypeWord w = Rounds().SeatGame(seat);
+            ShowBidWord(seat);
+            if (withSounds)
+                Voices().SayAuctionAnswer(seat);
+            if (static_cast<std::uint16_t>(w) > 1 && nextAnswers)
+                BidWait(6);
+            return !Rounds().IsRoundStopped();
+        },
         // Read before the seat answers: its "Yes" makes every other seat pass.
-        const int next = Rounds().NextInOrder(seat);
-        const bool nextAnswers = Rounds().IsComputerSeat(next) && game->GetBid(next) != kBidNo;
-        Rounds().PlayComputerMove(events);
-        const GameTypeWord w = Rounds().SeatGame(seat);
-        ShowBidWord(seat);
-        if (withSounds)
-            Voices().SayAuctionAnswer(seat);
-        if (static_cast<std::uint16_t>(w) > 1 && nextAnswers)
-            BidWait(6);
-        if (Rounds().IsRoundStopped()) {
-            PressContinue();
-            return;
-        }
-    }
+        [&](int seat) {
+            const int next = Rounds().NextInOrder(seat);
+            nextAnswers = Rounds().IsComputerSeat(next) && game->GetBid(next) != kBidNo;
+        });
+    if (GoOnIfStopped(shown))
+        return;
     EnablePersonsAnswers();
     if (window && !game->HasRequiredSolos(0))
         EnableItem(window, kWeiterButton);
@@ -694,20 +713,16 @@ void SchafkopfTablePane::FinishAuctionRound() {
         return;
     Buttons().DisableAuctionAnswers();
     BidWait(6);
-    std::vector<FourSeatEvent> events;
-    for (int seat = Rounds().SeatToMove(); Rounds().IsComputerSeat(seat);
-         seat = Rounds().SeatToMove()) {
-        Rounds().PlayComputerMove(events);
+    ShownAnswers shown([&](int seat) {
         const GameTypeWord w = Rounds().SeatGame(seat);
         ShowBidWord(seat);
         Voices().SayAuctionAnswer(seat);
         if (static_cast<std::uint16_t>(w) > 1 && Rounds().NextInOrder(seat) >= 0)
             BidWait(6);
-        if (Rounds().IsRoundStopped()) {
-            PressContinue();
-            return;
-        }
-    }
+        return !Rounds().IsRoundStopped();
+    });
+    if (GoOnIfStopped(shown))
+        return;
     if (window)
         EnableItem(window, kWeiterButton);
 }
@@ -716,12 +731,13 @@ void SchafkopfTablePane::RunChoiceRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    Rounds().StartQuestion();
+    AskQuestion(Flow());
     // The seats before the person settle their games as the question opens (the table's
     // first picture of the question names them already); the round then speaks them in turn.
-    std::vector<FourSeatEvent> events;
-    while (Rounds().PlayComputerMove(events)) {
-    }
+    const std::size_t told = Flow().Events().size();
+    ShownAnswers settled([](int) { return true; });
+    PlayComputerAnswers(Flow(), settled);
+    const std::vector<FourSeatEvent> events(Flow().Events().begin() + told, Flow().Events().end());
     auto open = [&](int seat) {
         const int bid = game->GetBid(seat);
         return bid != kBidGood && bid != kBidNo;
@@ -761,18 +777,27 @@ void SchafkopfTablePane::FinishChoiceRound(bool clear) {
     const bool named = game->biddingPhase == kPhaseNamed;
     if (!named)
         BidWait(6);
-    std::vector<FourSeatEvent> events;
-    for (int seat = Rounds().SeatToMove(); Rounds().IsComputerSeat(seat);
-         seat = Rounds().SeatToMove()) {
-        Rounds().PlayComputerMove(events);
+    ShownAnswers shown([&](int seat) {
         ShowBidWord(seat);
         const int bid = game->GetBid(seat);
         Voices().SayBidWord(seat, bid);
         if (!named && bid != kBidNo)
             BidWait(6);
-    }
+        return true;
+    });
+    PlayComputerAnswers(Flow(), shown);
     if (!named)
         BidWait(6);
+}
+
+// The computer seats answer, shown as the table shows them, up to the person's turn; a round
+// they stopped goes on to the next question.
+bool SchafkopfTablePane::GoOnIfStopped(FourSeatAnswerListener& shown) {
+    PlayComputerAnswers(Flow(), shown);
+    if (!Rounds().IsRoundStopped())
+        return false;
+    PressContinue();
+    return true;
 }
 
 // The person's buttons of the question, by the answers the rounds offer it now.
@@ -786,9 +811,8 @@ void SchafkopfTablePane::EnablePersonsAnswers() {
 void SchafkopfTablePane::AnswerInTurn(int seat) {
     if (Rounds().SeatToMove() != seat)
         return;
-    std::vector<FourSeatEvent> events;
     if (Rounds().IsComputerSeat(seat))
-        Rounds().PlayComputerMove(events);
+        Flow().PlayComputerMove();
     else
         Flow().Apply(FourSeatMove::Answer(seat, kAnswerNone));
 }
@@ -951,8 +975,7 @@ void SchafkopfTablePane::PressAskButton(int command) {
 // ends the game).
 void SchafkopfTablePane::GoOnToNextQuestion() {
     auto* game = Schafkopf();
-    std::vector<FourSeatEvent> events;
-    if (!Rounds().NextQuestion(events) && game->biddingPhase != kPhaseStartPlay)
+    if (!NextQuestion(Flow()) && game->biddingPhase != kPhaseStartPlay)
         return;
     if (game->biddingPhase != kPhaseStartPlay) {
         SetPhase(TablePhase::kBidding, 0);

@@ -19,6 +19,8 @@
 #include "views/schafkopf/win32/SchafkopfHandMarks.h"
 #include "views/schafkopf/win32/SchafkopfResultPanel.h"
 #include "views/schafkopf/win32/SchafkopfVoices.h"
+
+class FourSeatAnswerListener;
 #include "views/fourseat/win32/FourPlayerTablePane.h"
 
 class SchafkopfComputerPlayer;
@@ -131,6 +133,7 @@ class SchafkopfTablePane : public FourPlayerTablePane {
   protected:
     // The person's buttons of the question, enabled by the answers the rounds offer it.
     void EnablePersonsAnswers();
+    bool GoOnIfStopped(FourSeatAnswerListener& shown);
     // In the "Continue?" question: the seat answers when its turn has come.
     void AnswerInTurn(int seat);
     void PressAskButton(int command);
