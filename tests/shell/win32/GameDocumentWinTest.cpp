@@ -691,7 +691,12 @@ TEST_F(GameDocumentWinTest, ADoppelkopfGameOpenedAtItsEndIsNotBookedAgain) {
     const std::uint8_t atTheTable[4] = {0, 1, 1, 1};
     table.SetSeatKinds(atTheTable);
     table.PassDealInfo();
-    GetTablePane()->SetPhase(TablePhase::kGameOver, 0); // the table books the game
+    // The game was played to its end beside the table: its flow books it, as the last trick
+    // played at the table does, and the table shows its end.
+    auto* pane = dynamic_cast<FourPlayerTablePane*>(GetTablePane());
+    ASSERT_NE(pane, nullptr);
+    pane->Flow().BookDeal();
+    GetTablePane()->SetPhase(TablePhase::kGameOver, 0);
     ASSERT_NE(table.gameListHandle, nullptr);
     const std::int32_t listed = GameListHead(table.gameListHandle)->count;
     ASSERT_GE(listed, 1);
