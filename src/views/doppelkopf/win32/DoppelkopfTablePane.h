@@ -237,7 +237,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     // The human's answers by the buttons: the reservation (Pass or Reservation) and Yes or No.
     void AnswerReservation(int command);
     void AnswerYesNo(int command);
-    // The human's answer through the rounds (as the host's order has it at a remote table);
+    // The human's answer through the flow's door (at a remote table as the host's order has it);
     // a beep and false when it is not one the question offers now.
     bool ApplyOwnAnswer(int word);
     bool OffersOwnAnswer(int word);

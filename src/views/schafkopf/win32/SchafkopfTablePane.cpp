@@ -1016,7 +1016,7 @@ void SchafkopfTablePane::PressReady() {
     PressContinue();
 }
 
-// The person's answer through the rounds: one that is not the person's to give now (a
+// The person's answer through the flow's door: one that is not the person's to give now (a
 // computer seat is still answering, or the answer is not offered) changes nothing.
 bool SchafkopfTablePane::AnswerAsPerson(const FourSeatMove& move) {
     if (Flow().Apply(move))
