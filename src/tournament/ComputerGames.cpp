@@ -91,10 +91,10 @@ bool TournamentDirector::PlayComputerGame(const std::uint8_t* styles, int games,
     skat.SetSeatKinds(kComputerSeat, kComputerSeat, kComputerSeat);
     for (int seat = 0; seat < kViewSeats; ++seat)
         skat.SetSeatProfile(styles[seat], seat);
-    const bool ramschOnPass = rules && rules->body.skatRamschOnPass;
+    // A passed deal is played as Ramsch by the rules the controller plays under.
     SkatTableFlow flow(&skat);
     for (int game = 1; game <= games; ++game) {
-        if (!flow.PlayComputerDeal(ramschOnPass))
+        if (!flow.PlayComputerDeal())
             ReportTableFault("automatic play: a seat played no card", skat.SeatToPlay());
         if (game % kBeepEvery == 0)
             SysBeep(1);

@@ -38,6 +38,7 @@
 #include "games/schafkopf/SchafkopfRounds.h"
 #include "games/skat/SkatAuction.h"
 #include "games/skat/SkatCards.h"
+#include "games/skat/SkatChooser.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatRulesPlayer.h"
@@ -173,15 +174,43 @@ struct SkatRun {
     double seconds = 0.0;
 };
 
-// A card drawn uniformly from the Skat seat's legal cards, entered as a peer's card.
-bool PlaySkatRandomCard(SkatController& table, SkatTableFlow& flow, int seat, std::mt19937& draws) {
+// A card drawn uniformly from the Skat seat's legal cards, to be entered as a peer's card; 0
+// when it holds none.
+int RandomSkatCard(SkatController& table, int seat, std::mt19937& draws) {
     int legal[kHandPlaces];
     int count = 0;
     for (std::uint8_t card : table.player->seats[seat].hand)
         if (card != 0 && table.player->IsLegalCard(seat, card) == 1)
             legal[count++] = FromSkatRankOrder(FromPlayerCardCode(card));
-    return count > 0 && flow.Apply(SkatMove::Card(seat, legal[draws() % count]));
+    return count > 0 ? legal[draws() % count] : 0;
 }
+
+// The seats of a timing run at the flow's loop: the computer bids and declares; in the tricks
+// each computer card is timed (the times of the seats timed), or a random seat plays a random
+// legal card.
+struct TimedSkatSeats : SkatChooser {
+    std::vector<double>& times;
+    std::mt19937* draws;  // random seats: their generator
+    int untimedSeat = -1; // a seat whose cards are not timed
+    Clock::time_point cardStart;
+
+    TimedSkatSeats(std::vector<double>& t, std::mt19937* d) : times(t), draws(d) {}
+    SkatChoice Choose(SkatTableFlow& flow, int seat) override {
+        if (flow.Stage() != SkatFlowStage::kTrickPlay)
+            return SkatChoice::Computer();
+        if (draws) {
+            const int card = RandomSkatCard(*flow.Controller(), seat, *draws);
+            return card ? SkatChoice::Move(SkatMove::Card(seat, card)) : SkatChoice::Stop();
+        }
+        cardStart = Clock::now();
+        return SkatChoice::Computer();
+    }
+    bool Moved(SkatTableFlow&, const SkatPlayed& played) override {
+        if (played.stage == SkatFlowStage::kTrickPlay && !draws && played.seat != untimedSeat)
+            times.push_back(Microseconds(Clock::now() - cardStart));
+        return true;
+    }
+};
 
 // Seeded computer-only Skat deals; all passed is Ramsch. The seats' strategy codes take turns
 // over the engine's and the computer player's groups. Random seats bid and declare as the
@@ -202,6 +231,7 @@ SkatRun PlaySkatDeals(long deals, bool randomSeats = false) {
     SkatTableFlow flow(table.get());
     // The timing run books no deal: the list and the seats' styles stay as the deals find them.
     flow.SetBookedElsewhere(true);
+    TimedSkatSeats seats(run.cardTimes, randomSeats ? &draws : nullptr);
     constexpr int kCodes[] = {10, 20, 27, 7, 15, 24};
     const Clock::time_point start = Clock::now();
     for (long d = 0; d < deals; ++d) {
@@ -209,24 +239,12 @@ SkatRun PlaySkatDeals(long deals, bool randomSeats = false) {
             table->SetSeatProfile(kCodes[(d + seat) % std::size(kCodes)], seat);
         const Clock::time_point dealStart = Clock::now();
         flow.StartDeal(false);
-        flow.RunComputerBids();
-        flow.CloseAuction();
-        if (!flow.DeclareComputerGame())
+        const SkatPlayEnd end = flow.PlayUntil(seats);
+        // A declarer that cannot reach its bid gives up: the deal is not played.
+        if (!table->gameDeclared)
             continue;
-        while (!flow.IsGameOver()) {
-            flow.PutAwayTrick();
-            for (int n = 0; n < 3; ++n) {
-                const int seat = flow.SeatToMove();
-                if (randomSeats) {
-                    if (!PlaySkatRandomCard(*table, flow, seat, draws))
-                        return run;
-                    continue;
-                }
-                const Clock::time_point cardStart = Clock::now();
-                flow.PlayComputerCard(seat);
-                run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
-            }
-        }
+        if (end != SkatPlayEnd::kGameEnd)
+            return run;
         run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));
     }
     run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -251,6 +269,27 @@ std::vector<double> PlaySkatSchwarzDefence(long deals) {
         table->SetSeatProfile(14, seat);
     SkatTableFlow flow(table.get());
     flow.SetBookedElsewhere(true);
+    // Seat 0 declares as a person at its table: the fixed hand game, then the computer's
+    // cards, the defenders' timed.
+    struct HandGameSeats : TimedSkatSeats {
+        SkatMove declaration;
+        SkatController& table;
+        HandGameSeats(std::vector<double>& t, SkatController& c)
+            : TimedSkatSeats(t, nullptr), table(c) {
+            untimedSeat = 0;
+        }
+        SkatChoice Choose(SkatTableFlow& flow, int seat) override {
+            if (flow.Stage() != SkatFlowStage::kDeclaration)
+                return TimedSkatSeats::Choose(flow, seat);
+            table.SetSeatKinds(0, 1, 1);
+            return SkatChoice::Move(declaration);
+        }
+        bool Moved(SkatTableFlow& flow, const SkatPlayed& played) override {
+            if (played.stage == SkatFlowStage::kDeclaration)
+                table.SetSeatKinds(1, 1, 1);
+            return TimedSkatSeats::Moved(flow, played);
+        }
+    } seats(times, *table);
     constexpr SkatDeclarationWord kWords[] = {
         kDeclGrand | kDeclHand | kDeclSchneider | kDeclSchwarz,
         kDeclSpades | kDeclHand | kDeclSchneider | kDeclSchwarz};
@@ -258,22 +297,10 @@ std::vector<double> PlaySkatSchwarzDefence(long deals) {
         table->SetSeatKinds(1, 1, 1);
         flow.StartDeal(false);
         flow.TakeGameWithoutAuction(0, true);
-        table->SetSeatKinds(0, 1, 1);
-        const bool declared = flow.Apply(SkatMove::Declaration(
-            0, kWords[d % std::size(kWords)], table->deck[30], table->deck[31], true));
+        seats.declaration = SkatMove::Declaration(0, kWords[d % std::size(kWords)],
+                                                  table->deck[30], table->deck[31], true);
+        flow.PlayUntil(seats);
         table->SetSeatKinds(1, 1, 1);
-        if (!declared)
-            continue;
-        while (!flow.IsGameOver()) {
-            flow.PutAwayTrick();
-            for (int n = 0; n < 3; ++n) {
-                const int seat = flow.SeatToMove();
-                const Clock::time_point cardStart = Clock::now();
-                flow.PlayComputerCard(seat);
-                if (seat != 0)
-                    times.push_back(Microseconds(Clock::now() - cardStart));
-            }
-        }
     }
     return times;
 }

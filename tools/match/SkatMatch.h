@@ -27,6 +27,7 @@
 #include "engine/GameRecords.h"
 #include "games/skat/SkatAuction.h"
 #include "games/skat/SkatCards.h"
+#include "games/skat/SkatChooser.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatRulesPlayer.h"
@@ -236,24 +237,26 @@ class SkatMatch {
         SkatDealState& s = *c.dealState;
         forehand = s.trickLeader;
 
-        flow.RunComputerBids();
-        const int outcome = flow.CloseAuction();
+        // The auction to its end: the seats stop where the declaration is due.
+        ReplaySeats seats(*this, tested, randomOpponents, cardDraws, result);
+        flow.PlayUntil(seats);
         // What the declarer held before it looked at the skat.
         const int declarer = s.declarerSeat;
         const int biddingContract =
             declarer < kSkatSeats ? s.seatRecords[declarer].contractByte : 0;
         const SkatTwelveCounts twelve = CountTwelve(c.deck, declarer);
         int group = kSkatGroupPassed;
-        if (outcome < 0 && !settings.skatRamschOnPass) {
+        seats.declare = true;
+        // The declaration and the tricks: the last trick books the game; a declarer that
+        // cannot reach its bid gives the game up, which books it.
+        const SkatPlayEnd end = flow.PlayUntil(seats);
+        if (flow.IsPassedDeal() && end == SkatPlayEnd::kGameEnd) {
             flow.EndPassedDeal();
-        } else if (!flow.DeclareComputerGame()) {
-            // The declarer cannot reach its bid: it gives the game up, which books it.
+        } else if (!c.gameDeclared) {
             group = kSkatGroupGivenUp;
-            flow.Apply(SkatMove::GiveUp(declarer, kSkatGiveUpTricks));
         } else {
-            // Played out: the last trick books the game.
             group = SkatGroupOf(s.gameType);
-            if (!PlayOut(tested, randomOpponents, cardDraws, result, result.groups[group]))
+            if (end != SkatPlayEnd::kGameEnd)
                 return false;
         }
         const SkatScoreRecord* record = LastSkatScoreRecord(c.listHandle);
@@ -281,49 +284,65 @@ class SkatMatch {
         return true;
     }
 
-    // The tricks of a declared game (or a Ramsch) to its end.
-    bool PlayOut(int tested, bool randomOpponents, std::mt19937& draws, SkatResult& result,
-                 SkatGroupFigures& figures) {
-        int tricks = 0;
-        while (!c.IsGameOver()) {
-            if (++tricks > 10)
-                return false;
-            flow.PutAwayTrick();
-            for (int n = 0; n < kSkatSeats; ++n) {
-                const int seat = flow.SeatToMove();
-                if (seat < 0)
-                    return false;
+    // The seats of one replay at the flow's loop: the computer bids and declares for every
+    // seat (once the auction's end is read, the declaration comes); in the tricks a random
+    // opponent plays a random legal card, and each card of the tested seat is counted with its
+    // fall-backs, refusals and logged reason.
+    struct ReplaySeats : SkatChooser {
+        SkatMatch& match;
+        int tested;
+        bool randomOpponents;
+        std::mt19937& draws;
+        SkatResult& result;
+        bool declare = false;
+        int logCount = 0;
+        std::uint32_t fallbacksBefore = 0;
+        int refusalsBefore = 0;
+
+        ReplaySeats(SkatMatch& m, int t, bool random, std::mt19937& d, SkatResult& r)
+            : match(m), tested(t), randomOpponents(random), draws(d), result(r) {}
+
+        SkatChoice Choose(SkatTableFlow& flow, int seat) override {
+            switch (flow.Stage()) {
+            case SkatFlowStage::kDeclaration:
+                return declare ? SkatChoice::Computer() : SkatChoice::Stop();
+            case SkatFlowStage::kTrickPlay:
                 if (randomOpponents && seat != tested) {
-                    if (!PlayRandomCard(seat, draws))
-                        return false;
-                    continue;
+                    const int card = match.RandomCard(seat, draws);
+                    return card ? SkatChoice::Move(SkatMove::Card(seat, card)) : SkatChoice::Stop();
                 }
-                const int logCount = LogCount(seat);
-                const std::uint32_t fallbacksBefore = c.playFallbacks.TotalFallbacks();
-                const int refusalsBefore = c.engineRefusals;
-                if (!flow.PlayComputerCard(seat))
-                    return false;
-                if (seat == tested) {
-                    ++result.testedCards;
-                    result.fallbacks += c.playFallbacks.TotalFallbacks() - fallbacksBefore;
-                    result.refusals += c.engineRefusals - refusalsBefore;
-                    if (LogCount(seat) > logCount)
-                        ++figures.reasons[LastReason(seat)];
-                }
+                logCount = match.LogCount(seat);
+                fallbacksBefore = match.c.playFallbacks.TotalFallbacks();
+                refusalsBefore = match.c.engineRefusals;
+                return SkatChoice::Computer();
+            default:
+                return SkatChoice::Computer();
             }
         }
-        return true;
-    }
+        bool Moved(SkatTableFlow& flow, const SkatPlayed& played) override {
+            if (played.stage != SkatFlowStage::kTrickPlay || played.seat != tested)
+                return true;
+            SkatGroupFigures& figures =
+                result.groups[SkatGroupOf(flow.Controller()->dealState->gameType)];
+            ++result.testedCards;
+            result.fallbacks += match.c.playFallbacks.TotalFallbacks() - fallbacksBefore;
+            result.refusals += match.c.engineRefusals - refusalsBefore;
+            if (match.LogCount(tested) > logCount)
+                ++figures.reasons[match.LastReason(tested)];
+            return true;
+        }
+    };
 
-    // A card drawn uniformly from the seat's legal cards, entered as a peer's card.
-    bool PlayRandomCard(int seat, std::mt19937& draws) {
+    // A card drawn uniformly from the seat's legal cards, to be entered as a peer's card; 0
+    // when it holds none.
+    int RandomCard(int seat, std::mt19937& draws) {
         std::vector<int> legal;
         for (std::uint8_t card : c.player->seats[seat].hand)
             if (card != 0 && c.player->IsLegalCard(seat, card) == 1)
                 legal.push_back(FromSkatRankOrder(FromPlayerCardCode(card)));
         if (legal.empty())
-            return false;
-        return flow.Apply(SkatMove::Card(seat, legal[draws() % legal.size()]));
+            return 0;
+        return legal[draws() % legal.size()];
     }
 };
 

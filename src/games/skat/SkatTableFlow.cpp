@@ -2,6 +2,7 @@
 
 #include "games/skat/SkatBidValues.h"
 #include "games/skat/SkatCards.h"
+#include "games/skat/SkatChooser.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatGameResult.h"
@@ -51,6 +52,9 @@ void SkatTableFlow::ResetAuction() {
     declarerGaveUp = false;
     endedEarly = false;
     pendingClaim = -1;
+    auctionClosed = false;
+    turnDue = false;
+    tricksClosed = tricksTold = 0;
     events.clear();
 }
 
@@ -68,6 +72,9 @@ void SkatTableFlow::BeginAuction() {
     declarerGaveUp = false;
     endedEarly = false;
     pendingClaim = -1;
+    auctionClosed = false;
+    turnDue = false;
+    tricksClosed = tricksTold = 0;
     events.clear();
 }
 
@@ -111,6 +118,7 @@ int SkatTableFlow::CloseAuction() {
 }
 
 int SkatTableFlow::CloseAuction(int outcome) {
+    auctionClosed = true;
     if (skat)
         skat->EndBidding(outcome, false);
     return outcome;
@@ -121,6 +129,7 @@ void SkatTableFlow::TakeGame(int seat, bool hand) {
         return;
     if (skat->bid < kBidPass + 1)
         skat->bid = kBidPass + 1;
+    auctionClosed = true;
     skat->EndBidding(seat, hand);
 }
 
@@ -131,7 +140,8 @@ SkatFlowStage SkatTableFlow::Stage() const {
         return SkatFlowStage::kGameEnd;
     if (skat->gameDeclared)
         return IsGameOver() ? SkatFlowStage::kGameEnd : SkatFlowStage::kTrickPlay;
-    if (auctionRuns && auction.GetAuctionOutcome() == kSkatAuctionOpen)
+    // A declarer named without the auction's last move (a deal set up) ends the auction too.
+    if (auctionRuns && !auctionClosed && auction.GetAuctionOutcome() == kSkatAuctionOpen)
         return SkatFlowStage::kAuction;
     return SkatFlowStage::kDeclaration;
 }
@@ -282,10 +292,12 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
                                static_cast<SkatDeclarationWord>(move.value)))
             return false;
         Note(SkatFlowEventKind::kDeclared, move.seat, skat->declaration);
+        turnDue = true;
         return true;
     case SkatMoveKind::kCard:
         if (Stage() != SkatFlowStage::kTrickPlay || !skat->PlayPersonCard(move.seat, move.value))
             return false;
+        turnDue = false;
         Note(SkatFlowEventKind::kCardPlayed, move.seat, move.value);
         AfterCard();
         return true;
@@ -471,6 +483,7 @@ bool SkatTableFlow::DeclareComputerGame() {
     if (!skat->DeclareGame(skat->deck[30], skat->deck[31], kNoDeclarerMark))
         return false;
     Note(SkatFlowEventKind::kDeclared, skat->dealState->declarerSeat, skat->declaration);
+    turnDue = true;
     return true;
 }
 
@@ -482,6 +495,7 @@ bool SkatTableFlow::PlayComputerCard(int seat, bool* claims) {
     std::uint8_t claim = 0;
     if (!skat->PlayComputerSeatCard(seat, &claim) || !skat->dealState->trickCards[seat])
         return false;
+    turnDue = false;
     Note(SkatFlowEventKind::kCardPlayed, seat,
          FromSkatRankOrder(skat->dealState->trickCards[seat]));
     if (claims)
@@ -509,6 +523,7 @@ int SkatTableFlow::PlayComputerCards() {
 
 void SkatTableFlow::BeginTurn(bool clearFirst) {
     pendingClaim = -1;
+    turnDue = false;
     if (skat)
         skat->BeginTurn(clearFirst);
 }
@@ -539,6 +554,7 @@ int SkatTableFlow::CompleteTrick() {
         return state.trickLeader;
     const int before[3] = {state.cardPoints[0], state.cardPoints[1], state.cardPoints[2]};
     skat->CompleteTrick();
+    ++tricksClosed;
     const int winner = state.trickLeader;
     // The event tells what the trick brought the winner's party (in Ramsch the winner).
     const int party =
@@ -655,24 +671,118 @@ bool SkatTableFlow::BookReportedResult(const SkatGameResult& result) {
 
 // ---- computer-only play -----------------------------------------------------------------------
 
-bool SkatTableFlow::PlayComputerDeal(bool ramschOnPass) {
+bool SkatTableFlow::PlayComputerDeal() {
     if (!skat)
         return false;
     SetComputerSeats(true, true, true);
     StartDeal(false);
-    RunComputerBids();
-    const int outcome = CloseAuction();
-    if (outcome == kSkatAuctionAllPassed && !ramschOnPass)
+    SkatComputerChooser computer;
+    if (PlayUntil(computer) != SkatPlayEnd::kGameEnd)
+        return false;
+    // A passed deal that is not played, or a game given up before its declaration.
+    if (!skat->gameDeclared)
         return true;
-    if (!DeclareComputerGame())
-        return Apply(SkatMove::GiveUp(skat->dealState->declarerSeat, kSkatGiveUpTricks));
-    while (!IsGameOver()) {
-        PutAwayTrick();
-        if (PlayComputerCards() == kNoCardPlayed)
-            return false;
-    }
     PutAwayTrick();
     return booked;
+}
+
+// ---- the deal played on by itself -------------------------------------------------------------
+
+SkatChoice SkatComputerChooser::Choose(SkatTableFlow& flow, int seat) {
+    return seat < 0 || flow.IsComputerSeat(seat) ? SkatChoice::Computer() : SkatChoice::Stop();
+}
+
+bool SkatTableFlow::IsPassedDeal() const {
+    return skat && skat->dealState && auctionClosed && !skat->gameDeclared &&
+           skat->bid <= kBidPass;
+}
+
+bool SkatTableFlow::PlaysRamschOnPass() const {
+    return skat && skat->settings && skat->settings->skatRamschOnPass != 0;
+}
+
+bool SkatTableFlow::IsTrickFull() const {
+    const std::uint8_t* trick = skat->dealState->trickCards;
+    return trick[0] && trick[1] && trick[2];
+}
+
+bool SkatTableFlow::PlayComputerMove(int seat, bool* claims) {
+    switch (Stage()) {
+    case SkatFlowStage::kAuction:
+        return auction.SeatToMove() == seat && RunComputerStep() != SkatComputerStep::kNone;
+    case SkatFlowStage::kDeclaration:
+        if (seat < 0)
+            return DeclareComputerGame();
+        return DeclareComputerGame() || Apply(SkatMove::GiveUp(seat, kSkatGiveUpTricks));
+    case SkatFlowStage::kTrickPlay:
+        if (!PlayComputerCard(seat, claims))
+            return false;
+        if (*claims)
+            pendingClaim =
+                skat->dealState->gameType == kSkatNull ? skat->dealState->declarerSeat : seat;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SkatTableFlow::EndLyingTrick(SkatChooser& chooser) {
+    AfterCard();
+    if (tricksClosed > tricksTold && skat->IsTrickTaken()) {
+        tricksTold = tricksClosed;
+        if (!chooser.TrickClosed(*this, skat->dealState->trickLeader))
+            return false;
+    }
+    if (Stage() != SkatFlowStage::kGameEnd)
+        PutAwayTrick();
+    return true;
+}
+
+SkatPlayEnd SkatTableFlow::PlayUntil(SkatChooser& chooser, int mostMoves) {
+    for (int moves = 0;;) {
+        if (skat && skat->dealState && skat->gameDeclared && skat->SeatToPlay() == -1 &&
+            IsTrickFull() && !EndLyingTrick(chooser))
+            return SkatPlayEnd::kStopped;
+        const SkatFlowStage stage = Stage();
+        if (stage == SkatFlowStage::kGameEnd)
+            return SkatPlayEnd::kGameEnd;
+        // The auction's last move closes it; the declared game's first turn begins.
+        if (stage == SkatFlowStage::kDeclaration && auctionRuns && !auctionClosed) {
+            CloseAuction();
+            continue;
+        }
+        if (stage == SkatFlowStage::kTrickPlay && turnDue) {
+            PutAwayTrick();
+            continue;
+        }
+        const int seat = SeatToMove();
+        if (seat < 0) {
+            if (!IsPassedDeal())
+                return SkatPlayEnd::kStalled;
+            if (booked || !PlaysRamschOnPass())
+                return SkatPlayEnd::kGameEnd;
+        }
+        const SkatChoice choice = chooser.Choose(*this, seat);
+        if (choice.kind == SkatChoice::Kind::kStop)
+            return SkatPlayEnd::kStopped;
+        if (moves++ >= mostMoves)
+            return SkatPlayEnd::kStalled;
+        bool claims = false;
+        int card = 0;
+        if (choice.kind == SkatChoice::Kind::kMove) {
+            if (!Apply(choice.move))
+                return SkatPlayEnd::kRefused;
+            if (choice.move.kind == SkatMoveKind::kCard)
+                card = choice.move.value;
+        } else {
+            if (!PlayComputerMove(seat, &claims))
+                return SkatPlayEnd::kNoMove;
+            if (stage == SkatFlowStage::kTrickPlay)
+                card = FromSkatRankOrder(skat->dealState->trickCards[seat]);
+        }
+        if (!chooser.Moved(*this, {stage, seat, card, claims}))
+            return SkatPlayEnd::kStopped;
+    }
 }
 
 int RunComputerAuction(SkatController& controller) {

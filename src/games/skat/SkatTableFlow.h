@@ -16,8 +16,10 @@
 #include "games/common/TablePhase.h"
 #include "games/skat/SkatAuction.h"
 
+class SkatChooser;
 class SkatController;
 struct SkatGameResult;
+enum class SkatPlayEnd : std::uint8_t;
 
 enum class SkatFlowStage : std::uint8_t {
     kAuction,     // a bid or an answer is due
@@ -265,11 +267,29 @@ class SkatTableFlow {
     // player can still pay.
     const DealBooking& Booking() const { return dealBooking; }
 
+    // --- the deal played on by itself ---
+    // The one loop of a table whose moves come without a screen (the director's computer-only
+    // games, the benchmarks, matches and series): while the game is not decided, the chooser
+    // answers for the seat due (the auction's, the declarer's, then the cards'). The auction's
+    // last move closes it; a deal every seat passed is played as Ramsch when the table's rules
+    // say so (the table's own step, asked for seat -1), else the loop ends there and the deal is
+    // ended by EndPassedDeal. A computer declarer that cannot reach its bid gives the game up.
+    // The first turn begins after the declaration; a closed trick is told to the chooser and put
+    // away, the trick that decides the game left lying. Stops when the chooser stops, when a
+    // seat gives no move or the door refuses one (nothing changed then), or after mostMoves
+    // moves. A closed trick waiting when it is called is told first.
+    SkatPlayEnd PlayUntil(SkatChooser& chooser, int mostMoves = kMostDealMoves);
+    // More moves than a deal takes: every step of the auction up the ladder by three seats, the
+    // declaration and thirty cards.
+    static constexpr int kMostDealMoves = 3 * 64 + 1 + 30;
+    // Whether the auction closed with every seat passed and no game declared.
+    bool IsPassedDeal() const;
+
     // --- computer-only play ---
     // A whole deal with every seat the computer's: dealt, bid, declared, played out and
-    // booked. Nothing is booked when all pass and a passed deal is not played as Ramsch.
+    // booked. Nothing is booked when all pass and the rules play a passed deal not as Ramsch.
     // False (nothing booked) when a computer seat played no card.
-    bool PlayComputerDeal(bool ramschOnPass);
+    bool PlayComputerDeal();
 
     // --- what happened ---
     const std::vector<SkatFlowEvent>& Events() const { return events; }
@@ -307,6 +327,17 @@ class SkatTableFlow {
   private:
     // The winner of the auction takes the game, with the skat or by hand; nobody bid: at 18.
     void TakeGame(int seat, bool hand);
+    // The computer's move for the seat due: its step of the auction, its declaration (or its
+    // game given up when it cannot reach the bid), a passed deal played as Ramsch (no seat), its
+    // card. False when it made none.
+    bool PlayComputerMove(int seat, bool* claims);
+    // A full trick lying on the table: taken by the rules if its last card came past the flow,
+    // told to the chooser once, and put away unless it ended the game. False when the chooser
+    // stopped play.
+    bool EndLyingTrick(SkatChooser& chooser);
+    bool IsTrickFull() const;
+    // Whether the table's rules play a deal every seat passed as Ramsch.
+    bool PlaysRamschOnPass() const;
     // A full trick after a card goes to its winner at once.
     void AfterCard();
     // The full trick to its winner, who leads next; answers the winner; a trick taken already
@@ -356,6 +387,13 @@ class SkatTableFlow {
     SkatController* skat = nullptr;
     SkatAuction auction{0, nullptr};
     bool auctionRuns = false;
+    // The auction's end is in the controller (its declarer and bid).
+    bool auctionClosed = false;
+    // A game was declared and its first turn has not begun.
+    bool turnDue = false;
+    // The tricks the flow took to their winners this deal, and those told to a chooser.
+    int tricksClosed = 0;
+    int tricksTold = 0;
     bool booked = false;
     bool moneyBooked = false;
     bool bookedElsewhere = false;

@@ -25,6 +25,7 @@
 #include "engine/GameRecords.h"
 #include "games/skat/SkatAuction.h"
 #include "games/skat/SkatCards.h"
+#include "games/skat/SkatChooser.h"
 #include "games/skat/SkatComputerPlayer.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
@@ -273,19 +274,20 @@ class Series {
             options.chosenRamsch ? skat_auction_reference::Result{kSkatAuctionAllPassed, 0}
             : chosen             ? skat_auction_reference::Result{chosen->declarer, 18}
                                  : skat_auction_reference::Reference(c.dealer, c.bidLimits);
-        int outcome = kSkatAuctionAllPassed;
         if (options.chosenRamsch) {
             c.bid = 0;
-            flow.CloseAuction(outcome);
+            flow.CloseAuction(kSkatAuctionAllPassed);
         } else if (chosen) {
-            outcome = chosen->declarer;
-            flow.TakeGameWithoutAuction(outcome, (chosen->word & kDeclHandGameMask) != 0);
-        } else {
-            flow.RunComputerBids();
-            outcome = flow.CloseAuction();
+            flow.TakeGameWithoutAuction(chosen->declarer, (chosen->word & kDeclHandGameMask) != 0);
         }
-        if (options.randomLegalSeats)
-            byCard = true;
+        now = GameInPlay{};
+        now.byCard = byCard || options.randomLegalSeats;
+        now.chosen = chosen;
+        Seats seats(*this);
+        // The auction to its end: the seats stop where the declaration is due.
+        if (flow.PlayUntil(seats) == SkatPlayEnd::kStalled)
+            Fail("the auction stalled");
+        const int outcome = flow.IsPassedDeal() ? kSkatAuctionAllPassed : c.dealState->declarerSeat;
         if (outcome != auction.declarer || c.bid != auction.bid)
             Fail("the auction gave seat " + std::to_string(outcome) + " at " +
                  std::to_string(c.bid) + ", the rules seat " + std::to_string(auction.declarer) +
@@ -298,15 +300,26 @@ class Series {
             return;
         }
         const SkatDealState& s = *c.dealState;
+        // The declaration (a Ramsch played on a passed deal, a chosen one declared as a
+        // person's); the seats stop after it.
+        now.declare = true;
+        const SkatPlayEnd declared = flow.PlayUntil(seats);
+        c.SetSeatKinds(1, 1, 1);
         if (chosen) {
-            if (!DeclareAsPerson(*chosen)) {
+            if (declared == SkatPlayEnd::kRefused) {
                 Fail("the chosen declaration was refused");
                 return;
             }
-        } else if (!flow.DeclareComputerGame()) {
+            if (c.deck[30] != now.discards[0] || c.deck[31] != now.discards[1] ||
+                c.declaration != static_cast<std::int16_t>(chosen->word))
+                Fail("the declaration did not take the chosen word and discards");
+        }
+        if (!c.gameDeclared) {
             // A computer declarer gives up only after looking at the skat.
             ++givenUp;
             const int declarer = s.declarerSeat;
+            if (!flow.DeclarerGaveUp())
+                Fail("the declarer neither declared nor gave up");
             std::vector<std::pair<int, int>> expected = {
                 {declarer, skat_official::RefGiveUpBooking(DealtTwelve(declarer), c.bid, false)}};
             ApplyDoublings(expected, false);
@@ -317,6 +330,7 @@ class Series {
         rules.trumpSuit = s.workRecord.trumpSuit;
         ++played[s.gameType & 3];
         const int declarer = s.declarerSeat;
+        now.declarer = declarer;
         // The computer seats seldom say Contra: in a share of games a defender says it as a
         // peer's table has taken it (recorded whatever the seat bid), and the declarer answers
         // Re in half of those.
@@ -327,72 +341,37 @@ class Series {
         }
         const int contractByte = s.workRecord.contractByte;
         const int nullVariant = s.workRecord.nullVariant;
-        // The game's end: the party points (the declarer's, the defenders'; in Ramsch by
-        // seat), who took a trick, the last trick's winner.
-        int points[3] = {s.cardPoints[0], 0, 0};
-        bool took[3] = {};
-        int lastWinner = -1;
-        int tricks = 0, trickSum = 0;
+        now.points[0] = s.cardPoints[0];
         // A claim or a concession in a share of games, at a random trick.
-        Ending ending = Ending::kPlayed;
         const bool event = options.eventEvery && events() % options.eventEvery == 0;
-        const int eventTrick = event ? static_cast<int>(1 + events() % 9) : -1;
-        const int eventSeat = static_cast<int>(events() % 3);
-        const bool eventClaims = events() % 2 == 0;
-        int claimer = -1, pointsAtClaim = 0;
-        bool claimBroken = false;
+        now.eventTrick = event ? static_cast<int>(1 + events() % 9) : -1;
+        now.eventSeat = static_cast<int>(events() % 3);
+        now.eventClaims = events() % 2 == 0;
         CheckViews(0, -1, "after the declaration");
-        while (!c.IsGameOver() && Ok()) {
-            if (tricks == eventTrick) {
-                if (eventClaims) {
-                    ending = Ending::kClaim;
-                    claimer = eventSeat;
-                    pointsAtClaim = s.cardPoints[0];
-                    flow.Apply(SkatMove::Claim(claimer, 1));
-                    ++claims;
-                } else {
-                    ending = eventSeat == declarer && s.gameType != kSkatRamsch
-                                 ? Ending::kDeclarerConceded
-                                 : Ending::kDefenderConceded;
-                    ++concessions;
-                    if (s.gameType == kSkatRamsch) {
-                        points[eventSeat] += 120 - points[0] - points[1] - points[2];
-                        took[eventSeat] = true;
-                    }
-                    c.ConcedeRest(eventSeat);
-                    break;
-                }
-            }
-            PlayTrick(byCard, tricks);
-            if (!Ok())
-                return;
-            const int winner = s.trickLeader;
-            const int party = s.gameType == kSkatRamsch ? winner : winner == declarer ? 0 : 1;
-            points[party] += lastTrickPoints;
-            trickSum += lastTrickPoints;
-            took[party] = true;
-            lastWinner = winner;
-            ++tricks;
-            if (claimer >= 0 && winner != claimer && s.gameType != kSkatNull) {
-                // A broken claim ends the game at once.
-                claimBroken = true;
-                if (s.gameType == kSkatRamsch) {
-                    points[claimer] += 120 - points[0] - points[1] - points[2];
-                    took[claimer] = true;
-                } else {
-                    points[0] = pointsAtClaim;
-                    points[1] = 120 - pointsAtClaim;
-                    took[1] = true;
-                }
-                if (!c.IsGameOver())
-                    Fail("a broken claim did not end the game");
-                break;
-            }
+        // The tricks: played out, or ended by a concession or a broken claim.
+        switch (flow.PlayUntil(seats)) {
+        case SkatPlayEnd::kNoMove:
+            Fail("a seat played no card");
+            break;
+        case SkatPlayEnd::kRefused:
+            Fail("a seat had no legal card taken");
+            break;
+        case SkatPlayEnd::kStalled:
+            Fail("the trick play stalled");
+            break;
+        default:
+            break;
         }
         if (!Ok())
             return;
+        int* points = now.points;
+        const bool* took = now.took;
+        const int lastWinner = now.lastWinner;
+        const int claimer = now.claimer;
+        const Ending ending = now.ending;
+        const bool claimBroken = now.claimBroken;
         CollectReasons();
-        CheckPoints(points, took, tricks, trickSum, ending, claimBroken);
+        CheckPoints(points, took, now.tricks, now.trickSum, ending, claimBroken);
         std::copy(points, points + 3, lastPoints);
 
         const bool hand = s.gameType == kSkatNull ? (nullVariant & 1) != 0 : (contractByte & 8);
@@ -436,11 +415,14 @@ class Series {
     }
 
     // The chosen contract declared through the table's door for a person: the seat is a
-    // person's while it declares, and puts away the two cards of its twelve that are worth
-    // least outside trumps (a hand game the skat as it lies).
-    bool DeclareAsPerson(const ChosenContract& chosen) {
+    // person's while it declares (PlayGame makes every seat the computer's again), and puts
+    // away the two cards of its twelve that are worth least outside trumps (a hand game the
+    // skat as it lies).
+    SkatMove ChosenDeclaration(const ChosenContract& chosen) {
         const int d = chosen.declarer;
-        int discards[2] = {c.deck[30], c.deck[31]};
+        int* discards = now.discards;
+        discards[0] = c.deck[30];
+        discards[1] = c.deck[31];
         if (!(chosen.word & kDeclHandGameMask)) {
             Rules contract;
             contract.gameType = chosen.word & kDeclGrand ? kSkatGrand : kSkatSuitGame;
@@ -463,13 +445,8 @@ class Series {
         std::uint8_t kinds[3] = {1, 1, 1};
         kinds[d] = 0;
         c.SetSeatKinds(kinds[0], kinds[1], kinds[2]);
-        const bool declared = flow.Apply(SkatMove::Declaration(
-            d, chosen.word, discards[0], discards[1], (chosen.word & kDeclHandGameMask) != 0));
-        c.SetSeatKinds(1, 1, 1);
-        if (declared && (c.deck[30] != discards[0] || c.deck[31] != discards[1] ||
-                         c.declaration != static_cast<std::int16_t>(chosen.word)))
-            Fail("the declaration did not take the chosen word and discards");
-        return declared;
+        return SkatMove::Declaration(d, chosen.word, discards[0], discards[1],
+                                     (chosen.word & kDeclHandGameMask) != 0);
     }
 
     // Every generator of the game from one seed: the shuffle and the computer seats', the
@@ -535,54 +512,180 @@ class Series {
         }
     }
 
-    // The trick's three cards by the computer seats, each checked, and its end.
-    void PlayTrick(bool byCard, int tricksDone) {
-        const SkatDealState& s = *c.dealState;
-        const int leader = s.trickLeader;
+    // The game in play as the seats follow it through the flow's loop.
+    struct GameInPlay {
+        bool byCard = false; // every card checked on its own, random-legal seats by card
+        const ChosenContract* chosen = nullptr;
+        bool declare = false; // the auction is checked: the declaration may come
+        int discards[2] = {};
+        int declarer = -1;
+        // The party points (the declarer's, the defenders'; in Ramsch by seat), who took a
+        // trick, the last trick's winner, the tricks and their points.
+        int points[3] = {};
+        bool took[3] = {};
+        int lastWinner = -1;
+        int tricks = 0, trickSum = 0;
+        // The claim or concession drawn for the game, and how the game ended.
+        int eventTrick = -1, eventSeat = 0;
+        bool eventClaims = false;
+        Ending ending = Ending::kPlayed;
+        int claimer = -1, pointsAtClaim = 0;
+        bool claimBroken = false;
+        // The trick in play: its leader, the hands as it began, the cards down.
+        int leader = -1;
         std::multiset<int> hands[3];
-        for (int seat = 0; seat < 3; ++seat)
-            hands[seat] = RecordCards(c, seat);
-        if (byCard) {
-            flow.PutAwayTrick();
-            CheckPutAway();
-            for (int n = 0; n < 3; ++n) {
-                const int seat = (leader + n) % 3;
-                if (flow.SeatToMove() != seat)
-                    Fail("seat " + std::to_string(seat) + " not to move");
-                if (beforeCard)
-                    beforeCard(*this, seat);
-                if (options.randomLegalSeats >> seat & 1) {
-                    const int led = n ? FromSkatRankOrder(s.trickCards[leader]) : 0;
-                    std::vector<int> legal;
-                    for (int card : hands[seat])
-                        if (rules.IsLegal(hands[seat], led, card) &&
-                            std::find(legal.begin(), legal.end(), card) == legal.end())
-                            legal.push_back(card);
-                    if (legal.empty() || !flow.Apply(SkatMove::Card(
-                                             seat, legal[randomSeats() % legal.size()])))
-                        Fail("seat " + std::to_string(seat) + " had no legal card taken");
-                } else {
-                    flow.PlayComputerCard(seat);
-                }
-                NoteCard(FromSkatRankOrder(s.trickCards[seat]));
-                if (afterCard)
-                    afterCard(*this, seat, tricksDone + 1);
-                const int playedCard = FromSkatRankOrder(s.trickCards[seat]);
-                if (expectedCard && playedCard != expectedCard &&
-                    (!alsoExpectedCard || playedCard != alsoExpectedCard))
-                    ++unexpectedCards;
-                expectedCard = 0;
-                alsoExpectedCard = 0;
-                CheckViews(tricksDone, n + 1, "card " + std::to_string(n + 1));
-            }
-        } else {
-            flow.PutAwayTrick();
-            CheckPutAway();
-            flow.PlayComputerCards();
-            for (int n = 0; n < 3; ++n)
-                NoteCard(FromSkatRankOrder(s.trickCards[(leader + n) % 3]));
-            CheckViews(tricksDone, 3, "after the computer turns");
+        int down = 0;
+    } now;
+
+    // The series' seats at the flow's loop.
+    struct Seats : SkatChooser {
+        Series& series;
+        explicit Seats(Series& s) : series(s) {}
+        SkatChoice Choose(SkatTableFlow& flow, int seat) override {
+            return series.Choose(flow, seat);
         }
+        bool Moved(SkatTableFlow&, const SkatPlayed& played) override {
+            return series.Moved(played);
+        }
+        bool TrickClosed(SkatTableFlow&, int winner) override { return series.TrickClosed(winner); }
+    };
+
+    // The auction by the computer seats; the declaration once the auction is checked (the
+    // chosen one as a person's); each card by the computer or, for a random-legal seat, drawn
+    // from its legal cards.
+    SkatChoice Choose(SkatTableFlow& at, int seat) {
+        if (!Ok())
+            return SkatChoice::Stop();
+        switch (at.Stage()) {
+        case SkatFlowStage::kAuction:
+            return SkatChoice::Computer();
+        case SkatFlowStage::kDeclaration:
+            if (!now.declare)
+                return SkatChoice::Stop();
+            return now.chosen && seat >= 0 ? SkatChoice::Move(ChosenDeclaration(*now.chosen))
+                                           : SkatChoice::Computer();
+        case SkatFlowStage::kTrickPlay:
+            return ChooseCard(at, seat);
+        default:
+            return SkatChoice::Stop();
+        }
+    }
+
+    SkatChoice ChooseCard(SkatTableFlow& at, int seat) {
+        const SkatDealState& s = *c.dealState;
+        if (!s.trickCards[s.trickLeader]) {
+            // The trick before is put away; the hands as the trick begins.
+            CheckPutAway();
+            now.leader = s.trickLeader;
+            now.down = 0;
+            for (int n = 0; n < 3; ++n)
+                now.hands[n] = RecordCards(c, n);
+        }
+        if (!now.byCard)
+            return SkatChoice::Computer();
+        if (at.SeatToMove() != seat || seat != (now.leader + now.down) % 3)
+            Fail("seat " + std::to_string(seat) + " not to move");
+        if (beforeCard)
+            beforeCard(*this, seat);
+        if (!(options.randomLegalSeats >> seat & 1))
+            return SkatChoice::Computer();
+        const int led = now.down ? FromSkatRankOrder(s.trickCards[now.leader]) : 0;
+        std::vector<int> legal;
+        for (int card : now.hands[seat])
+            if (rules.IsLegal(now.hands[seat], led, card) &&
+                std::find(legal.begin(), legal.end(), card) == legal.end())
+                legal.push_back(card);
+        if (legal.empty()) {
+            Fail("seat " + std::to_string(seat) + " had no legal card taken");
+            return SkatChoice::Stop();
+        }
+        return SkatChoice::Move(SkatMove::Card(seat, legal[randomSeats() % legal.size()]));
+    }
+
+    // Play stops after the declaration; each card is noted and checked (by card after each,
+    // else after the trick's three).
+    bool Moved(const SkatPlayed& played) {
+        if (played.stage == SkatFlowStage::kDeclaration)
+            return false;
+        if (played.stage != SkatFlowStage::kTrickPlay)
+            return true;
+        const SkatDealState& s = *c.dealState;
+        const int seat = played.seat;
+        const int playedCard = FromSkatRankOrder(s.trickCards[seat]);
+        NoteCard(playedCard);
+        ++now.down;
+        if (!now.byCard) {
+            if (now.down == 3)
+                CheckViews(now.tricks, 3, "after the computer turns");
+            return true;
+        }
+        if (afterCard)
+            afterCard(*this, seat, now.tricks + 1);
+        if (expectedCard && playedCard != expectedCard &&
+            (!alsoExpectedCard || playedCard != alsoExpectedCard))
+            ++unexpectedCards;
+        expectedCard = 0;
+        alsoExpectedCard = 0;
+        CheckViews(now.tricks, now.down, "card " + std::to_string(now.down));
+        return true;
+    }
+
+    // The trick's three cards checked against the rules and its end, then counted to its
+    // party; a broken claim or a concession drawn for after this trick stops play.
+    bool TrickClosed(int winner) {
+        CheckTrick();
+        if (!Ok())
+            return false;
+        const SkatDealState& s = *c.dealState;
+        const int party = s.gameType == kSkatRamsch ? winner : winner == now.declarer ? 0 : 1;
+        now.points[party] += lastTrickPoints;
+        now.trickSum += lastTrickPoints;
+        now.took[party] = true;
+        now.lastWinner = winner;
+        ++now.tricks;
+        const int claimer = now.claimer;
+        if (claimer >= 0 && winner != claimer && s.gameType != kSkatNull) {
+            // A broken claim ends the game at once.
+            now.claimBroken = true;
+            if (s.gameType == kSkatRamsch) {
+                now.points[claimer] += 120 - now.points[0] - now.points[1] - now.points[2];
+                now.took[claimer] = true;
+            } else {
+                now.points[0] = now.pointsAtClaim;
+                now.points[1] = 120 - now.pointsAtClaim;
+                now.took[1] = true;
+            }
+            if (!c.IsGameOver())
+                Fail("a broken claim did not end the game");
+            return false;
+        }
+        if (c.IsGameOver() || now.tricks != now.eventTrick)
+            return true;
+        const int seat = now.eventSeat;
+        if (now.eventClaims) {
+            now.ending = Ending::kClaim;
+            now.claimer = seat;
+            now.pointsAtClaim = s.cardPoints[0];
+            flow.Apply(SkatMove::Claim(seat, 1));
+            ++claims;
+            return true;
+        }
+        now.ending = seat == now.declarer && s.gameType != kSkatRamsch ? Ending::kDeclarerConceded
+                                                                        : Ending::kDefenderConceded;
+        ++concessions;
+        if (s.gameType == kSkatRamsch) {
+            now.points[seat] += 120 - now.points[0] - now.points[1] - now.points[2];
+            now.took[seat] = true;
+        }
+        c.ConcedeRest(seat);
+        return false;
+    }
+
+    // The trick's cards, each legal from the hand it was played from, and its winner.
+    void CheckTrick() {
+        const SkatDealState& s = *c.dealState;
+        const int leader = now.leader;
+        const int tricksDone = now.tricks;
         int cards[3] = {};
         for (int seat = 0; seat < 3; ++seat)
             cards[seat] = FromSkatRankOrder(s.trickCards[seat]);
@@ -593,9 +696,9 @@ class Series {
                 Fail("seat " + std::to_string(seat) + " played no card");
                 return;
             }
-            if (!rules.IsLegal(hands[seat], seat == leader ? 0 : led, card))
+            if (!rules.IsLegal(now.hands[seat], seat == leader ? 0 : led, card))
                 Fail("seat " + std::to_string(seat) + " played " + std::to_string(card) +
-                     (hands[seat].count(card) ? " illegally" : " not held"));
+                     (now.hands[seat].count(card) ? " illegally" : " not held"));
         }
         const int winner = rules.Winner(leader, cards);
         lastTrickPoints = Points(cards[0]) + Points(cards[1]) + Points(cards[2]);

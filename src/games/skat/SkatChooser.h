@@ -1,0 +1,73 @@
+// Who answers for the seats while the Skat flow plays a deal on by itself (PlayUntil): the
+// chooser says, for the seat whose move is due, whether the flow plays that seat's own computer
+// move, takes a given move through its door, or stops there (a person's or a remote seat). It
+// hears of every move taken and of every closed trick before it is put away, so that a
+// director can relay them, a benchmark can time the card and a series check each step.
+#pragma once
+
+#include <cstdint>
+
+#include "games/skat/SkatTableFlow.h"
+
+struct SkatChoice {
+    enum class Kind : std::uint8_t {
+        kComputer, // the seat's own move by the computer; for no seat, the table's own step
+        kMove,     // the move given, through the flow's door
+        kStop,     // play stops here: the seat's move comes from elsewhere
+    };
+    Kind kind = Kind::kStop;
+    SkatMove move;
+
+    static SkatChoice Computer() { return {Kind::kComputer, {}}; }
+    static SkatChoice Move(const SkatMove& move) { return {Kind::kMove, move}; }
+    static SkatChoice Stop() { return {Kind::kStop, {}}; }
+};
+
+// A move the flow took: the stage it was due in and the seat (-1: the table's own step, a
+// passed deal played as Ramsch); in the trick play the card the seat put down (NaturalRankOrder,
+// 0 for a move that is no card) and whether the computer's card reported that its side takes
+// the rest (the flow's PendingClaim names the claimer then).
+struct SkatPlayed {
+    SkatFlowStage stage;
+    int seat;
+    int card;
+    bool claims;
+};
+
+// How PlayUntil ended; the seat due then is still the flow's SeatToMove.
+enum class SkatPlayEnd : std::uint8_t {
+    kGameEnd, // the game is decided (played out, ended early), or every seat passed and the
+              // deal is not played (its end is booked by EndPassedDeal)
+    kStopped, // the chooser stopped at the seat due, or after a move
+    kNoMove,  // the computer gave no move for the seat it was asked for
+    kRefused, // the door refused the move given: nothing changed
+    kStalled, // more moves than a deal takes, or nobody to move in a deal not over
+};
+
+class SkatChooser {
+  public:
+    virtual ~SkatChooser() = default;
+    // The answer for the seat due (-1 for the table's own step).
+    virtual SkatChoice Choose(SkatTableFlow& flow, int seat) = 0;
+    // After a move was taken; false stops play there.
+    virtual bool Moved(SkatTableFlow& flow, const SkatPlayed& played) {
+        (void)flow;
+        (void)played;
+        return true;
+    }
+    // A trick closed to its winner; it lies on the table still, and is put away after this
+    // unless the game is over (the chooser may make a move through the door here, a claim).
+    // False stops play with the trick lying.
+    virtual bool TrickClosed(SkatTableFlow& flow, int winner) {
+        (void)flow;
+        (void)winner;
+        return true;
+    }
+};
+
+// The computer answers for every seat it plays and for the table's own steps; play stops at a
+// seat of a person.
+class SkatComputerChooser : public SkatChooser {
+  public:
+    SkatChoice Choose(SkatTableFlow& flow, int seat) override;
+};
