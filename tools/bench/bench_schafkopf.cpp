@@ -295,8 +295,9 @@ std::vector<double> PlaySkatSchwarzDefence(long deals) {
         kDeclSpades | kDeclHand | kDeclSchneider | kDeclSchwarz};
     for (long d = 0; d < deals; ++d) {
         table->SetSeatKinds(1, 1, 1);
-        flow.StartDeal(false);
-        flow.TakeGameWithoutAuction(0, true);
+        // No auction: seat 0 takes the game by hand at 18.
+        flow.StartDeal(false, false);
+        flow.Apply(SkatMove::TakeGame(0, true));
         seats.declaration = SkatMove::Declaration(0, kWords[d % std::size(kWords)],
                                                   table->deck[30], table->deck[31], true);
         flow.PlayUntil(seats);

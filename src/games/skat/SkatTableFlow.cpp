@@ -102,11 +102,6 @@ void SkatTableFlow::RunComputerBids() {
     MirrorBid();
 }
 
-void SkatTableFlow::NoteBidHeard(int bid) {
-    if (skat)
-        skat->bid = static_cast<std::int16_t>(bid < kBidPass ? kBidPass : bid);
-}
-
 void SkatTableFlow::NoteOwnBid(int seat, int value) {
     if (skat && IsSeat(seat))
         skat->bidLimits[seat] = static_cast<std::int16_t>(value);
@@ -198,9 +193,13 @@ bool SkatTableFlow::IsLegalConcession(const SkatMove& move) const {
     return answer == SkatClaimAnswer::kAskPerson || answer == SkatClaimAnswer::kStands;
 }
 
-// The declarer the closed auction names takes its game up before declaring it.
+// The declarer the closed auction names takes its game up before declaring it. At a table
+// where no auction runs and none has closed (a deal set up for a test or a timing run), the
+// seat that takes the game is the declarer, at 18 when nobody bid.
 bool SkatTableFlow::IsLegalTakeGame(const SkatMove& move) const {
-    return Stage() == SkatFlowStage::kDeclaration && IsSeat(move.seat) && SeatToMove() == move.seat;
+    if (Stage() != SkatFlowStage::kDeclaration || !IsSeat(move.seat))
+        return false;
+    return SeatToMove() == move.seat || (!auctionRuns && !auctionClosed && !skat->gameDeclared);
 }
 
 bool SkatTableFlow::IsLegal(const SkatMove& move) const {

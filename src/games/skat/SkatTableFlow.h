@@ -142,17 +142,10 @@ class SkatTableFlow {
     // end of the auction.
     SkatComputerStep RunComputerStep();
     void RunComputerBids();
-    // A bid heard from outside the auction (the table that runs the deal): the controller's
-    // bid.
-    void NoteBidHeard(int bid);
     // The auction is over: the final bid and the outcome into the controller. The outcome is
     // the auction's, or the one given (a declarer named from outside); answers it.
     int CloseAuction();
     int CloseAuction(int outcome);
-    // A declarer named without an auction (a deal set up for a test or a timing run): the seat
-    // takes the game, with the skat or by hand, at 18 when nobody bid. A table takes a game up
-    // through Apply.
-    void TakeGameWithoutAuction(int seat, bool hand) { TakeGame(seat, hand); }
 
     // --- whose move ---
     SkatFlowStage Stage() const;

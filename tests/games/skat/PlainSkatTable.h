@@ -33,8 +33,7 @@ struct PlainSkatTable {
         for (const SkatFlowEvent& event : directorsFlow.Events())
             if (event.kind == SkatFlowEventKind::kDeclared)
                 hand = (event.value & kDeclHandGameMask) != 0;
-        flow.TakeGameWithoutAuction(declarer, hand);
-        return true;
+        return flow.Apply(SkatMove::TakeGame(declarer, hand));
     }
 
     // The director's declaration, with the two cards its declarer put away.

@@ -265,7 +265,8 @@ class Series {
             c.AdvanceDealer();
             c.Shuffle();
             ++c.gamesCount;
-            flow.StartDeal(true);
+            // A chosen game is taken up at a table where no auction runs.
+            flow.StartDeal(true, options.chosenRamsch);
         } else {
             flow.StartDeal(false);
         }
@@ -278,7 +279,9 @@ class Series {
             c.bid = 0;
             flow.CloseAuction(kSkatAuctionAllPassed);
         } else if (chosen) {
-            flow.TakeGameWithoutAuction(chosen->declarer, (chosen->word & kDeclHandGameMask) != 0);
+            if (!flow.Apply(
+                    SkatMove::TakeGame(chosen->declarer, (chosen->word & kDeclHandGameMask) != 0)))
+                Fail("the chosen declarer could not take the game");
         }
         now = GameInPlay{};
         now.byCard = byCard || options.randomLegalSeats;
