@@ -1,6 +1,7 @@
 // What the steps and the seat handlers of a table of three share: the computer seats' moves and
 // telling the human seats about every move.
 #include "games/skat/SkatCards.h"
+#include "games/skat/SkatChooser.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "tournament/GameDays.h"
@@ -45,11 +46,26 @@ void FollowComputerSeats(TableRow& row) {
                                     IsComputerSeat(row, 2));
 }
 
+// The auction at a director's table: the computer bids for the seats it plays, a person's
+// bid comes through its handler. The auction's last move closes it; play stops where the
+// declaration is due.
+struct DirectorBids : SkatChooser {
+    SkatChoice Choose(SkatTableFlow& flow, int seat) override {
+        return flow.Stage() == SkatFlowStage::kAuction && flow.IsComputerSeat(seat)
+                   ? SkatChoice::Computer()
+                   : SkatChoice::Stop();
+    }
+};
+
 } // namespace
 
 void RunComputerBids(TournamentDirector& d, TableRow& row) {
     FollowComputerSeats(row);
-    row.game->flow.RunComputerBids();
+    const SkatController* skat = SkatOf(row);
+    if (skat && skat->dealState && !skat->gameDeclared) {
+        DirectorBids bids;
+        row.game->flow.PlayUntil(bids);
+    }
     RelayAuctionMoves(d, row);
 }
 

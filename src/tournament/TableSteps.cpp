@@ -184,10 +184,9 @@ bool AllSeatsDone(TableRow& row) {
 bool CloseTableAuction(TournamentDirector& d, TableRow& row) {
     if (row.state != kTableAuction || !row.game)
         return false;
-    const int outcome = StepAuction(d, row);
-    if (outcome == kSkatAuctionOpen)
+    // The auction's last move closed it at the flow.
+    if (StepAuction(d, row) == kSkatAuctionOpen)
         return false;
-    row.game->flow.CloseAuction(outcome);
     row.state = kTableAfterAuction;
     return true;
 }
