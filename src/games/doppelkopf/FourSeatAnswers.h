@@ -1,6 +1,6 @@
-// The bidding at a four-seat table a person sits at, run by the table's flow: the question put
-// to the seats, the computer seats' answers played up to the person's turn (the table hears of
-// each, to show and speak it and to wait between the seats), and the table's "Continue".
+// The bidding at a four-seat table a person sits at, run by the table's flow
+// (FourSeatTableFlow::PlayComputerAnswers): the table hears of each computer seat's answer, to
+// show and speak it and to wait between the seats.
 #pragma once
 
 #include "games/doppelkopf/FourSeatChooser.h"
@@ -20,14 +20,3 @@ class FourSeatAnswerListener {
     // there.
     virtual bool Answered(FourSeatTableFlow& flow, int seat) = 0;
 };
-
-// The line's current question is put to the seats afresh (a question that opens, a table shown
-// again): they answer from its first seat.
-void AskQuestion(FourSeatTableFlow& flow);
-// The computer seats answer the question in turn, each by its own judgement, until a person's
-// answer is due, the round is over or the listener stops them (PlayUntil with the computer for
-// the computer seats); the listener hears of each answer before and after it is given.
-FourSeatPlayEnd PlayComputerAnswers(FourSeatTableFlow& flow, FourSeatAnswerListener& listener);
-// The table's "Continue" once a round is over: the bidding goes on to the line's next question
-// (a deal the step ends without play is booked); false when there is none to go on to.
-bool NextQuestion(FourSeatTableFlow& flow);

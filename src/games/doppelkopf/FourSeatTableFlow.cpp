@@ -694,18 +694,17 @@ class ComputerAnswers : public FourSeatChooser {
 
 } // namespace
 
-void AskQuestion(FourSeatTableFlow& flow) {
-    if (FourSeatRounds* rounds = flow.Rounds())
+void FourSeatTableFlow::AskQuestion() {
+    if (rounds)
         rounds->StartAsking(false);
 }
 
-FourSeatPlayEnd PlayComputerAnswers(FourSeatTableFlow& flow, FourSeatAnswerListener& listener) {
+FourSeatPlayEnd FourSeatTableFlow::PlayComputerAnswers(FourSeatAnswerListener& listener) {
     ComputerAnswers answers(listener);
-    return flow.PlayUntil(answers);
+    return PlayUntil(answers);
 }
 
-bool NextQuestion(FourSeatTableFlow& flow) {
-    FourSeatRounds* rounds = flow.Rounds();
-    std::vector<FourSeatEvent> events;
-    return rounds && flow.TakeStep([&] { return rounds->NextQuestion(events); });
+bool FourSeatTableFlow::NextQuestion() {
+    std::vector<FourSeatEvent> stepEvents;
+    return rounds && TakeStep([&] { return rounds->NextQuestion(stepEvents); });
 }

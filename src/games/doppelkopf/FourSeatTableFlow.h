@@ -21,6 +21,7 @@
 #include "games/fourseat/FourSeatFlowTypes.h"
 
 class DoppelkopfController;
+class FourSeatAnswerListener;
 class FourSeatController;
 
 class FourSeatTableFlow {
@@ -92,6 +93,20 @@ class FourSeatTableFlow {
         BookIfUnplayed();
         return answer;
     }
+
+    // --- the bidding at a table a person sits at ---
+    // The line's current question is put to the seats afresh (a question that opens, a table
+    // shown again): they answer from its first seat.
+    void AskQuestion();
+    // The computer seats answer the question in turn, each by its own judgement, until a
+    // person's answer is due, the round is over or the listener stops them (PlayUntil with the
+    // computer for the computer seats); the listener hears of each answer before and after it
+    // is given.
+    FourSeatPlayEnd PlayComputerAnswers(FourSeatAnswerListener& listener);
+    // The table's "Continue" once a round is over: the bidding goes on to the line's next
+    // question (a deal the step ends without play is booked); false when there is none to go
+    // on to.
+    bool NextQuestion();
 
     // --- the computer seats ---
     // The move of the computer seat that is due (a table that shows each move with a pause);

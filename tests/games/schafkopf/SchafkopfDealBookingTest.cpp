@@ -385,7 +385,7 @@ TEST(SchafkopfDealBooking, TheComputerSeatsAnswerUpToThePersonsTurn) {
             const std::uint8_t seats[4] = {0, 1, 1, 1};
             t.table->SetSeatKinds(seats);
             t.flow.Deal(false);
-            AskQuestion(t.flow);
+            t.flow.AskQuestion();
             std::vector<int> expected;
             for (int seat = (t.table->dealer + 1) % 4; seat != 0; seat = (seat + 1) % 4)
                 expected.push_back(seat);
@@ -393,7 +393,7 @@ TEST(SchafkopfDealBooking, TheComputerSeatsAnswerUpToThePersonsTurn) {
                 expected.resize(1);
             Heard heard;
             heard.answers = answers;
-            EXPECT_EQ(PlayComputerAnswers(t.flow, heard), FourSeatPlayEnd::kStopped) << seed;
+            EXPECT_EQ(t.flow.PlayComputerAnswers(heard), FourSeatPlayEnd::kStopped) << seed;
             EXPECT_EQ(heard.before, expected) << seed;
             EXPECT_EQ(heard.after, expected) << seed;
             const int next = expected.empty() ? 0 : (expected.back() + 1) % 4;

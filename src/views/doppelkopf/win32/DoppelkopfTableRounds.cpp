@@ -181,7 +181,7 @@ void DoppelkopfTablePane::PauseBeforeNextSeat(int question, int value) {
 // the question, -1 when none did (a person's seat is due or every seat answered).
 int DoppelkopfTablePane::AnswerComputerSeats(bool sound) {
     ShownAnswers shown(*this, sound);
-    PlayComputerAnswers(Flow(), shown);
+    Flow().PlayComputerAnswers(shown);
     return shown.settledBy;
 }
 
@@ -189,7 +189,7 @@ void DoppelkopfTablePane::RunReservationAnswers(bool animate) {
     if (!Doppelkopf() || IsRemoteTable())
         return;
     BidWait(6);
-    AskQuestion(Flow());
+    Flow().AskQuestion();
     AnswerComputerSeats(animate);
 }
 
@@ -216,7 +216,7 @@ void DoppelkopfTablePane::RunYesNoAnswers(bool animate) {
     if (!Doppelkopf() || IsRemoteTable())
         return;
     BidWait(6);
-    AskQuestion(Flow());
+    Flow().AskQuestion();
     if (AnswerComputerSeats(animate) >= 0)
         PressContinue();
 }
@@ -258,7 +258,7 @@ void DoppelkopfTablePane::RunPickUpAnswers(bool animate) {
     if (!Doppelkopf() || IsRemoteTable())
         return;
     BidWait(6);
-    AskQuestion(Flow());
+    Flow().AskQuestion();
     if (AnswerComputerSeats(animate) < 0)
         return;
     if (window) {

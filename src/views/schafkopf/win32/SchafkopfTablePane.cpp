@@ -332,7 +332,7 @@ void SchafkopfTablePane::ShowQuestion(int flag) {
         ShowChoiceControls();
         break;
     case kPhaseWait:
-        AskQuestion(Flow());
+        Flow().AskQuestion();
         ShowContinueButton(false);
         break;
     default:
@@ -634,7 +634,7 @@ void SchafkopfTablePane::RunAskRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    AskQuestion(Flow());
+    Flow().AskQuestion();
     BidWait(6);
     ShownAnswers shown([&](int seat) {
         ShowBidWord(seat);
@@ -682,7 +682,7 @@ void SchafkopfTablePane::RunAuctionRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    AskQuestion(Flow());
+    Flow().AskQuestion();
     BidWait(6);
     bool nextAnswers = false;
     ShownAnswers shown(
@@ -731,12 +731,12 @@ void SchafkopfTablePane::RunChoiceRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    AskQuestion(Flow());
+    Flow().AskQuestion();
     // The seats before the person settle their games as the question opens (the table's
     // first picture of the question names them already); the round then speaks them in turn.
     const std::size_t told = Flow().Events().size();
     ShownAnswers settled([](int) { return true; });
-    PlayComputerAnswers(Flow(), settled);
+    Flow().PlayComputerAnswers(settled);
     const std::vector<FourSeatEvent> events(Flow().Events().begin() + told, Flow().Events().end());
     auto open = [&](int seat) {
         const int bid = game->GetBid(seat);
@@ -785,7 +785,7 @@ void SchafkopfTablePane::FinishChoiceRound(bool clear) {
             BidWait(6);
         return true;
     });
-    PlayComputerAnswers(Flow(), shown);
+    Flow().PlayComputerAnswers(shown);
     if (!named)
         BidWait(6);
 }
@@ -793,7 +793,7 @@ void SchafkopfTablePane::FinishChoiceRound(bool clear) {
 // The computer seats answer, shown as the table shows them, up to the person's turn; a round
 // they stopped goes on to the next question.
 bool SchafkopfTablePane::GoOnIfStopped(FourSeatAnswerListener& shown) {
-    PlayComputerAnswers(Flow(), shown);
+    Flow().PlayComputerAnswers(shown);
     if (!Rounds().IsRoundStopped())
         return false;
     PressContinue();
@@ -975,7 +975,7 @@ void SchafkopfTablePane::PressAskButton(int command) {
 // ends the game).
 void SchafkopfTablePane::GoOnToNextQuestion() {
     auto* game = Schafkopf();
-    if (!NextQuestion(Flow()) && game->biddingPhase != kPhaseStartPlay)
+    if (!Flow().NextQuestion() && game->biddingPhase != kPhaseStartPlay)
         return;
     if (game->biddingPhase != kPhaseStartPlay) {
         SetPhase(TablePhase::kBidding, 0);
