@@ -8,23 +8,12 @@
 
 #include <cstdint>
 
+#include "games/common/TableChoice.h"
 #include "games/fourseat/FourSeatFlowTypes.h"
 
 class FourSeatTableFlow;
 
-struct FourSeatChoice {
-    enum class Kind : std::uint8_t {
-        kComputer, // the seat's own move by the computer (in the bidding, the rounds' next step)
-        kMove,     // the move given, through the flow's door
-        kStop,     // play stops here: the seat's move comes from elsewhere
-    };
-    Kind kind = Kind::kStop;
-    FourSeatMove move;
-
-    static FourSeatChoice Computer() { return {Kind::kComputer, {}}; }
-    static FourSeatChoice Move(const FourSeatMove& move) { return {Kind::kMove, move}; }
-    static FourSeatChoice Stop() { return {Kind::kStop, {}}; }
-};
+using FourSeatChoice = TableChoice<FourSeatMove>;
 
 // A move the flow took: the stage it was due in, the seat (-1: the bidding's step after a
 // round), and in the trick play the card the seat put down (0 for a move that is no card).
@@ -34,14 +23,7 @@ struct FourSeatPlayed {
     int card;
 };
 
-// How PlayUntil ended; the seat due then is still the flow's SeatToMove.
-enum class FourSeatPlayEnd : std::uint8_t {
-    kGameEnd, // the game is decided, or the deal ended without play
-    kStopped, // the chooser stopped at the seat due, or after a move
-    kNoMove,  // the seat gave no answer or card when the computer was asked for it
-    kRefused, // the door refused the move given: nothing changed
-    kStalled, // more moves than allowed, or no seat to move and no trick to put away
-};
+using FourSeatPlayEnd = TablePlayEnd;
 
 class FourSeatChooser {
   public:

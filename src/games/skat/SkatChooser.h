@@ -9,19 +9,7 @@
 
 #include "games/skat/SkatTableFlow.h"
 
-struct SkatChoice {
-    enum class Kind : std::uint8_t {
-        kComputer, // the seat's own move by the computer; for no seat, the table's own step
-        kMove,     // the move given, through the flow's door
-        kStop,     // play stops here: the seat's move comes from elsewhere
-    };
-    Kind kind = Kind::kStop;
-    SkatMove move;
-
-    static SkatChoice Computer() { return {Kind::kComputer, {}}; }
-    static SkatChoice Move(const SkatMove& move) { return {Kind::kMove, move}; }
-    static SkatChoice Stop() { return {Kind::kStop, {}}; }
-};
+using SkatChoice = TableChoice<SkatMove>;
 
 // A move the flow took: the stage it was due in and the seat (-1: the table's own step, a
 // passed deal played as Ramsch); in the trick play the card the seat put down (NaturalRankOrder,
@@ -32,16 +20,6 @@ struct SkatPlayed {
     int seat;
     int card;
     bool claims;
-};
-
-// How PlayUntil ended; the seat due then is still the flow's SeatToMove.
-enum class SkatPlayEnd : std::uint8_t {
-    kGameEnd, // the game is decided (played out, ended early), or every seat passed and the
-              // deal is not played (its end is booked by EndPassedDeal)
-    kStopped, // the chooser stopped at the seat due, or after a move
-    kNoMove,  // the computer gave no move for the seat it was asked for
-    kRefused, // the door refused the move given: nothing changed
-    kStalled, // more moves than a deal takes, or nobody to move in a deal not over
 };
 
 class SkatChooser {

@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "games/common/PubMoney.h"
+#include "games/common/TableChoice.h"
 #include "games/common/TablePhase.h"
 #include "games/skat/SkatAuction.h"
 
 class SkatChooser;
 class SkatController;
 struct SkatGameResult;
-enum class SkatPlayEnd : std::uint8_t;
+using SkatPlayEnd = TablePlayEnd;
 
 enum class SkatFlowStage : std::uint8_t {
     kAuction,     // a bid or an answer is due
