@@ -133,14 +133,43 @@ void RelayFlowEvents(TournamentDirector& d, TableRow& row) {
     }
 }
 
+namespace {
+
+// The trick play at a director's table: the computer plays the cards of the seats it plays,
+// each told to the human seats as it lies (with the trick's last card, its winner); play
+// stops at a person's card and at a closed trick, which the table's step puts away once the
+// seats have seen it.
+class DirectorCards : public SkatChooser {
+  public:
+    DirectorCards(TournamentDirector& director, TableRow& table) : d(director), row(table) {}
+
+    SkatChoice Choose(SkatTableFlow& flow, int seat) override {
+        return flow.Stage() == SkatFlowStage::kTrickPlay && flow.IsComputerSeat(seat)
+                   ? SkatChoice::Computer()
+                   : SkatChoice::Stop();
+    }
+    bool Moved(SkatTableFlow&, const SkatPlayed&) override {
+        RelayFlowEvents(d, row);
+        return true;
+    }
+    bool TrickClosed(SkatTableFlow&, int) override { return false; }
+
+  private:
+    TournamentDirector& d;
+    TableRow& row;
+};
+
+} // namespace
+
 void PlayComputerCards(TournamentDirector& d, TableRow& row) {
     SkatController* skat = SkatOf(row);
     if (!skat || !skat->dealState)
         return;
     FollowComputerSeats(row);
-    const int claimed = row.game->flow.PlayComputerCards();
+    DirectorCards cards(d, row);
+    const SkatPlayEnd end = row.game->flow.PlayUntil(cards);
     RelayFlowEvents(d, row);
-    if (claimed == SkatTableFlow::kNoCardPlayed)
+    if (end == SkatPlayEnd::kNoMove)
         ReportTableFault("a computer seat played no card", skat->SeatToPlay());
 }
 
