@@ -687,7 +687,7 @@ void PublishItems(HWND window, const char* prefix, int first, int last, std::str
 
 // The Skat controller as the driver checks the game: "skgame dealer declarer bid limit0 limit1
 // limit2 word booked toplay waitdepth", the human's row of ten (NaturalRankOrder, 33 empty),
-// the trick's card of each seat and the skat.
+// the trick's card of each seat, the skat, and whether the game has unsaved changes ("dirty").
 void PublishSkatGame(std::string& out) {
     SkatController* skat = gSkatGame;
     if (!skat || !skat->dealState)
@@ -700,6 +700,7 @@ void PublishSkatGame(std::string& out) {
                   int(skat->GetDeclarationWord()), long(head ? head->count : -1),
                   skat->SeatToPlay(), long(gWaitDepth));
     out += text;
+    out += "dirty " + std::to_string(int(gGameDirty)) + "\n";
     std::uint8_t row[10] = {};
     skat->GetHandRow(row, 0);
     out += "skhand";

@@ -581,6 +581,14 @@ def close_question_leaves_no_picture(program, table):
     """At a table with a deal begun (so the game is unsaved), File > Close asks whether to save
     it; answered No, the table closes and the question's picture does not stay."""
     program.choose(table.new_deal, 2)
+    # The deal is begun (the game unsaved) before the table can come to rest: a table at rest
+    # before the deal has started has nothing to save yet.
+    end = time.time() + 60
+    while time.time() < end and ((program.state() or {}).get("dirty") or [0])[0] != 1:
+        time.sleep(0.2)
+    if not check(((program.state() or {}).get("dirty") or [0])[0] == 1,
+                 f"the {table.name} table: New Deal left the game unchanged"):
+        return
     at_rest(program, f"the {table.name} table's deal")
     if not program.choose(1003, 0):
         return
