@@ -6,6 +6,7 @@
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatRulesPlayer.h"
 #include "games/skat/SkatScoreList.h"
 #include "games/skat/SkatTableFlow.h"
 
@@ -69,6 +70,14 @@ int SkatSeatView::SeatToPlay() const {
 int SkatSeatView::TrickNumber() const {
     const SkatDealState* state = StateOf(flow->Controller());
     return state ? state->trickNumber : 0;
+}
+
+bool SkatSeatView::InFirstTrick() const {
+    const SkatController* skat = flow->Controller();
+    if (!HasDeal() || !skat->player)
+        return false;
+    const int trick = skat->player->trickNumber;
+    return trick == 1 || (trick == 2 && skat->IsTrickTaken());
 }
 
 bool SkatSeatView::GameDeclared() const {

@@ -460,6 +460,9 @@ class SkatSeatView {
     int TrickLeader() const;
     int SeatToPlay() const;
     int TrickNumber() const;
+    // Whether the first trick is under way, or lies taken by its last card (until it is put
+    // away): the announcements stay on the seats' plates through it.
+    bool InFirstTrick() const;
     // The declared game: whether one is, its declarer (a Ramsch has none: seat 0 until it is
     // booked, then the seat its booking names), its declaration word, its kind (SkatGameType),
     // trump suit and Null variant, and whether it is played by hand.
