@@ -443,6 +443,49 @@ class SkatSeatView {
     bool IsWaiting(int view) const { return flow->IsWaiting(ToSeat(view)); }
     int Outcome() const;
 
+    // --- the deal and the play, as the seat may see them ---
+    // Whether the flow holds a deal at all (none: every question below answers nothing).
+    bool HasDeal() const;
+    int Dealer() const;
+    // A seat's display row of ten (NaturalRankOrder, 0 for a place played): the seat's own, and
+    // the declarer's of an Ouvert game once it is declared; any other seat's row is all empty.
+    void HandRow(int view, std::uint8_t* cards) const;
+    bool HandShown(int view) const;
+    // How many cards the seat holds; what they are is its own.
+    int CardCount(int view) const;
+    // The card the seat has put into the trick that lies (NaturalRankOrder, 0 none), the seat
+    // that led it (a trick taken by its winner shows from its leader while it lies; -1 without
+    // a deal), the seat whose card is due (-1 none) and the trick's number (1 to 10, 11 over).
+    int TrickCard(int view) const;
+    int TrickLeader() const;
+    int SeatToPlay() const;
+    int TrickNumber() const;
+    // Whether the first trick is under way, or lies taken by its last card (until it is put
+    // away): the announcements stay on the seats' plates through it.
+    bool InFirstTrick() const;
+    // The declared game: whether one is, its declarer (a Ramsch has none: seat 0 until it is
+    // booked, then the seat its booking names), its declaration word, its kind (SkatGameType),
+    // trump suit and Null variant, and whether it is played by hand.
+    bool GameDeclared() const;
+    int Declarer() const;
+    int Declaration() const;
+    int GameType() const;
+    int TrumpSuit() const;
+    int NullVariant() const;
+    bool IsHandGame() const;
+    // Contra and Re said, and who said Contra (-1 none).
+    bool Contra() const;
+    bool Re() const;
+    int ContraSeat() const;
+    // A claim of the rest under way and its claimer (-1 none).
+    bool ClaimActive() const;
+    int Claimer() const;
+    // The skat, to the declarer alone once it has taken it up (the two cards it put away once
+    // it has declared); false to any other seat, in a hand game, a Ramsch and in the auction.
+    bool SkatCards(int* first, int* second) const;
+    // The card points the table shows for the seat: in a Ramsch its own, in a game its party's.
+    int CardPoints(int view) const;
+
   private:
     const SkatTableFlow* flow;
     int own;

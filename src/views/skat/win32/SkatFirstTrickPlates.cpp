@@ -4,6 +4,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatRulesPlayer.h"
+#include "games/skat/SkatTableFlow.h"
 #include "views/common/SkatGameNames.h"
 #include "views/common/win32/TableServices.h"
 #include "views/skat/win32/SkatGameLine.h"
@@ -20,21 +21,19 @@ bool IsPlateSeat(int seat) {
 
 } // namespace
 
-SkatPlateFacts ReadPlateFacts(SkatController& game) {
+SkatPlateFacts ReadPlateFacts(SkatController& table, const SkatSeatView& shown) {
     SkatPlateFacts facts;
-    if (!game.dealState)
+    if (!shown.HasDeal())
         return facts;
-    // The first trick lasts until it is put away: taken by its last card, it still lies there.
-    facts.firstTrick = game.player && (game.player->trickNumber == 1 ||
-                                       (game.player->trickNumber == 2 && game.IsTrickTaken()));
-    const int declarer = game.GetDeclarer();
-    if (IsPlateSeat(declarer) && game.dealState->gameType != kSkatRamsch) {
+    facts.firstTrick = shown.InFirstTrick();
+    const int declarer = shown.Declarer();
+    if (IsPlateSeat(declarer) && shown.GameType() != kSkatRamsch) {
         facts.declarer = declarer;
-        SkatGameLine::PlateText(ReadGameLine(game), facts.game, sizeof facts.game);
+        SkatGameLine::PlateText(ReadGameLine(table, shown), facts.game, sizeof facts.game);
     }
-    if (game.contra && IsPlateSeat(game.contraSeat))
-        facts.contraSeat = game.contraSeat;
-    facts.re = game.re != 0;
+    if (shown.Contra() && IsPlateSeat(shown.ContraSeat()))
+        facts.contraSeat = shown.ContraSeat();
+    facts.re = shown.Re();
     return facts;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/StringLists.h"
 
 class SkatController;
+class SkatSeatView;
 
 struct SkatPlateFacts {
     bool firstTrick = false;
@@ -18,8 +19,9 @@ struct SkatPlateFacts {
     bool re = false;
 };
 
-// Only reads: the controller's getters are not const.
-SkatPlateFacts ReadPlateFacts(SkatController& game);
+// The deal's facts as the table shows them (the flow from the player's seat); the names are the
+// table's own. Only reads: the controller's getters are not const.
+SkatPlateFacts ReadPlateFacts(SkatController& table, const SkatSeatView& shown);
 
 class SkatFirstTrickPlates {
   public:

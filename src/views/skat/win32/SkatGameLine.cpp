@@ -8,6 +8,7 @@
 
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatTableFlow.h"
 #include "media/DeckManager.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
@@ -43,24 +44,23 @@ void InBrackets(const char* text) {
 
 } // namespace
 
-SkatGameLineFacts ReadGameLine(SkatController& game) {
+SkatGameLineFacts ReadGameLine(SkatController& table, const SkatSeatView& shown) {
     SkatGameLineFacts facts;
-    const SkatDealState* state = game.dealState;
-    if (!state)
+    if (!shown.HasDeal())
         return facts;
-    facts.gameType = state->gameType;
-    facts.trumpSuit = state->workRecord.trumpSuit;
-    facts.nameIndex = SkatGameLine::NameIndex(*state);
-    if (state->gameType != kSkatRamsch)
-        game.GetPlayerNameC(facts.declarer, game.GetDeclarer());
-    facts.hand = game.IsHandGame();
-    facts.word = game.GetDeclarationWord();
-    facts.re = game.re != 0;
-    facts.contra = game.contra != 0;
-    facts.contraNamed = facts.contra && !facts.re && game.contraSeat >= 0;
+    facts.gameType = shown.GameType();
+    facts.trumpSuit = shown.TrumpSuit();
+    facts.nameIndex = SkatGameLine::NameIndex(facts.gameType, facts.trumpSuit, shown.NullVariant());
+    if (facts.gameType != kSkatRamsch)
+        table.GetPlayerNameC(facts.declarer, shown.Declarer());
+    facts.hand = shown.IsHandGame();
+    facts.word = static_cast<SkatDeclarationWord>(shown.Declaration());
+    facts.re = shown.Re();
+    facts.contra = shown.Contra();
+    facts.contraNamed = facts.contra && !facts.re && shown.ContraSeat() >= 0;
     if (facts.contraNamed)
-        game.GetPlayerNameC(facts.contraSeat, game.contraSeat);
-    facts.bock = game.doublingGames > 0;
+        table.GetPlayerNameC(facts.contraSeat, shown.ContraSeat());
+    facts.bock = table.doublingGames > 0;
     return facts;
 }
 
@@ -71,15 +71,19 @@ SkatGameLine::~SkatGameLine() {
 }
 
 int SkatGameLine::NameIndex(const SkatDealState& state) {
-    switch (state.gameType) {
+    return NameIndex(state.gameType, state.workRecord.trumpSuit, state.workRecord.nullVariant);
+}
+
+int SkatGameLine::NameIndex(int gameType, int trumpSuit, int nullVariant) {
+    switch (gameType) {
     case kSkatNull:
-        return 5 + (state.workRecord.nullVariant & 3);
+        return 5 + (nullVariant & 3);
     case kSkatGrand:
         return 4;
     case kSkatRamsch:
         return 16;
     default:
-        return (gDeckVariant ? 18 : 0) + std::min<int>(state.workRecord.trumpSuit, 3);
+        return (gDeckVariant ? 18 : 0) + std::min<int>(trumpSuit, 3);
     }
 }
 

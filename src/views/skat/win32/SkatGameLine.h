@@ -13,6 +13,7 @@
 #include "platform/StringLists.h"
 
 class SkatController;
+class SkatSeatView;
 struct SkatDealState;
 
 struct SkatGameLineFacts {
@@ -29,8 +30,9 @@ struct SkatGameLineFacts {
     const char* claim = nullptr; // the claim of the remaining tricks, when one is made
 };
 
-// Only reads: the controller's getters are not const.
-SkatGameLineFacts ReadGameLine(SkatController& game);
+// The deal's facts as the table shows them (the flow from the player's seat); the names and
+// the Bock round are the table's own. Only reads: the controller's getters are not const.
+SkatGameLineFacts ReadGameLine(SkatController& table, const SkatSeatView& shown);
 
 class SkatGameLine {
   public:
@@ -41,6 +43,7 @@ class SkatGameLine {
 
     // The game's entry of the game names: the Null variants, Grand, Ramsch, the suit by deck.
     static int NameIndex(const SkatDealState& state);
+    static int NameIndex(int gameType, int trumpSuit, int nullVariant);
     // The declared game as the declarer's plate shows it: its name, and of a Hand game "Hand"
     // with the highest level announced (a Null game's name says Hand and Ouvert already).
     static void PlateText(const SkatGameLineFacts& facts, char* text, std::size_t size);

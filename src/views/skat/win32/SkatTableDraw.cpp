@@ -183,7 +183,7 @@ void SkatTablePane::DrawCard(std::int16_t card, const RECT* rect) {
         PenSize(1, 1);
     }
     const bool marked = IsCard(card) && (card == skatMarks[0] || card == skatMarks[1]);
-    if (phase == TablePhase::kBidding && marked && !(Skat() && Skat()->IsHandGame()))
+    if (phase == TablePhase::kBidding && marked && !Shown().IsHandGame())
         SkatHandRow::DrawSkatMark(*rect, skatWord[0] ? skatWord : "Skat");
     if (dc)
         RestoreDC(dc, saved);
@@ -306,6 +306,7 @@ void SkatTablePane::ShowTrick(int live) {
     if (TableWaitDepth() > 0 || !Skat())
         return;
     SkatController* game = Skat();
+    const SkatSeatView shown = Shown();
     PortScope port(window);
     // A figure's movie plays over its seat's plate: the plate comes back with its name.
     for (int seat = 1; seat < 3; ++seat)
@@ -316,7 +317,7 @@ void SkatTablePane::ShowTrick(int live) {
     bool movieFailed = false;
     const int delay = settings ? settings->body.cardDelay * 6 : 0;
     // A full trick that went to its winner is shown from the seat that led it.
-    const int leader = game->dealState ? game->LeaderOfShownTrick() : 0;
+    const int leader = shown.HasDeal() ? shown.TrickLeader() : 0;
     int seat = leader >= 0 && leader < 3 ? leader : 0;
     for (int k = 0; k < 3; ++k, seat = NextSkatSeat(seat)) {
         int card = 0;
@@ -428,18 +429,20 @@ void SkatTablePane::DrawBadgeAtTrick() {
 // ---- texts ---------------------------------------------------------------------------------
 
 int SkatTablePane::GameNameIndex() {
-    if (!Skat() || !Skat()->dealState)
+    const SkatSeatView shown = Shown();
+    if (!Skat() || !shown.HasDeal())
         return 0;
-    return SkatGameLine::NameIndex(*Skat()->dealState);
+    return SkatGameLine::NameIndex(shown.GameType(), shown.TrumpSuit(), shown.NullVariant());
 }
 
 void SkatTablePane::DrawGameInfo(int x, int y) {
     SkatController* game = Skat();
-    if (!game || !game->dealState || game->dealState->gameType > 10)
+    const SkatSeatView shown = Shown();
+    if (!game || !shown.HasDeal() || shown.GameType() > 10)
         return;
     PortScope port(window);
     const POINT at = x == 0 ? SkatGameLine::PlaceOnBar(statusBarRect, TableSize()) : POINT{x, y};
-    SkatGameLineFacts facts = ReadGameLine(*game);
+    SkatGameLineFacts facts = ReadGameLine(*game, shown);
     if (game->claimActive)
         facts.claim = game->claimer == 0 ? myRemainingCards : remainingCards;
     const bool ended = phase == TablePhase::kGameOver || phase == TablePhase::kListOver;
@@ -448,22 +451,22 @@ void SkatTablePane::DrawGameInfo(int x, int y) {
         return;
     // The announcements stay on their plates through the first trick: a later drawing of the
     // table (a paint, a figure's movie ended) writes them again.
-    plates.Refresh(ReadPlateFacts(*game), transientBoxCount != 0);
+    plates.Refresh(ReadPlateFacts(*game, shown), transientBoxCount != 0);
 }
 
 bool SkatTablePane::PlateCarriesWord(int seat) {
     return TablePane::PlateCarriesWord(seat) ||
-           (Skat() && plates.Carries(ReadPlateFacts(*Skat()), seat));
+           (Skat() && plates.Carries(ReadPlateFacts(*Skat(), Shown()), seat));
 }
 
 void SkatTablePane::RestoreSeatPlate(int seat) {
     DrawSeatPlate(seat);
     if (Skat())
-        plates.Restore(ReadPlateFacts(*Skat()));
+        plates.Restore(ReadPlateFacts(*Skat(), Shown()));
 }
 
 void SkatTablePane::WriteFirstTrickPlates(bool record) {
-    plates.Write(ReadPlateFacts(*Skat()), record);
+    plates.Write(ReadPlateFacts(*Skat(), Shown()), record);
 }
 
 void SkatTablePane::DrawStatusBarFrame() {
@@ -484,19 +487,18 @@ void SkatTablePane::DrawGameCount() {
     const bool hidden = IsPubStoryTable(this) && room >= kHighRollersRoom && room <= kLongOddsRoom;
     facts.positionShown =
         !hidden && (phase == TablePhase::kDeal || phase == TablePhase::kBidding);
-    facts.dealer = std::clamp<int>(game->dealer, 0, 2);
+    const SkatSeatView shown = Shown();
+    facts.dealer = std::clamp<int>(shown.HasDeal() ? shown.Dealer() : game->dealer, 0, 2);
     facts.bock = game->doublingGames > 0;
     SkatGameCount(facts).Draw(statusBarRect, GetSideColumnWidth(), GetStatusTextInset());
 }
 
 void SkatTablePane::DrawSkatArea() {
     DrawDeclarationCaption();
-    SkatController* game = Skat();
-    if (game && !game->IsHandGame()) {
-        std::int16_t first = 0, second = 0;
-        game->GetSkatCards(&first, &second);
-        DrawCard(first, &skatPlaces[0]);
-        DrawCard(second, &skatPlaces[1]);
+    int first = 0, second = 0;
+    if (Skat() && Shown().SkatCards(&first, &second)) {
+        DrawCard(static_cast<std::int16_t>(first), &skatPlaces[0]);
+        DrawCard(static_cast<std::int16_t>(second), &skatPlaces[1]);
     }
 }
 

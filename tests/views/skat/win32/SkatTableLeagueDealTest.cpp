@@ -13,6 +13,8 @@
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatRulesPlayer.h"
+#include "games/skat/SkatTableFlow.h"
 #include "games/skat/PlainSkatTable.h"
 #include "games/skat/SkatScoreList.h"
 #include "platform/Random.h"
@@ -26,6 +28,8 @@
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/SkatGameNames.h"
+#include "views/skat/win32/SkatGameLine.h"
+#include "views/skat/win32/SkatTablePane.h"
 #include "views/win32/LeagueAtTheTable.h"
 #include "views/win32/SkatTestTable.h"
 
@@ -467,6 +471,33 @@ void ExpectTableShowsDirectorsDeal(SkatController& table, SkatController& direct
         EXPECT_EQ(table.declaration, director.declaration) << "tick " << tick;
 }
 
+// What the table's drawing reads of the director's deal as the player's seat sees it, read
+// against the table's controller, which has taken the same deal move by move: the dealer, the
+// trick's leader, the game and its name, the declarer, the hand game, Contra and Re and the first
+// trick the plates announce through.
+void ExpectDrawingReadsAgree(SkatTablePane& pane, SkatController& table, int tick) {
+    SCOPED_TRACE(testing::Message() << "tick " << tick);
+    const SkatSeatView shown = pane.Shown();
+    ASSERT_TRUE(shown.HasDeal());
+    ASSERT_NE(table.dealState, nullptr);
+    EXPECT_EQ(shown.Dealer(), table.dealer);
+    if (!table.gameDeclared)
+        return;
+    const SkatDealState& state = *table.dealState;
+    EXPECT_EQ(shown.TrickLeader(), table.LeaderOfShownTrick());
+    EXPECT_EQ(shown.GameType(), state.gameType);
+    EXPECT_EQ(pane.GameNameIndex(), SkatGameLine::NameIndex(state));
+    if (state.gameType != kSkatRamsch)
+        EXPECT_EQ(shown.Declarer(), table.GetDeclarer());
+    EXPECT_EQ(shown.IsHandGame(), table.IsHandGame());
+    EXPECT_EQ(shown.Contra(), table.contra != 0);
+    EXPECT_EQ(shown.Re(), table.re != 0);
+    if (table.contra)
+        EXPECT_EQ(shown.ContraSeat(), table.contraSeat);
+    const int trick = table.player ? table.player->trickNumber : 0;
+    EXPECT_EQ(shown.InFirstTrick(), trick == 1 || (trick == 2 && table.IsTrickTaken()));
+}
+
 // The player passes and the computer seats play their game out at the director's: after every
 // tick of the director the table's controller holds the director's deal as the player sees it,
 // moved by nothing but the director's deal (the table's own flow makes no move of a seat).
@@ -504,6 +535,7 @@ TEST_F(SkatTableLeagueDealTest, TheTablesDealIsTheDirectorsAfterEveryTick) {
             break;
         ExpectTableShowsDirectorsDeal(*game, *skat, own, tick);
         EXPECT_TRUE(PlayersRow()->game->flow.SeatViewAgrees(*game, own)) << "tick " << tick;
+        ExpectDrawingReadsAgree(*table, *game, tick);
         EXPECT_EQ(table->OwnFlow(), nullptr) << "tick " << tick << ": a flow of the table's own";
         ++compared;
     }

@@ -1,0 +1,174 @@
+// A flow seen from one seat (SkatSeatView), card by card over seeded deals played by the flow's
+// own loop: each seat sees its own hand and no other seat's cards (the declarer's of an Ouvert
+// game aside), the trick's cards and its leader where they lie counted from that seat, and the
+// declarer so counted. The expected values come from the dealt cards, the cards played and the
+// rotation (seat - own + 3) % 3, never from the view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatChooser.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatHands.h"
+#include "games/skat/SkatTableFlow.h"
+#include "platform/Random.h"
+#include "records/SettingsLayout.h"
+
+namespace skat_seat_view {
+
+int Rotated(int seat, int own) {
+    return (seat - own + 3) % 3;
+}
+
+std::vector<int> Sorted(std::vector<int> cards) {
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+std::vector<int> RowOf(const SkatSeatView& view, int at) {
+    std::uint8_t row[10];
+    std::fill(std::begin(row), std::end(row), 0xEE);
+    view.HandRow(at, row);
+    std::vector<int> cards;
+    for (std::uint8_t card : row)
+        if (card)
+            cards.push_back(card);
+    return Sorted(cards);
+}
+
+// Follows the deal from the dealt cards: the hands, less every card played; the declarer's
+// with the skat taken up and the two cards it put away; the trick as it lies.
+struct Watcher : SkatComputerChooser {
+    std::vector<int> hands[3];
+    std::vector<int> dealtSkat;
+    std::vector<int> dealtDeclarer;
+    int declarer = -1;
+    bool declared = false;
+    bool ouvert = false;
+    bool hand = false;
+    std::vector<std::pair<int, int>> trick; // seat, card, from the leader
+    int checks = 0;
+
+    explicit Watcher(const SkatController& c) {
+        for (int seat = 0; seat < 3; ++seat)
+            hands[seat].assign(c.dealCopy + seat * 10, c.dealCopy + seat * 10 + 10);
+        dealtSkat = {c.dealCopy[30], c.dealCopy[31]};
+    }
+
+    // The game declared: the declarer's hand takes the skat and gives the two put away.
+    void TakeDeclaration(const SkatTableFlow& flow) {
+        const SkatController& c = *flow.Controller();
+        for (const SkatFlowEvent& event : flow.Events())
+            if (event.kind == SkatFlowEventKind::kDeclared) {
+                declarer = event.seat;
+                const int word = event.value;
+                hand = (word & kDeclHandGameMask) != 0;
+                ouvert = (word & (kDeclOuvert | kDeclNullOuvert | kDeclNullOuvertHand)) != 0;
+            }
+        declared = true;
+        if (declarer < 0 || hand)
+            return;
+        dealtDeclarer = hands[declarer];
+        std::vector<int>& own = hands[declarer];
+        own.insert(own.end(), dealtSkat.begin(), dealtSkat.end());
+        for (int put : {static_cast<int>(c.deck[30]), static_cast<int>(c.deck[31])})
+            own.erase(std::find(own.begin(), own.end(), put));
+    }
+
+    void Check(const SkatTableFlow& flow, const char* when) {
+        for (int own = 0; own < 3; ++own) {
+            SCOPED_TRACE(testing::Message() << when << ", seen from seat " << own);
+            const SkatSeatView view(flow, own);
+            for (int seat = 0; seat < 3; ++seat) {
+                const int at = Rotated(seat, own);
+                const bool shown = seat == own || (ouvert && seat == declarer);
+                // The booking of the last trick deals the declarer's hand out again to
+                // value it: the hands are read up to the booking.
+                if (!flow.IsBooked()) {
+                    EXPECT_EQ(RowOf(view, at),
+                              shown ? Sorted(hands[seat]) : std::vector<int>{})
+                        << "hand of seat " << seat;
+                    EXPECT_EQ(view.CardCount(at), static_cast<int>(hands[seat].size()))
+                        << "count of seat " << seat;
+                }
+                int card = 0;
+                for (const auto& [by, put] : trick)
+                    if (by == seat)
+                        card = put;
+                EXPECT_EQ(view.TrickCard(at), card) << "trick card of seat " << seat;
+            }
+            if (!trick.empty()) {
+                EXPECT_EQ(view.TrickLeader(), Rotated(trick.front().first, own));
+            }
+            EXPECT_EQ(view.Declarer(), Rotated(declarer, own));
+            int first = 0, second = 0;
+            const bool skatShown = view.SkatCards(&first, &second);
+            EXPECT_EQ(skatShown, own == declarer && !hand);
+            // The two the declarer put away: of its own cards or the skat, and in no hand.
+            for (int put : {first, second}) {
+                if (!skatShown)
+                    break;
+                EXPECT_TRUE(std::count(dealtDeclarer.begin(), dealtDeclarer.end(), put) +
+                                std::count(dealtSkat.begin(), dealtSkat.end(), put) ==
+                            1)
+                    << "skat card " << put;
+                for (const std::vector<int>& held : hands)
+                    EXPECT_EQ(std::count(held.begin(), held.end(), put), 0) << put;
+            }
+            ++checks;
+        }
+    }
+
+    bool Moved(SkatTableFlow& flow, const SkatPlayed& played) override {
+        if (played.stage == SkatFlowStage::kDeclaration && flow.Controller()->gameDeclared)
+            TakeDeclaration(flow);
+        if (played.stage != SkatFlowStage::kTrickPlay || !played.card)
+            return true;
+        if (!declared)
+            TakeDeclaration(flow);
+        std::vector<int>& from = hands[played.seat];
+        const auto at = std::find(from.begin(), from.end(), played.card);
+        EXPECT_NE(at, from.end()) << "a card the seat was not dealt";
+        if (at != from.end())
+            from.erase(at);
+        trick.emplace_back(played.seat, played.card);
+        Check(flow, "after a card");
+        return true;
+    }
+    bool TrickClosed(SkatTableFlow& flow, int winner) override {
+        (void)winner;
+        EXPECT_EQ(trick.size(), 3u);
+        Check(flow, "the closed trick lying");
+        trick.clear();
+        return true;
+    }
+};
+
+TEST(SkatSeatView, EachSeatSeesItsHandTheTrickAndTheDeclarerTurnedToItAndNoOtherCards) {
+    SettingsBody settings = skat_hands::TableSettings(10, 10);
+    settings.skatRamschOnPass = 0;
+    SkatController c;
+    c.Initialize(&settings, 0);
+    c.SetSeatKinds(1, 1, 1);
+    SkatTableFlow flow(&c);
+    flow.SetComputerSeats(true, true, true);
+    int played = 0;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        SeedRandom(seed);
+        flow.StartDeal(false);
+        Watcher watcher(c);
+        flow.PlayUntil(watcher);
+        if (!watcher.declared)
+            continue;
+        ++played;
+        EXPECT_GT(watcher.checks, 0);
+    }
+    EXPECT_GT(played, 40);
+}
+
+} // namespace skat_seat_view
