@@ -123,10 +123,9 @@ DoppelkopfController* MakeFourSeatController(int gameKind, SettingsBody* rules,
 
 DealStart BidDirectorTable(FourSeatTableFlow& flow, int gameKind, bool personsPassed) {
     DoppelkopfController* table = flow.Controller();
-    FourSeatRounds* rounds = flow.Rounds();
-    if (!table || !rounds)
+    if (!table || !flow.Rounds())
         return DealStart::kSkip;
-    rounds->StartAsking(personsPassed);
+    flow.AskQuestion(personsPassed);
     const bool schafkopf = GameKindOf(gameKind) == GameKind::kSchafkopf &&
                            dynamic_cast<SchafkopfController*>(table) != nullptr;
     if (!BidComputerSeats(flow) || (schafkopf && AllPassed(*table)))

@@ -23,7 +23,9 @@ The controller's operations that decide a rule or move the deal (DECIDING below:
 worked out and set, a game ended or booked, a card played for a seat) are called from views/
 and tournament/ only through the line's flow (a SkatTableFlow, a FourSeatTableFlow, or a line's
 rounds): a call whose object is bound to a flow, or answered by a call named for one (Flow(),
-Rounds()), is the flow's own. Every other call of them is listed, file by file with its count, in
+Rounds()), is the flow's own. The rounds' steps and answers that can end a deal without play
+(ROUNDS_STEPS below) are asked of the flow alone, never of its rounds, so that the flow books
+such a deal as the step ends it. Every other call of them is listed, file by file with its count, in
 deciding_calls.txt beside this check while the panes and the director are moved onto the
 flows: a call more than the list says fails the check, and so does one fewer, so that the list
 shrinks with the code and never keeps room for a new call.
@@ -83,6 +85,13 @@ DECIDING += ["BookPubCash", "SettleGameMoney", "SettleTableEvent", "SettlePubEve
 # A deal is dealt by the line's flow (StartDeal, Deal) or by the line's operation for a deal
 # given from elsewhere, never by a driver on the controller.
 DECIDING += ["NewDeal"]
+# The bidding rounds' steps and answers that can end a deal without play: asked of the line's
+# flow only (Flow(), a TableFlow), never of its rounds (Rounds(), a rounds object), so that the
+# flow books the deal a step ends unplayed.
+ROUNDS_STEPS = ["EndBidding", "BeginOwedSolo", "NameOwedSolo", "StepAfterRound", "ChooseGame",
+                "HandOverCards", "ApplyRelayed", "TakeRemoteAnswer", "TakeReportedPass",
+                "StartAsking"]
+DECIDING += [step for step in ROUNDS_STEPS if step not in DECIDING]
 DECIDING_LAYERS = ["views", "tournament"]
 # A line's flow and its bidding rounds: the one door of a deal.
 FLOW_TYPE = r"(?:\w*TableFlow|\w*Rounds)"
@@ -90,6 +99,11 @@ FLOW_DECLARATION = re.compile(r"(?:\b(?:const\s+)?" + FLOW_TYPE + r"\b\s*[*&]?\s
                               + FLOW_TYPE + r"\s*>\s*)(\w+)\s*(?=[;=(){},\[]|$)", re.M)
 # A call that answers a flow: Flow(), TableFlow(), Rounds(), FlowOf(row).
 FLOW_CALL = re.compile(r"^\w*(?:Flow|Rounds)\w*$")
+# A line's bidding rounds, and a call that answers them: Rounds(), not a flow.
+ROUNDS_TYPE = r"\w*Rounds"
+ROUNDS_DECLARATION = re.compile(r"(?:\b(?:const\s+)?" + ROUNDS_TYPE + r"\b\s*[*&]?\s*(?:const\s+)?|<\s*"
+                                + ROUNDS_TYPE + r"\s*>\s*)(\w+)\s*(?=[;=(){},\[]|$)", re.M)
+ROUNDS_CALL = re.compile(r"^\w*Rounds$")
 FIELD = r"(?:\s*(?:->|\.)\s*\w+|\s*\[[^\]]*\])+"
 
 
@@ -192,6 +206,18 @@ def flow_names(text):
     return names
 
 
+def rounds_names(text):
+    """The names a text binds to a line's rounds (not to a flow)."""
+    names = set(ROUNDS_DECLARATION.findall(text))
+    for match in DECLARATION.finditer(text):
+        kind, name, value = match.groups()
+        if kind == "auto" and value:
+            last = receiver(value, len(value.rstrip()))
+            if re.fullmatch(r"\w*[Rr]ounds", last):
+                names.add(name)
+    return names
+
+
 def receiver(code, end):
     """The name of the object a member call is made on, the call's text ending at end (just
     before its . or ->): the last name of the chain, a call's name, or a cast's type."""
@@ -219,8 +245,9 @@ def receiver(code, end):
     return name.group(1)
 
 
-def deciding_calls(text, flows):
-    """The operation of each call of a deciding operation in text not made through a flow."""
+def deciding_calls(text, flows, rounds=frozenset()):
+    """The operation of each call of a deciding operation in text not made through a flow (a
+    step of the rounds: through the flow, not its rounds)."""
     code = code_only(text)
     call = re.compile(r"(->|\.|::)?\s*\b(" + "|".join(DECIDING) + r")\s*\(")
     for match in call.finditer(code):
@@ -247,6 +274,9 @@ def deciding_calls(text, flows):
                 continue
             yield operation
             continue
+        if operation in ROUNDS_STEPS and (name in rounds or ROUNDS_CALL.match(name)):
+            yield operation
+            continue
         if name in flows or FLOW_CALL.match(name):
             continue
         yield operation
@@ -256,6 +286,7 @@ def deciding_counts(root):
     """{(source, operation): count} of the deciding calls under views/ and tournament/ made
     other than through a flow."""
     headers = set()
+    header_rounds = set()
     texts = {}
     for folder, _, names in os.walk(root):
         for name in sorted(names):
@@ -267,12 +298,14 @@ def deciding_counts(root):
             source = os.path.relpath(full, root).replace("\\", "/")
             if name.endswith(".h"):
                 headers |= flow_names(code_only(text))
+                header_rounds |= rounds_names(code_only(text))
             if place(source)[0] in DECIDING_LAYERS:
                 texts[source] = text
     counts = {}
     for source, text in sorted(texts.items()):
         flows = headers | flow_names(code_only(text))
-        for operation in deciding_calls(text, flows):
+        rounds = header_rounds | rounds_names(code_only(text))
+        for operation in deciding_calls(text, flows, rounds):
             counts[(source, operation)] = counts.get((source, operation), 0) + 1
     return counts
 

@@ -90,6 +90,31 @@ class DecidingCalls(unittest.TestCase):
                 "}\n")
         self.assert_passes({"views/skat/win32/FakePane.h": header, VIEW: view})
 
+    def test_a_step_of_the_rounds_goes_through_the_flow_not_its_rounds(self):
+        header = ("class FakePane {\n    FourSeatTableFlow& RoundsFlow();\n"
+                  "    FakeRounds& Rounds();\n};\n")
+        through_flow = ("void FakePane::Go(FourSeatTableFlow& flow) {\n"
+                        "    RoundsFlow().ChooseGame(move, &partner, events);\n"
+                        "    flow.StepAfterRound(&partner, events);\n"
+                        "    FlowOf(row).TakeReportedPass(0, events);\n"
+                        "    Flow().EndBidding();\n"
+                        "}\n")
+        self.assert_passes({"views/doppelkopf/win32/FakePane.h": header, VIEW: through_flow})
+        cases = {
+            "the pane's rounds": "void FakePane::Go() { Rounds().StepAfterRound(&p, e); }\n",
+            "the rounds a flow answers": "void F() { row.flow.Rounds()->HandOverCards(m, e); }\n",
+            "a name bound to rounds":
+                "void F(FourSeatTableFlow& flow) {\n"
+                "    if (FourSeatRounds* dealt = flow.Rounds())\n"
+                "        dealt->TakeReportedPass(0, events);\n}\n",
+            "auto bound to rounds": "void F() {\n    auto* r = Rounds();\n    r->NameOwedSolo();\n}\n",
+        }
+        for what, text in cases.items():
+            with self.subTest(what):
+                code, output = self.run_check({DIRECTOR: text})
+                self.assertNotEqual(code, 0, output)
+                self.assertIn(DIRECTOR, output)
+
     def test_comments_strings_and_declarations_are_no_calls(self):
         view = ("// game->EndGame(0, 1) was called here\n"
                 "/* table.SetBid(0, 1); */\n"

@@ -431,7 +431,9 @@ DoppelkopfChoice DoppelkopfRounds::ChooseGame(const FourSeatMove& move, int* par
     return DoppelkopfChoice::kGameSet;
 }
 
-void DoppelkopfRounds::EndBidding() {
-    if (table_)
-        table_->FinishReservations();
+bool DoppelkopfRounds::EndBidding() {
+    if (!table_)
+        return false;
+    table_->FinishReservations();
+    return table_->playStarted && !EndsUnplayed();
 }

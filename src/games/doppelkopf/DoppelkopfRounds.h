@@ -34,6 +34,7 @@ enum class DoppelkopfStep : std::uint8_t {
     kNobodyPickedUp, // the exchange's rule decides: the deal ends, or a normal game follows
     kThrownIn,       // a seat threw its cards in: the deal ends unplayed
     kSettled,        // the game is settled: play may start
+    kRefused,        // no step taken (rounds of another line): nothing changed
 };
 
 // What became of the game the person named.
@@ -114,8 +115,8 @@ class DoppelkopfRounds : public FourSeatRounds {
     DoppelkopfChoice ChooseGame(const FourSeatMove& move, int* partner,
                                 std::vector<FourSeatEvent>& events);
     // The bidding is over: the reservations are settled (play starts, or the deal thrown in
-    // ends).
-    void EndBidding();
+    // ends). Answers whether a game is played.
+    bool EndBidding() override;
 
   private:
     // The seats asked in the current question, counted from the leader; 0 when the question

@@ -694,9 +694,16 @@ class ComputerAnswers : public FourSeatChooser {
 
 } // namespace
 
-void FourSeatTableFlow::AskQuestion() {
+void FourSeatTableFlow::AskQuestion(bool personsPassed) {
     if (rounds)
-        rounds->StartAsking(false);
+        rounds->StartAsking(personsPassed);
+}
+
+bool FourSeatTableFlow::TakeReportedPass(int seat, std::vector<FourSeatEvent>& stepEvents) {
+    if (!rounds || !rounds->TakeReportedPass(seat, stepEvents))
+        return false;
+    BookIfUnplayed();
+    return true;
 }
 
 FourSeatPlayEnd FourSeatTableFlow::PlayComputerAnswers(FourSeatAnswerListener& listener) {
@@ -706,5 +713,87 @@ FourSeatPlayEnd FourSeatTableFlow::PlayComputerAnswers(FourSeatAnswerListener& l
 
 bool FourSeatTableFlow::NextQuestion() {
     std::vector<FourSeatEvent> stepEvents;
-    return rounds && TakeStep([&] { return rounds->NextQuestion(stepEvents); });
+    if (!rounds || !rounds->NextQuestion(stepEvents))
+        return false;
+    BookIfUnplayed();
+    return true;
+}
+
+bool FourSeatTableFlow::EndBidding() {
+    if (!rounds)
+        return false;
+    const bool plays = rounds->EndBidding();
+    BookIfUnplayed();
+    return plays;
+}
+
+bool FourSeatTableFlow::NameOwedSolo() {
+    if (!rounds || !rounds->NameOwedSolo())
+        return false;
+    BookIfUnplayed();
+    return true;
+}
+
+// ---- the Doppelkopf bidding's own steps ---------------------------------------------------------
+
+DoppelkopfRounds* FourSeatTableFlow::DoppelkopfSteps() const {
+    return dynamic_cast<DoppelkopfRounds*>(rounds);
+}
+
+int FourSeatTableFlow::BeginOwedSolo() {
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    if (!steps)
+        return -1;
+    const int seat = steps->BeginOwedSolo();
+    BookIfUnplayed();
+    return seat;
+}
+
+DoppelkopfStep FourSeatTableFlow::StepAfterRound(int* partner,
+                                                 std::vector<FourSeatEvent>& stepEvents) {
+    *partner = -1;
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    if (!steps)
+        return DoppelkopfStep::kRefused;
+    const DoppelkopfStep step = steps->StepAfterRound(partner, stepEvents);
+    BookIfUnplayed();
+    return step;
+}
+
+DoppelkopfChoice FourSeatTableFlow::ChooseGame(const FourSeatMove& move, int* partner,
+                                               std::vector<FourSeatEvent>& stepEvents) {
+    *partner = -1;
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    if (!steps)
+        return DoppelkopfChoice::kRefused;
+    const DoppelkopfChoice choice = steps->ChooseGame(move, partner, stepEvents);
+    BookIfUnplayed();
+    return choice;
+}
+
+bool FourSeatTableFlow::HandOverCards(const FourSeatMove& move,
+                                      std::vector<FourSeatEvent>& stepEvents) {
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    if (!steps || !steps->HandOverCards(move, stepEvents))
+        return false;
+    BookIfUnplayed();
+    return true;
+}
+
+bool FourSeatTableFlow::ApplyRelayed(const FourSeatMove& move,
+                                     std::vector<FourSeatEvent>& stepEvents) {
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    if (!steps || !steps->ApplyRelayed(move, stepEvents))
+        return false;
+    BookIfUnplayed();
+    return true;
+}
+
+bool FourSeatTableFlow::TakeRemoteAnswer(int question, int seat, int answer,
+                                         std::vector<FourSeatEvent>& stepEvents) {
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    if (!steps || !steps->TakeRemoteAnswer(question, seat, answer, stepEvents))
+        return false;
+    BookIfUnplayed();
+    return true;
 }

@@ -17,6 +17,7 @@
 #include "games/common/GameController.h"
 #include "games/common/PubMoney.h"
 #include "games/common/TablePhase.h"
+#include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/doppelkopf/FourSeatChooser.h"
 #include "games/fourseat/FourSeatFlowTypes.h"
 
@@ -85,19 +86,14 @@ class FourSeatTableFlow {
     // end of the game below).
     bool Apply(const FourSeatMove& move);
     int LastCardAnswer() const { return lastCardAnswer; }
-    // A step of the line's bidding that the table takes on the flow's rounds itself (its
-    // "Continue", the game a person names, the start of play): a deal the step ends without
-    // play is booked as it ends, by the flow's rule. Answers what the step answered.
-    template <class Step> auto TakeStep(Step&& step) {
-        auto answer = step();
-        BookIfUnplayed();
-        return answer;
-    }
-
     // --- the bidding at a table a person sits at ---
     // The line's current question is put to the seats afresh (a question that opens, a table
-    // shown again): they answer from its first seat.
-    void AskQuestion();
+    // shown again): they answer from its first seat. personsPassed: at a table whose order
+    // another keeps, the persons' seats passed before the asking (their relays reported it).
+    void AskQuestion(bool personsPassed = false);
+    // A person's pass to the deal's first question, reported by the seat's relay before the
+    // asking (a deal it ends without play is booked); false when the rounds do not take it.
+    bool TakeReportedPass(int seat, std::vector<FourSeatEvent>& stepEvents);
     // The computer seats answer the question in turn, each by its own judgement, until a
     // person's answer is due, the round is over or the listener stops them (PlayUntil with the
     // computer for the computer seats); the listener hears of each answer before and after it
@@ -107,6 +103,31 @@ class FourSeatTableFlow {
     // question (a deal the step ends without play is booked); false when there is none to go
     // on to.
     bool NextQuestion();
+    // The bidding is over: play starts (true), or the deal ends unplayed (false), booked as it
+    // ends. False as well without rounds, whose end of the bidding is the controller's own.
+    bool EndBidding();
+    // A Schafkopf deal in the series' last round whose required solo the table's person owes:
+    // the person names it, the asking skipped. False when the rounds have no such step.
+    bool NameOwedSolo();
+
+    // --- the Doppelkopf bidding's own steps (refused when the rounds are not Doppelkopf's:
+    // kRefused, -1 or false, nothing changed); a deal a step ends without play is booked ---
+    // A new deal in the series' last round where a seat still owes its required solo: the
+    // bidding goes straight to that seat's game. Answers the seat, -1 when none is owed.
+    int BeginOwedSolo();
+    // The table's "Continue" once a round is over; partner: the seat that picked up, -1 none.
+    DoppelkopfStep StepAfterRound(int* partner, std::vector<FourSeatEvent>& stepEvents);
+    // The game the person names (FourSeatMove::Choice): a throw-in, the card exchange
+    // (partner: the seat that picked up, -1 none) or a game of its own.
+    DoppelkopfChoice ChooseGame(const FourSeatMove& move, int* partner,
+                                std::vector<FourSeatEvent>& stepEvents);
+    // The cards the person gives back after picking up (FourSeatMoveKind::kExchange).
+    bool HandOverCards(const FourSeatMove& move, std::vector<FourSeatEvent>& stepEvents);
+    // The person's answer at a table whose order another keeps (the host judges it).
+    bool ApplyRelayed(const FourSeatMove& move, std::vector<FourSeatEvent>& stepEvents);
+    // A remote seat's answer to the question it was given in.
+    bool TakeRemoteAnswer(int question, int seat, int answer,
+                          std::vector<FourSeatEvent>& stepEvents);
 
     // --- the computer seats ---
     // The move of the computer seat that is due (a table that shows each move with a pause);
@@ -201,6 +222,8 @@ class FourSeatTableFlow {
 
   private:
     static bool IsSeat(int seat) { return seat >= 0 && seat < 4; }
+    // The flow's rounds when they are Doppelkopf's; null otherwise.
+    DoppelkopfRounds* DoppelkopfSteps() const;
     // With a maker: the rounds the flow keeps are made anew over the controller.
     void MakeKeptRounds();
     bool InTrickPlay() const;

@@ -113,6 +113,13 @@ class FourSeatRounds {
         return false;
     }
 
+    // The bidding is over: play starts (true), or the deal ends unplayed (false); false as
+    // well for rounds without such a step.
+    virtual bool EndBidding() { return false; }
+    // The table's person names the required solo it owes at the series' end, the asking
+    // skipped; false for rounds without such a step.
+    virtual bool NameOwedSolo() { return false; }
+
     // Whether a step of the rounds ended the deal without play (nobody plays, the cards thrown
     // in, an exchange nobody takes up): the flow books such a deal as the step ends it.
     virtual bool EndsUnplayed() const { return false; }

@@ -282,11 +282,12 @@ bool SchafkopfRounds::TakeReportedPass(int seat, std::vector<FourSeatEvent>& eve
            Apply(FourSeatMove::Answer(seat, kBidNo), events);
 }
 
-void SchafkopfRounds::NameOwedSolo() {
+bool SchafkopfRounds::NameOwedSolo() {
     if (!controller)
-        return;
+        return false;
     controller->EnterBiddingPhase(kPhaseNameGame);
     StartQuestion();
+    return true;
 }
 
 // Asking only: the persons answered before (or say nothing); their hands are weighed where

@@ -60,9 +60,10 @@ class SchafkopfRounds final : public FourSeatRounds {
     void StartQuestion();
     // The person who owes a required solo due at the series' end names it: the asking is
     // skipped.
-    void NameOwedSolo();
+    bool NameOwedSolo() override;
     // Once the bidding is over: play starts; false for a void deal (nobody played).
     bool StartPlay();
+    bool EndBidding() override { return StartPlay(); }
     // Every seat a computer seat (or, asking only, the persons passed before): the whole
     // bidding and the start of play; false for a void deal or when a person's answer is due.
     bool PlayComputerBidding(std::vector<FourSeatEvent>& events);

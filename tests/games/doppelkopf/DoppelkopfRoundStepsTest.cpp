@@ -14,6 +14,7 @@
 #include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/doppelkopf/DoppelkopfRoundsTable.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "games/fourseat/GameList.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 #include "settings/OptionRecords.h"
@@ -308,6 +309,118 @@ TEST_F(DoppelkopfRoundStepsTest, AReportedPassIsTheSeatsAnswerOnly) {
     EXPECT_FALSE(rounds.TakeReportedPass(4, events));
     EXPECT_FALSE(rounds.TakeReportedPass(-1, events));
     EXPECT_EQ(events.size(), 1u);
+}
+
+
+// The booking of a deal that a step of the bidding ends without play, when the step goes
+// through the table's flow: the flow books it as the step ends it, once.
+namespace {
+
+// Five nines (two of Clubs, two of Spades, one of Hearts): a throw-in where five nines are
+// enough; no Club Queen.
+const std::vector<int> kFiveNinesHand = {
+    Card(kClubs, kNine),     Card(kClubs, kNine),   Card(kSpades, kNine), Card(kSpades, kNine),
+    Card(kHearts, kNine),    Card(kSpades, kQueen), Card(kHearts, kQueen), Card(kDiamonds, kQueen),
+    Card(kDiamonds, kAce),   Card(kDiamonds, kTen), Card(kClubs, kAce),   Card(kHearts, kAce)};
+
+int BookedEvents(const FourSeatTableFlow& flow) {
+    return static_cast<int>(std::count_if(flow.Events().begin(), flow.Events().end(),
+                                          [](const FourSeatEvent& e) {
+                                              return e.kind == FourSeatEventKind::kBooked;
+                                          }));
+}
+
+} // namespace
+
+// The person throws its five nines in through the flow: the deal is booked there, once; a
+// further end of the bidding or booking books nothing more. A game the person may not name (a
+// marriage without the Club Queens) is refused before it and books nothing.
+TEST_F(DoppelkopfRoundStepsTest, AThrowInNamedThroughTheFlowIsBookedOnce) {
+    rules.throwInAllowed = 1;
+    rules.throwInNines = 5;
+    rules.throwInKings = 5;
+    rules.throwInNeedsBoth = 0;
+    MakeTable();
+    Deal(kFiveNinesHand, 3);
+    FourSeatTableFlow flow(table.get());
+    flow.SetRounds(&rounds);
+    AnswerReservations(kDkAnswerReservation);
+    int partner = 7;
+    ASSERT_EQ(flow.StepAfterRound(&partner, events), DoppelkopfStep::kNextQuestion);
+    ASSERT_EQ(table->biddingPhase, kDkPhaseHumanNames);
+    EXPECT_FALSE(flow.IsBooked());
+
+    const std::int32_t listed = GameListHead(table->gameListHandle)->count;
+    EXPECT_EQ(flow.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(kWordMarriage), 4),
+                              &partner, events),
+              DoppelkopfChoice::kRefused);
+    EXPECT_FALSE(flow.IsBooked()) << "a refused step books nothing";
+    EXPECT_EQ(BookedEvents(flow), 0);
+    EXPECT_EQ(GameListHead(table->gameListHandle)->count, listed);
+
+    ASSERT_EQ(flow.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(kModThrowIn), 0),
+                              &partner, events),
+              DoppelkopfChoice::kThrownIn);
+    EXPECT_TRUE(flow.IsBooked());
+    EXPECT_TRUE(flow.DealBooked().gameBooked);
+    EXPECT_EQ(BookedEvents(flow), 1);
+    EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
+    const std::int32_t listedOnce = GameListHead(table->gameListHandle)->count;
+    EXPECT_FALSE(flow.EndBidding()) << "no card of a thrown-in deal is played";
+    EXPECT_FALSE(flow.BookDeal().gameBooked);
+    EXPECT_EQ(BookedEvents(flow), 1);
+    EXPECT_EQ(GameListHead(table->gameListHandle)->count, listedOnce);
+}
+
+// Nobody picks up a computer seat's card exchange: where the rules end the deal then, the
+// flow's "Continue" books it, once; where they call the exchange off, a normal game follows
+// and nothing is booked before its play.
+TEST_F(DoppelkopfRoundStepsTest, AnExchangeNobodyTakesIsBookedOnceWhereItEndsTheDeal) {
+    for (const int rule : {0, 1}) {
+        SCOPED_TRACE(rule);
+        rules.exchangeRule = static_cast<std::int16_t>(rule);
+        MakeTable();
+        table->pickUp[2] = table->pickUp[3] = 0;
+        ASSERT_NO_FATAL_FAILURE(AskPickUp(kDkAnswerNo));
+        FourSeatTableFlow flow(table.get());
+        flow.SetRounds(&rounds);
+        int partner = 7;
+        ASSERT_EQ(flow.StepAfterRound(&partner, events), DoppelkopfStep::kNobodyPickedUp);
+        EXPECT_EQ(partner, -1);
+        const bool ends = rule != 1;
+        EXPECT_EQ(flow.IsBooked(), ends);
+        EXPECT_EQ(BookedEvents(flow), ends ? 1 : 0);
+        if (ends) {
+            EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
+            EXPECT_FALSE(flow.BookDeal().gameBooked);
+            EXPECT_EQ(BookedEvents(flow), 1);
+            continue;
+        }
+        EXPECT_TRUE(flow.EndBidding()) << "the normal game is played";
+        EXPECT_EQ(flow.Stage(), FourSeatStage::kTrickPlay);
+        EXPECT_FALSE(flow.IsBooked());
+    }
+}
+
+// A flow without rounds, or whose rounds are no Doppelkopf rounds, refuses the Doppelkopf
+// steps and changes nothing.
+TEST_F(DoppelkopfRoundStepsTest, AFlowWithoutDoppelkopfRoundsRefusesTheirSteps) {
+    MakeTable();
+    Deal(kQueensHand, 3);
+    FourSeatTableFlow flow(table.get());
+    const std::int16_t phase = table->biddingPhase;
+    int partner = 7;
+    EXPECT_EQ(flow.StepAfterRound(&partner, events), DoppelkopfStep::kRefused);
+    EXPECT_EQ(partner, -1);
+    EXPECT_EQ(flow.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(kWordSuitSolo), kHearts),
+                              &partner, events),
+              DoppelkopfChoice::kRefused);
+    EXPECT_FALSE(flow.EndBidding());
+    EXPECT_FALSE(flow.NameOwedSolo());
+    EXPECT_EQ(table->biddingPhase, phase);
+    EXPECT_FALSE(table->playStarted);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(flow.IsBooked());
 }
 
 } // namespace dk_round_steps_test

@@ -325,7 +325,7 @@ TEST(SchafkopfDealBooking, TheStartOfPlayThatFindsNoGameBooksTheDeal) {
                 if (dialogue)
                     rounds.NextQuestion(events);
             }
-            const bool plays = dialogue ? t.flow.TakeStep([&] { return rounds.StartPlay(); })
+            const bool plays = dialogue ? t.flow.EndBidding()
                                         : t.flow.Stage() == FourSeatStage::kTrickPlay;
             const std::int32_t listedNow = GameListHead(t.table->gameListHandle)->count;
             if (plays) {
@@ -400,4 +400,52 @@ TEST(SchafkopfDealBooking, TheComputerSeatsAnswerUpToThePersonsTurn) {
             EXPECT_EQ(t.flow.SeatToMove(), next) << seed;
         }
     }
+}
+
+// The Doppelkopf bidding's own steps asked of a Schafkopf table's flow are refused: the
+// partner left at none, no event, the question, the seat to move and the bids as they were,
+// nothing booked. The Schafkopf steps (the owed solo named, the end of the bidding) go
+// through the same flow; the owed solo is no step of a Doppelkopf deal.
+TEST(SchafkopfDealBooking, TheDoppelkopfStepsAreRefusedAtASchafkopfTable) {
+    series::Series t(series::Options{}, 11);
+    t.flow.KeepRoundsMadeBy(&MakeDialogueRounds);
+    t.flow.Attach(t.table.get());
+    t.flow.SetBooking(FourSeatTableFlow::Booking::kGame);
+    t.flow.Deal(false);
+    t.flow.AskQuestion();
+    const int question = t.table->biddingPhase;
+    const int due = t.flow.SeatToMove();
+    ASSERT_EQ(t.flow.Stage(), FourSeatStage::kBidding);
+    std::int16_t bids[4];
+    for (int seat = 0; seat < 4; ++seat)
+        bids[seat] = static_cast<std::int16_t>(t.table->GetBid(seat));
+
+    std::vector<FourSeatEvent> events;
+    int partner = 7;
+    EXPECT_EQ(t.flow.StepAfterRound(&partner, events), DoppelkopfStep::kRefused);
+    EXPECT_EQ(partner, -1);
+    partner = 7;
+    EXPECT_EQ(t.flow.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(kWordNormal), 0),
+                                &partner, events),
+              DoppelkopfChoice::kRefused);
+    EXPECT_EQ(partner, -1);
+    FourSeatMove give{FourSeatMoveKind::kExchange, 0, 1};
+    give.cards[0] = t.table->hands[0];
+    EXPECT_FALSE(t.flow.HandOverCards(give, events));
+    EXPECT_FALSE(t.flow.ApplyRelayed(FourSeatMove::Answer(due, kBidNo), events));
+    EXPECT_FALSE(t.flow.TakeRemoteAnswer(question, due, kBidNo, events));
+    EXPECT_EQ(t.flow.BeginOwedSolo(), -1);
+
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(t.table->biddingPhase, question);
+    EXPECT_EQ(t.flow.SeatToMove(), due);
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(t.table->GetBid(seat), bids[seat]) << seat;
+    EXPECT_FALSE(t.flow.IsBooked());
+    EXPECT_TRUE(t.flow.Events().empty());
+
+    // The person names the solo it owes: the asking is skipped for the naming question.
+    EXPECT_TRUE(t.flow.NameOwedSolo());
+    EXPECT_EQ(t.table->biddingPhase, kPhaseNameGame);
+    EXPECT_FALSE(t.flow.IsBooked());
 }

@@ -160,7 +160,7 @@ bool DoppelkopfTablePane::ApplyOwnAnswer(int word) {
     // At a remote table the host judges the answer: it is only shown here.
     const FourSeatMove move = FourSeatMove::Answer(0, word);
     std::vector<FourSeatEvent> shown;
-    if (IsRemoteTable() ? Rounds().ApplyRelayed(move, shown) : Flow().Apply(move))
+    if (IsRemoteTable() ? RoundsFlow().ApplyRelayed(move, shown) : Flow().Apply(move))
         return true;
     SysBeep(1);
     return false;
@@ -228,7 +228,7 @@ void DoppelkopfTablePane::ApplyRemoteAnswer(int seatWithFlags, int answer, int s
                 EnableItem(window, kDkContinueButton);
             return;
         }
-        Rounds().TakeRemoteAnswer(step, seat, answer, events);
+        RoundsFlow().TakeRemoteAnswer(step, seat, answer, events);
         DrawSeatWord(seat);
         return;
     case kDkPhaseRequiredSolo:
@@ -239,7 +239,8 @@ void DoppelkopfTablePane::ApplyRemoteAnswer(int seatWithFlags, int answer, int s
                                                                 : kDkContinueButton);
             return;
         }
-        Rounds().TakeRemoteAnswer(step, seat, answer == 2 ? kDkAnswerYes : kDkAnswerNo, events);
+        RoundsFlow().TakeRemoteAnswer(step, seat, answer == 2 ? kDkAnswerYes : kDkAnswerNo,
+                                      events);
         return;
     default:
         return;
@@ -352,7 +353,7 @@ bool DoppelkopfTablePane::HandOverChosenCards() {
     static_assert(sizeof move.cards == kExchangePlaceCount);
     std::copy(std::begin(chosen), std::end(chosen), std::begin(move.cards));
     std::vector<FourSeatEvent> events;
-    return Rounds().HandOverCards(move, events);
+    return RoundsFlow().HandOverCards(move, events);
 }
 
 // ---- Announcements -----------------------------------------------------------------------------

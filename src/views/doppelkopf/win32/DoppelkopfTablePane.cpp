@@ -153,10 +153,7 @@ void DoppelkopfTablePane::StartPlay() {
 
 // The bidding is over: play starts, or the deal thrown in ends (the flow books it).
 void DoppelkopfTablePane::SettleReservations() {
-    Flow().TakeStep([this] {
-        Rounds().EndBidding();
-        return true;
-    });
+    RoundsFlow().EndBidding();
 }
 
 void DoppelkopfTablePane::ClearPickUpMark() {
@@ -177,7 +174,7 @@ bool DoppelkopfTablePane::PrepareDeal(int flag) {
     const bool keep = flag || keepCardsNextDeal;
     keepCardsNextDeal = 0;
     Flow().Deal(keep);
-    const int seat = Rounds().BeginOwedSolo();
+    const int seat = RoundsFlow().BeginOwedSolo();
     if (IsSeat(seat)) {
         FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
         char name[kStringBufferSize] = {};
@@ -617,7 +614,7 @@ void DoppelkopfTablePane::PlayChosenGame(const GameType& type) {
     int partner = -1;
     const FourSeatMove choice =
         FourSeatMove::Choice(0, static_cast<int>(type.word), type.trumpSuit);
-    switch (Flow().TakeStep([&] { return Rounds().ChooseGame(choice, &partner, events); })) {
+    switch (RoundsFlow().ChooseGame(choice, &partner, events)) {
     case DoppelkopfChoice::kRefused:
         SysBeep(1);
         return;
@@ -658,7 +655,7 @@ void DoppelkopfTablePane::ContinueBidding() {
     }
     std::vector<FourSeatEvent> events;
     int partner = -1;
-    switch (Flow().TakeStep([&] { return Rounds().StepAfterRound(&partner, events); })) {
+    switch (RoundsFlow().StepAfterRound(&partner, events)) {
     case DoppelkopfStep::kSettled:
         StartPlay();
         return;
@@ -687,6 +684,9 @@ void DoppelkopfTablePane::ContinueBidding() {
     }
     case DoppelkopfStep::kNextQuestion:
         SetPhase(TablePhase::kBidding, 0);
+        return;
+    case DoppelkopfStep::kRefused:
+        SysBeep(1);
         return;
     }
 }

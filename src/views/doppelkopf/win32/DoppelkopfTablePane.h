@@ -157,6 +157,9 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     // The questions before the first card, as the flow the table shows keeps the deal's rounds:
     // whose answer is due, what the human may answer, the computer seats' answers.
     DoppelkopfRounds& Rounds();
+    // The table's flow, keeping the rounds of a table a person plays at: the bidding's steps
+    // and answers go through it, so that a deal a step ends unplayed is booked.
+    FourSeatTableFlow& RoundsFlow();
     // What the seats say aloud, over the rounds.
     DoppelkopfVoices Voices();
     // Test seam: the next new deal keeps the cards the controller holds (its keep-cards deal).

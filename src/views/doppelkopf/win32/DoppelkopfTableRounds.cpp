@@ -95,9 +95,14 @@ void DoppelkopfTablePane::WaitBetweenSeats(int event) {
 // which ask nobody.
 // A deal taken anew during one of the table's pauses brings other rounds: the table asks for
 // them again after a pause rather than holding on to them.
-DoppelkopfRounds& DoppelkopfTablePane::Rounds() {
+FourSeatTableFlow& DoppelkopfTablePane::RoundsFlow() {
     FourSeatTableFlow& flow = Flow();
     flow.KeepRoundsMadeBy(&MakeDialogueRounds);
+    return flow;
+}
+
+DoppelkopfRounds& DoppelkopfTablePane::Rounds() {
+    FourSeatTableFlow& flow = RoundsFlow();
     if (auto* dealt = dynamic_cast<DoppelkopfRounds*>(flow.Rounds()))
         return *dealt;
     static DoppelkopfRounds none;

@@ -307,7 +307,7 @@ bool SchafkopfTablePane::PrepareDeal(int flag) {
         if (seat != 0) {
             DoCommand(kContinueButton);
         } else {
-            Rounds().NameOwedSolo();
+            RoundsFlow().NameOwedSolo();
             SetPhase(TablePhase::kBidding, 0);
         }
         return false;
@@ -830,9 +830,14 @@ SchafkopfBidButtons SchafkopfTablePane::Buttons() const {
 // which ask nobody.
 // A deal taken anew during one of the table's pauses brings other rounds: the table asks for
 // them again after a pause rather than holding on to them.
-SchafkopfRounds& SchafkopfTablePane::Rounds() {
+FourSeatTableFlow& SchafkopfTablePane::RoundsFlow() {
     FourSeatTableFlow& flow = Flow();
     flow.KeepRoundsMadeBy(&MakeDialogueRounds);
+    return flow;
+}
+
+SchafkopfRounds& SchafkopfTablePane::Rounds() {
+    FourSeatTableFlow& flow = RoundsFlow();
     if (auto* dealt = dynamic_cast<SchafkopfRounds*>(flow.Rounds()))
         return *dealt;
     static SchafkopfRounds none{nullptr};
@@ -979,7 +984,7 @@ void SchafkopfTablePane::GoOnToNextQuestion() {
         return;
     if (game->biddingPhase != kPhaseStartPlay) {
         SetPhase(TablePhase::kBidding, 0);
-    } else if (Flow().TakeStep([this] { return Rounds().StartPlay(); })) {
+    } else if (RoundsFlow().EndBidding()) {
         InvalidateAll();
         SetPhase(TablePhase::kPlay, 0);
     } else {

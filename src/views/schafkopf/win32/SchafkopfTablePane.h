@@ -115,6 +115,9 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     // The deal's bidding rounds, as the table's flow keeps them: who answers now, and every
     // answer.
     SchafkopfRounds& Rounds();
+    // The table's flow, keeping the rounds of a table a person plays at: the bidding's steps
+    // go through it, so that a deal a step ends unplayed is booked.
+    FourSeatTableFlow& RoundsFlow();
     // What the seats say aloud, over the rounds.
     SchafkopfVoices Voices();
     // The bidding's buttons in the table window.
