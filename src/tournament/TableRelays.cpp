@@ -173,11 +173,32 @@ void PlayComputerCards(TournamentDirector& d, TableRow& row) {
         ReportTableFault("a computer seat played no card", skat->SeatToPlay());
 }
 
+// The flow's loop begins the declared game's first turn itself.
 void BeginTrickPlay(TournamentDirector& d, TableRow& row, SkatController&) {
     row.state = kTableTrickPlay;
     row.givenUp = 0;
-    row.game->flow.PutAwayTrick();
     PlayComputerCards(d, row);
+}
+
+namespace {
+
+// The closed trick that lies on the table is put away by the flow's loop, which stops at the
+// next move: the seats' moves come through their handlers, the computer's with the next step.
+struct TrickPutAway : SkatChooser {
+    SkatChoice Choose(SkatTableFlow&, int) override { return SkatChoice::Stop(); }
+};
+
+} // namespace
+
+void PutAwayLyingTrick(TableRow& row) {
+    SkatTableFlow& flow = row.game->flow;
+    // The game's last trick stays lying: it becomes the last trick only.
+    if (flow.IsGameOver()) {
+        flow.RecordLastTrick();
+        return;
+    }
+    TrickPutAway putAway;
+    flow.PlayUntil(putAway);
 }
 
 void EndSeatGame(TournamentDirector& d, TableRow& row, int seat, int flag) {

@@ -15,7 +15,7 @@ void EndTrick(TournamentDirector& d, TableRow& row) {
     SkatTableFlow& flow = row.game->flow;
     RelayFlowEvents(d, row);
     // The director's own table puts the trick away at once; the game's last stays lying.
-    flow.PutAwayTrick();
+    PutAwayLyingTrick(row);
     if (flow.IsGameOver())
         row.state = kTableGameEnd;
     // A seat told of the winner may have put the trick away already.

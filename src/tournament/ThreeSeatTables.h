@@ -103,6 +103,9 @@ void RelayFlowEvents(TournamentDirector& d, TableRow& row);
 // trick put away and the next turn begun; the table waits for the seats that have not put it
 // away yet.
 void EndTrick(TournamentDirector& d, TableRow& row);
+// The complete trick at the table is put away and the next turn begun (the game's last trick
+// stays lying, as the last trick).
+void PutAwayLyingTrick(TableRow& row);
 // The seat's game ends early through the flow's door, which books it: flag 1 concedes the rest
 // (a misplay), flag 0 gives up the remaining tricks.
 void EndSeatGame(TournamentDirector& d, TableRow& row, int seat, int flag);

@@ -94,12 +94,20 @@ void SkatTableFlow::MirrorBid() {
 SkatComputerStep SkatTableFlow::RunComputerStep() {
     const SkatComputerStep step = auction.RunComputerStep(computer);
     MirrorBid();
+    CloseDecidedAuction();
     return step;
 }
 
 void SkatTableFlow::RunComputerBids() {
     auction.RunComputerSeats(computer);
     MirrorBid();
+    CloseDecidedAuction();
+}
+
+void SkatTableFlow::CloseDecidedAuction() {
+    if (auctionRuns && !auctionClosed && !bookedElsewhere &&
+        auction.GetAuctionOutcome() != kSkatAuctionOpen)
+        CloseAuction();
 }
 
 void SkatTableFlow::NoteOwnBid(int seat, int value) {
@@ -202,6 +210,13 @@ bool SkatTableFlow::IsLegalTakeGame(const SkatMove& move) const {
     return SeatToMove() == move.seat || (!auctionRuns && !auctionClosed && !skat->gameDeclared);
 }
 
+// The end of the auction told by the table that runs the deal: a seat, or every seat passed,
+// once, before the game is declared.
+bool SkatTableFlow::IsLegalAuctionOutcome(const SkatMove& move) const {
+    return skat && skat->dealState && bookedElsewhere && !auctionClosed && !skat->gameDeclared &&
+           (IsSeat(move.value) || move.value == kSkatAuctionAllPassed);
+}
+
 bool SkatTableFlow::IsLegal(const SkatMove& move) const {
     switch (move.kind) {
     case SkatMoveKind::kBid:
@@ -220,6 +235,8 @@ bool SkatTableFlow::IsLegal(const SkatMove& move) const {
         return IsLegalConcession(move);
     case SkatMoveKind::kTakeGame:
         return IsLegalTakeGame(move);
+    case SkatMoveKind::kAuctionOutcome:
+        return IsLegalAuctionOutcome(move);
     }
     return false;
 }
@@ -279,6 +296,7 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
         MirrorBid();
         if (move.value > kBidPass || move.value == kSkatBidHolds)
             NoteOwnBid(move.seat, auction.Bid());
+        CloseDecidedAuction();
         return true;
     case SkatMoveKind::kDeclaration:
         // A passed deal that the table running it plays is played as Ramsch here too.
@@ -333,6 +351,11 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
         if (!IsLegalTakeGame(move))
             return false;
         TakeGame(move.seat, move.hand);
+        return true;
+    case SkatMoveKind::kAuctionOutcome:
+        if (!IsLegalAuctionOutcome(move))
+            return false;
+        CloseAuction(move.value);
         return true;
     }
     return false;
@@ -788,7 +811,7 @@ int RunComputerAuction(SkatController& controller) {
     SkatTableFlow flow(&controller);
     flow.BeginAuction();
     flow.RunComputerBids();
-    return flow.CloseAuction();
+    return flow.Auction().GetAuctionOutcome();
 }
 
 // ---- a seat's view --------------------------------------------------------------------------

@@ -38,6 +38,7 @@ enum class SkatMoveKind : std::uint8_t {
     kGiveUp,   // the seat ends the game early (value: a SkatGiveUpKind)
     kConcede,  // the seat lets a claim reported by the computer's play stand
     kTakeGame, // the declarer takes up the skat, or plays by hand (hand)
+    kAuctionOutcome, // the end of the auction as the table that runs the deal tells it
 };
 
 // How a seat ends its game early.
@@ -54,7 +55,8 @@ struct SkatMove {
     // kBid: the code (a ladder value, kSkatBidHolds, kSkatListenerPasses, kSkatBidderPasses);
     // kDeclaration: the declaration word; kCard: the card (NaturalRankOrder); kClaim: 0 the
     // claim is accepted and ends the game, 1 it is only checked; kGiveUp: a SkatGiveUpKind;
-    // kConcede: the claimer whose reported claim the seat lets stand.
+    // kConcede: the claimer whose reported claim the seat lets stand; kAuctionOutcome: the
+    // declarer, or kSkatAuctionAllPassed (no seat: the move is the deal's own table's).
     int value = 0;
     // kDeclaration: the two cards put away (a hand game puts away the skat as it lies) and
     // the hand flag; kTakeGame: the hand flag.
@@ -75,6 +77,9 @@ struct SkatMove {
     }
     static SkatMove Declaration(int seat, int word, int cardA, int cardB, bool hand) {
         return {SkatMoveKind::kDeclaration, seat, word, cardA, cardB, hand};
+    }
+    static SkatMove AuctionOutcome(int outcome) {
+        return {SkatMoveKind::kAuctionOutcome, -1, outcome};
     }
 };
 
@@ -140,7 +145,7 @@ class SkatTableFlow {
     bool IsWaiting(int seat) const;
     // The computer seats' moves: one step at a time, for a table that speaks each step as it
     // comes (the auction's log holds its moves), or all of them up to a person's move or the
-    // end of the auction.
+    // end of the auction. The auction's last move closes it, as a person's last bid does.
     SkatComputerStep RunComputerStep();
     void RunComputerBids();
     // The auction is over: the final bid and the outcome into the controller. The outcome is
@@ -157,9 +162,12 @@ class SkatTableFlow {
     // Whether the move is allowed now; changes nothing.
     bool IsLegal(const SkatMove& move) const;
     // Applies the move; a move that is not allowed is refused (false) and changes nothing.
-    // The card that fills the trick takes it to its winner (kTrickWon); the trick that ends
-    // the game books it (kBooked). At a table told by another of each move, a declaration of
-    // a deal every seat passed plays it as Ramsch, as that table does.
+    // The auction's last bid closes it: its bid and outcome go into the controller. At a table
+    // whose deal another table runs (the host's), the auction is closed by that table's
+    // outcome alone (AuctionOutcome: a seat or every seat passed, once; the bids heard here
+    // may be fewer). The card that fills the trick takes it to its winner (kTrickWon); the
+    // trick that ends the game books it (kBooked). At a table told by another of each move, a
+    // declaration of a deal every seat passed plays it as Ramsch, as that table does.
     bool Apply(const SkatMove& move);
     // The result the table that runs the deal booked (the director's or the host's, at which
     // this table is a seat), booked here as it comes; false when the deal is booked already.
@@ -357,6 +365,9 @@ class SkatTableFlow {
     bool IsLegalGiveUp(const SkatMove& move) const;
     bool IsLegalConcession(const SkatMove& move) const;
     bool IsLegalTakeGame(const SkatMove& move) const;
+    bool IsLegalAuctionOutcome(const SkatMove& move) const;
+    // The auction's move that decided it closes it, unless another table runs the deal.
+    void CloseDecidedAuction();
     // Contra or Re in time, or at the wrong time under the house rule; at a table whose deal
     // another table runs, also the Contra that table took, whenever it arrives.
     bool IsLegalContra(int seat) const;

@@ -264,6 +264,109 @@ TEST(SkatPlayUntil, AComputerTableIsPlayedFromTheAuctionToOneBooking) {
     (void)givenUp;
 }
 
+// The seat's pass as the auction stands (the listener's or the bidder's), or none.
+bool PassOf(const SkatTableFlow& flow, int seat, SkatMove* move) {
+    for (const SkatMove& m : flow.LegalMoves(seat))
+        if (m.value == kSkatListenerPasses || m.value == kSkatBidderPasses) {
+            *move = m;
+            return true;
+        }
+    return false;
+}
+
+// Every seat a person's: the auction runs on moves through the door alone.
+struct PersonsTable : LoopTable {
+    explicit PersonsTable(bool remote, bool ramschOnPass = false) : LoopTable(true, ramschOnPass) {
+        c.SetSeatKinds(0, 0, 0);
+        flow.SetComputerSeats(false, false, false);
+        flow.SetBookedElsewhere(remote);
+    }
+};
+
+// Middlehand bids 18, forehand holds, middlehand passes, rearhand bids 20 and forehand passes:
+// by the rules rearhand has won at 20. At a table that runs its deal the last of these bids
+// closes the auction (the final bid and the declarer go into the controller); at a table whose
+// host runs it the bids close nothing, and the host's outcome closes it once, even before every
+// bid has been heard. An outcome that is no seat, a second one, or one at a table that closes
+// its own auction is refused.
+TEST(SkatPlayUntil, TheLastBidOrTheHostsOutcomeClosesTheAuctionOnce) {
+    for (bool remote : {false, true}) {
+        PersonsTable t(remote);
+        SeedRandom(11);
+        t.flow.StartDeal(false);
+        const SkatAuctionRoles roles = AuctionRolesOf(t.c.dealer);
+        const SkatMove bids[] = {SkatMove::Bid(roles.middlehand, 18),
+                                 SkatMove::Bid(roles.forehand, kSkatBidHolds),
+                                 SkatMove::Bid(roles.middlehand, kSkatBidderPasses),
+                                 SkatMove::Bid(roles.rearhand, 20),
+                                 SkatMove::Bid(roles.forehand, kSkatListenerPasses)};
+        SkatDealState& state = *t.c.dealState;
+        state.finalBid = 0;
+        state.declarerSeat = static_cast<std::uint8_t>(roles.forehand);
+        for (const SkatMove& bid : bids) {
+            EXPECT_EQ(t.flow.Stage(), SkatFlowStage::kAuction) << remote;
+            EXPECT_EQ(state.finalBid, 0) << "closed before its last bid; remote " << remote;
+            ASSERT_TRUE(t.flow.Apply(bid)) << remote;
+        }
+        EXPECT_EQ(t.flow.Auction().GetAuctionOutcome(), roles.rearhand);
+        if (remote)
+            EXPECT_EQ(state.finalBid, 0) << "the bids heard closed the host's auction";
+        EXPECT_EQ(t.flow.Apply(SkatMove::AuctionOutcome(roles.rearhand)), remote)
+            << "only a table whose host runs the deal takes the outcome from outside";
+        if (!remote) {
+            EXPECT_EQ(t.c.UnpackBidValue(state.finalBid), 20);
+            EXPECT_EQ(state.declarerSeat, roles.rearhand);
+            EXPECT_EQ(t.flow.SeatToMove(), roles.rearhand);
+            continue;
+        }
+        // The host's outcome was taken above: closed once, at the bid heard.
+        EXPECT_EQ(t.c.UnpackBidValue(state.finalBid), 20);
+        EXPECT_EQ(state.declarerSeat, roles.rearhand);
+        for (int wrong : {roles.forehand, 3, kSkatAuctionOpen, kSkatAuctionAllPassed})
+            EXPECT_FALSE(t.flow.Apply(SkatMove::AuctionOutcome(wrong))) << wrong;
+        EXPECT_EQ(state.declarerSeat, roles.rearhand) << "a second outcome changed the declarer";
+        EXPECT_EQ(t.flow.SeatToMove(), roles.rearhand);
+
+        // The host's outcome before this table heard the auction's end: middlehand's 18 alone.
+        SeedRandom(11);
+        t.flow.StartDeal(false);
+        const int middlehand = AuctionRolesOf(t.c.dealer).middlehand;
+        ASSERT_TRUE(t.flow.Apply(SkatMove::Bid(middlehand, 18)));
+        for (int wrong : {3, -3, kSkatAuctionOpen})
+            EXPECT_FALSE(t.flow.IsLegal(SkatMove::AuctionOutcome(wrong))) << wrong;
+        EXPECT_EQ(t.flow.Stage(), SkatFlowStage::kAuction);
+        ASSERT_TRUE(t.flow.Apply(SkatMove::AuctionOutcome(middlehand)));
+        EXPECT_EQ(t.flow.Stage(), SkatFlowStage::kDeclaration);
+        EXPECT_EQ(t.flow.SeatToMove(), middlehand);
+        EXPECT_EQ(t.c.UnpackBidValue(t.c.dealState->finalBid), 18);
+    }
+}
+
+// Every seat passes and the rules play no Ramsch: the last pass closes the auction as a passed
+// deal, which is booked once, as passed (a line of the list, no value), when the deal is ended.
+TEST(SkatPlayUntil, APassedDealIsBookedOnce) {
+    PersonsTable t(false);
+    SeedRandom(5);
+    t.flow.StartDeal(false);
+    const int listed = SkatScoreHead(t.c.listHandle)->count;
+    for (int moves = 0; t.flow.Stage() == SkatFlowStage::kAuction; ++moves) {
+        ASSERT_LT(moves, 3) << "three passes end the auction";
+        SkatMove pass;
+        ASSERT_TRUE(PassOf(t.flow, t.flow.SeatToMove(), &pass));
+        ASSERT_TRUE(t.flow.Apply(pass));
+    }
+    EXPECT_TRUE(t.flow.IsPassedDeal());
+    EXPECT_EQ(t.flow.SeatToMove(), -1);
+    EXPECT_EQ(SkatScoreHead(t.c.listHandle)->count, listed) << "booked before the deal ended";
+    SkatComputerChooser computer;
+    EXPECT_EQ(t.flow.PlayUntil(computer), SkatPlayEnd::kGameEnd) << "the loop plays no Ramsch";
+    EXPECT_TRUE(t.flow.EndPassedDeal());
+    EXPECT_FALSE(t.flow.EndPassedDeal()) << "booked twice";
+    EXPECT_EQ(SkatScoreHead(t.c.listHandle)->count, listed + 1);
+    EXPECT_EQ(CountEvents(t.flow, SkatFlowEventKind::kBooked), 1);
+    EXPECT_EQ(t.c.declaration, static_cast<std::int16_t>(kDeclAllPassed));
+}
+
 // A bound on the moves stops a loop that would go on, with every move before it taken.
 TEST(SkatPlayUntil, ABoundOnTheMovesStopsTheLoop) {
     LoopTable t(false);

@@ -484,10 +484,10 @@ void SkatTablePane::AuctionCommand(int id) {
     case kSkatPass: {
         for (int item : {kSkatBidList, kSkatPass, kSkatRaise, kSkatHold})
             EnableItem(item, false);
+        // The auction's last move closed it at the flow; at a network table the host closes it.
         const int outcome = AuctionStep(0);
         if (outcome == kSkatAuctionOpen || IsNetworkTable())
             return;
-        Flow().CloseAuction(outcome);
         PlayMissedBidSound();
         SetPhase(TablePhase::kPlay, 0);
         break;
@@ -742,8 +742,10 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
     if (directed) {
         TakeDirectorsDeal(SkatFlowEventKind::kDeclared, declarer);
     } else {
+        // The host closed the auction: its outcome closes it here (once; the bids heard here
+        // may be fewer).
         NoteShownBid();
-        Flow().CloseAuction(declarer);
+        Flow().Apply(SkatMove::AuctionOutcome(declarer));
     }
     char name[kPlayerNameSize] = {};
     if (declarer >= 0 && declarer < 3)

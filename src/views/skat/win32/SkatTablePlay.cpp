@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/skat/SkatCards.h"
+#include "games/skat/SkatChooser.h"
 #include "games/skat/SkatClaim.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
@@ -325,6 +326,46 @@ void SkatTablePane::AnnounceGameSounds() {
 
 // ---- the computer seats ---------------------------------------------------------------------
 
+namespace {
+
+// The trick play at the table: the computer plays the cards of the seats it plays (none at a
+// table whose deal the host runs), up to a person's card or a closed trick, which lies until
+// the player puts it away; the table draws the cards once the run is over. A trick that lay
+// on the table when the run began is the one put away now (unless it just closed). A seat's
+// card that reported its side takes the rest names the claimer, answered after the drawing.
+class TableCards : public SkatChooser {
+  public:
+    TableCards(bool computerPlays, bool putAwayLying)
+        : computerPlays(computerPlays), putAwayLying(putAwayLying) {}
+
+    SkatChoice Choose(SkatTableFlow& flow, int seat) override {
+        return computerPlays && flow.Stage() == SkatFlowStage::kTrickPlay &&
+                       flow.IsComputerSeat(seat)
+                   ? SkatChoice::Computer()
+                   : SkatChoice::Stop();
+    }
+    bool Moved(SkatTableFlow& flow, const SkatPlayed& played) override {
+        moved = true;
+        if (played.claims)
+            claimer = flow.PendingClaim();
+        return true;
+    }
+    bool TrickClosed(SkatTableFlow&, int) override { return putAwayLying && !moved; }
+
+    // The claimer the computer's cards reported, -1 none (nothing when a seat played no card).
+    int Run(SkatTableFlow& flow) {
+        return flow.PlayUntil(*this) == SkatPlayEnd::kNoMove ? -1 : claimer;
+    }
+
+  private:
+    bool computerPlays;
+    bool putAwayLying;
+    bool moved = false;
+    int claimer = -1;
+};
+
+} // namespace
+
 void SkatTablePane::RunComputerMoves(int redraw) {
     SkatController* skat = Skat();
     if (!skat || !skat->dealState)
@@ -342,9 +383,7 @@ void SkatTablePane::RunComputerMoves(int redraw) {
         if (badge && skat->SeatToPlay() >= 0)
             badge->SetMarker(skat->SeatToPlay(), 1);
     } else {
-        Flow().PutAwayTrick();
-        if (!skat->IsRemoteTable(0))
-            claimer = Flow().PlayComputerCards();
+        claimer = TableCards(!skat->IsRemoteTable(0), true).Run(Flow());
     }
     std::fill(std::begin(newTrickCard), std::end(newTrickCard), 1);
     if (redraw) {
@@ -506,7 +545,7 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
         return false;
     }
     if (!skat->IsRemoteTable(0) && !directed)
-        Flow().PlayComputerCards();
+        TableCards(true, false).Run(Flow());
     const bool network = IsNetworkTable();
     if (badge) {
         if (leader == 1)

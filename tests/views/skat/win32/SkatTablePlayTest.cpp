@@ -965,5 +965,51 @@ TEST_F(SkatTablePlayTest, CardEntryFollowsSuitAndWaitsForTheTrick) {
     EXPECT_TRUE(refused && otherTrick && ownTrick);
 }
 
+// The computer seats play their cards up to the human's and stop there: the seats from the
+// trick's leader round to the human have played, the human's place is empty. The human's card
+// lets the seats after it fill the trick, which lies complete until it is put away; Put Away
+// begins the next trick, its leader the winner, and the computer seats play up to the human
+// again.
+TEST_F(SkatTablePlayTest, TheComputerSeatsStopAtTheHumansCardAndAtTheClosedTrick) {
+    int led[3] = {};
+    for (unsigned seed = 3000; seed < 3030; ++seed) {
+        MakeTable();
+        Deal(SeededDeal(seed));
+        EndAuction(1 + static_cast<int>(seed % 2), 18, false);
+        table->SetPhase(TablePhase::kPlay, 0);
+        while (table->phase == TablePhase::kPlay && !game->claimActive) {
+            const SkatDealState& s = *game->dealState;
+            const int leader = s.trickLeader;
+            ++led[leader];
+            EXPECT_EQ(game->SeatToPlay(), 0) << seed;
+            EXPECT_EQ(TrickCard(0), 0) << seed;
+            EXPECT_EQ(TrickCard(1) != 0, leader == 1) << seed << " leader " << leader;
+            EXPECT_EQ(TrickCard(2) != 0, leader != 0) << seed << " leader " << leader;
+            const int cardOf[3] = {0, TrickCard(1), TrickCard(2)};
+            const std::set<int> hand = Row(0);
+            int legal = 0;
+            for (int c : hand)
+                if (!legal && IsLegal(Game(), hand, leader == 0 ? 0 : cardOf[leader], c))
+                    legal = c;
+            ASSERT_NE(legal, 0) << seed;
+            table->selection = 0;
+            table->PlayCardAt(0, 0, PlaceOf(legal), 1);
+            if (table->phase != TablePhase::kPlay)
+                break;
+            ASSERT_TRUE(table->putAway) << seed;
+            EXPECT_EQ(TrickCard(0), legal) << seed;
+            for (int seat = 1; seat < 3; ++seat) {
+                EXPECT_NE(TrickCard(seat), 0) << seed << " the trick lies complete";
+                if (cardOf[seat])
+                    EXPECT_EQ(TrickCard(seat), cardOf[seat]) << seed;
+            }
+            Click(kSkatPutAway);
+        }
+    }
+    EXPECT_GT(led[0], 0);
+    EXPECT_GT(led[1], 0);
+    EXPECT_GT(led[2], 0);
+}
+
 } // namespace
 } // namespace skat_table
