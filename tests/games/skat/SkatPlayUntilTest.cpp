@@ -378,4 +378,48 @@ TEST(SkatPlayUntil, ABoundOnTheMovesStopsTheLoop) {
     EXPECT_EQ(t.flow.PlayUntil(computer), SkatPlayEnd::kGameEnd);
 }
 
+// A chooser that names the bids and cards itself (the first the flow lists) and leaves the
+// declaration to the computer; it keeps the move it named last, to check what the loop tells.
+struct NamesBidsAndCards : SkatChooser {
+    bool namedLast = false;
+    SkatMove last{};
+    int toldCards = 0, toldMoves = 0;
+    SkatChoice Choose(SkatTableFlow& flow, int seat) override {
+        namedLast = false;
+        for (const SkatMove& m : flow.LegalMoves(seat))
+            if (m.kind == SkatMoveKind::kBid || m.kind == SkatMoveKind::kCard) {
+                namedLast = true;
+                last = m;
+                return SkatChoice::Move(m);
+            }
+        return SkatChoice::Computer();
+    }
+    bool Moved(SkatTableFlow&, const SkatPlayed& played) override {
+        ++toldMoves;
+        if (!namedLast)
+            return true;
+        EXPECT_EQ(played.seat, last.seat);
+        EXPECT_EQ(played.card, last.kind == SkatMoveKind::kCard ? last.value : 0);
+        toldCards += last.kind == SkatMoveKind::kCard;
+        return true;
+    }
+};
+
+// Each bid and card a chooser names is told back as named (a card with that card, a bid with
+// none), all thirty cards of a game played out; a bound of N moves takes exactly N.
+TEST(SkatPlayUntil, EveryNamedMoveIsToldBackAsNamedAndABoundTakesExactlyThatMany) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        LoopTable t(false);
+        SeedRandom(seed);
+        t.flow.StartDeal(false);
+        NamesBidsAndCards chooser;
+        ASSERT_EQ(t.flow.PlayUntil(chooser, 5), SkatPlayEnd::kStalled) << "seed " << seed;
+        EXPECT_EQ(chooser.toldMoves, 5) << "seed " << seed;
+        ASSERT_EQ(t.flow.PlayUntil(chooser), SkatPlayEnd::kGameEnd) << "seed " << seed;
+        if (!t.flow.DeclarerGaveUp()) {
+            EXPECT_EQ(chooser.toldCards, 30) << "seed " << seed;
+        }
+    }
+}
+
 } // namespace skat_play_until
