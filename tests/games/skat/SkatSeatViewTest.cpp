@@ -40,6 +40,12 @@ std::vector<int> RowOf(const SkatSeatView& view, int at) {
     return Sorted(cards);
 }
 
+// A card's points by its rank in natural order (7 8 9 Ten Jack Queen King Ace).
+int PointsOf(int card) {
+    static const int points[9] = {0, 0, 0, 0, 10, 2, 3, 4, 11};
+    return card > 0 ? points[(card - 1) % 8 + 1] : 0;
+}
+
 // Follows the deal from the dealt cards: the hands, less every card played; the declarer's
 // with the skat taken up and the two cards it put away; the trick as it lies.
 struct Watcher : SkatComputerChooser {
@@ -50,6 +56,10 @@ struct Watcher : SkatComputerChooser {
     bool declared = false;
     bool ouvert = false;
     bool hand = false;
+    bool null = false;
+    int defenders = 0; // the card points of the tricks the defenders took
+    int closed = 0;    // the tricks closed
+    bool counted = false; // the full trick's points are in defenders
     std::vector<std::pair<int, int>> trick; // seat, card, from the leader
     int checks = 0;
 
@@ -68,6 +78,7 @@ struct Watcher : SkatComputerChooser {
                 const int word = event.value;
                 hand = (word & kDeclHandGameMask) != 0;
                 ouvert = (word & (kDeclOuvert | kDeclNullOuvert | kDeclNullOuvertHand)) != 0;
+                null = (word & kDeclNullMask) != 0;
             }
         declared = true;
         if (declarer < 0 || hand)
@@ -105,6 +116,28 @@ struct Watcher : SkatComputerChooser {
                 EXPECT_EQ(view.TrickLeader(), Rotated(trick.front().first, own));
             }
             EXPECT_EQ(view.Declarer(), Rotated(declarer, own));
+            // The first trick lasts until it is put away.
+            EXPECT_EQ(view.InFirstTrick(), closed == 0);
+            // Contra, then Re, as the seats said them.
+            int said = 0, contraSeat = -1;
+            for (const SkatFlowEvent& event : flow.Events())
+                if (event.kind == SkatFlowEventKind::kContra && said++ == 0)
+                    contraSeat = event.seat;
+            EXPECT_EQ(view.Contra(), said >= 1);
+            EXPECT_EQ(view.Re(), said >= 2);
+            if (said) {
+                EXPECT_EQ(view.ContraSeat(), Rotated(contraSeat, own));
+            }
+            // A defender sees its party's card points: those of the tricks the defenders took
+            // (a full trick is counted once it is told closed).
+            if (!null && (trick.size() < 3 || counted)) {
+                for (int seat = 0; seat < 3; ++seat) {
+                    if (seat != declarer) {
+                        EXPECT_EQ(view.CardPoints(Rotated(seat, own)), defenders)
+                            << "points of seat " << seat;
+                    }
+                }
+            }
             int first = 0, second = 0;
             const bool skatShown = view.SkatCards(&first, &second);
             EXPECT_EQ(skatShown, own == declarer && !hand);
@@ -140,10 +173,16 @@ struct Watcher : SkatComputerChooser {
         return true;
     }
     bool TrickClosed(SkatTableFlow& flow, int winner) override {
-        (void)winner;
         EXPECT_EQ(trick.size(), 3u);
+        // Taken by its last card: the trick's points are its winner's party's already.
+        if (winner != declarer)
+            for (const auto& [by, put] : trick)
+                defenders += PointsOf(put);
+        counted = true;
         Check(flow, "the closed trick lying");
         trick.clear();
+        counted = false;
+        ++closed;
         return true;
     }
 };
