@@ -243,7 +243,8 @@ TEST(SkatSeatCopyTest, ATableThatDisagreesIsNoticed) {
     u.player.bid = static_cast<std::int16_t>(u.director.bid + 1);
     EXPECT_FALSE(u.flow.SeatViewAgrees(u.player, 0)) << "another bid";
     u.player.bid = u.director.bid;
-    u.player.dealState->trickLeader = static_cast<std::uint8_t>((u.player.dealState->trickLeader + 1) % 3);
+    u.player.dealState->trickLeader =
+        static_cast<std::uint8_t>((u.player.dealState->trickLeader + 1) % 3);
     EXPECT_FALSE(u.flow.SeatViewAgrees(u.player, 0)) << "another seat leads";
 }
 
@@ -300,8 +301,7 @@ TEST(SkatSeatCopyTest, CardsToldOneByOneAreTakenOneByOne) {
             SeedRandom(seed++);
             t.Deal();
             t.flow.RunComputerBids();
-        } while (t.flow.CloseAuction() == kSkatAuctionAllPassed ||
-                 !t.flow.DeclareComputerGame());
+        } while (t.flow.CloseAuction() == kSkatAuctionAllPassed || !t.flow.DeclareComputerGame());
         t.flow.PutAwayTrick();
         ASSERT_TRUE(t.flow.TakeSeatView(t.player, t.own, t.taken));
         for (int trick = 0; trick < 3; ++trick) {
@@ -317,8 +317,8 @@ TEST(SkatSeatCopyTest, CardsToldOneByOneAreTakenOneByOne) {
                 if (n == lost)
                     continue;
                 const int view = t.ViewOf(cards[n].seat);
-                t.flow.TakeSeatViewThrough(t.player, t.own, t.taken,
-                                           SkatFlowEventKind::kCardPlayed, view);
+                t.flow.TakeSeatViewThrough(t.player, t.own, t.taken, SkatFlowEventKind::kCardPlayed,
+                                           view);
                 for (int k = 0; k < 3; ++k)
                     EXPECT_EQ(TrickCard(t.player, t.ViewOf(cards[k].seat)),
                               k <= n ? cards[k].value : 0)
