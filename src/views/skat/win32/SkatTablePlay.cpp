@@ -69,10 +69,10 @@ bool SkatTablePane::IsNetworkTable() {
 }
 
 bool SkatTablePane::IsHumansTurn() {
-    const SkatDealState* state = Skat() ? Skat()->dealState : nullptr;
-    if (!state || state->trickCards[0])
+    const SkatSeatView shown = Shown();
+    if (!Skat() || !Skat()->dealState || !shown.HasDeal() || shown.TrickCard(0))
         return false;
-    return state->trickLeader == 0 || state->trickCards[2] != 0;
+    return shown.TrickLeader() == 0 || shown.TrickCard(2) != 0;
 }
 
 const RECT& SkatTablePane::PlaceRect(int place) {
@@ -391,7 +391,7 @@ void SkatTablePane::RunComputerMoves(int redraw) {
     if (redraw) {
         // The table's picture reaches down under the own hand: the hand is drawn again over it
         // (the window was validated, so no paint would bring it back).
-        DrawBackground(skat->dealState->trickNumber != 2);
+        DrawBackground(Shown().TrickNumber() != 2);
         RedrawOwnHand();
         DrawSortMarker();
         DrawBadgeAtTrick();
