@@ -2,6 +2,7 @@
 // seat, and nothing shown that the seat may not see (the other seats' cards, the skat it did not
 // take up).
 #include <cstring>
+#include <vector>
 
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
@@ -16,7 +17,170 @@ const SkatDealState* StateOf(const SkatController* skat) {
     return skat ? skat->dealState : nullptr;
 }
 
+bool EndsGameEarly(SkatFlowEventKind kind) {
+    return kind == SkatFlowEventKind::kClaimed || kind == SkatFlowEventKind::kConceded ||
+           kind == SkatFlowEventKind::kGaveUp;
+}
+
+// The play as the first `shown` events of a flow tell it.
+struct PlayAsShown {
+    const std::vector<SkatFlowEvent>* events = nullptr;
+    std::size_t shown = 0;
+    int declaredAt = -1; // among all the events; -1 none
+    bool declared = false;
+    int tricksWon = 0;
+    int lastWinner = -1;
+    // The cards played, in their order.
+    std::vector<const SkatFlowEvent*> cards;
+    // A taken trick lies on the table: no card and no early end came after it.
+    bool trickLies = false;
+    int contraAt[2] = {-1, -1}; // Contra, then Re, among all the events
+    int claimAt = -1;           // the first claim among all the events
+    bool booked = false;
+    bool endedEarly = false;
+
+    PlayAsShown(const std::vector<SkatFlowEvent>& all, std::size_t count, bool putAway)
+        : events(&all), shown(count < all.size() ? count : all.size()) {
+        for (std::size_t at = 0; at < all.size(); ++at) {
+            const SkatFlowEvent& event = all[at];
+            const bool before = at < shown;
+            switch (event.kind) {
+            case SkatFlowEventKind::kDeclared:
+                if (declaredAt < 0)
+                    declaredAt = static_cast<int>(at);
+                declared = declared || before;
+                break;
+            case SkatFlowEventKind::kCardPlayed:
+                if (before) {
+                    cards.push_back(&event);
+                    trickLies = false;
+                }
+                break;
+            case SkatFlowEventKind::kTrickWon:
+                if (before) {
+                    ++tricksWon;
+                    lastWinner = event.seat;
+                    trickLies = true;
+                }
+                break;
+            case SkatFlowEventKind::kContra:
+                for (int& said : contraAt)
+                    if (said < 0) {
+                        said = static_cast<int>(at);
+                        break;
+                    }
+                break;
+            case SkatFlowEventKind::kClaimed:
+                if (claimAt < 0)
+                    claimAt = static_cast<int>(at);
+                break;
+            case SkatFlowEventKind::kBooked:
+                booked = booked || before;
+                break;
+            case SkatFlowEventKind::kConceded:
+            case SkatFlowEventKind::kGaveUp:
+                break;
+            }
+            if (before && EndsGameEarly(event.kind)) {
+                // The trick that lies is put away before the move, unless it ended the game.
+                if (tricksWon < 10)
+                    trickLies = false;
+                endedEarly = true;
+            }
+        }
+        if (putAway)
+            trickLies = false;
+    }
+
+    bool Shows(int at) const { return at >= 0 && static_cast<std::size_t>(at) < shown; }
+    // The cards of the trick on the table, from its leader.
+    std::size_t TrickBegin() const {
+        const std::size_t played = cards.size();
+        if (trickLies && played >= 3)
+            return played - 3;
+        const std::size_t begun = static_cast<std::size_t>(tricksWon) * 3;
+        return begun < played ? begun : played;
+    }
+    // The seat that leads the trick on the table, or the next one.
+    int Leader(const SkatController& skat) const {
+        const std::size_t begin = TrickBegin();
+        if (begin < cards.size())
+            return cards[begin]->seat;
+        if (tricksWon > 0)
+            return lastWinner;
+        // The first trick: its first card once one is played, else the leader the deal has.
+        for (const SkatFlowEvent& event : *events)
+            if (event.kind == SkatFlowEventKind::kCardPlayed)
+                return event.seat;
+        return skat.dealState ? skat.dealState->trickLeader : -1;
+    }
+    // Whether a later event took a trick (the controller's count is ahead of the bound).
+    bool TrickWonLater() const {
+        for (std::size_t at = shown; at < events->size(); ++at)
+            if ((*events)[at].kind == SkatFlowEventKind::kTrickWon)
+                return true;
+        return false;
+    }
+};
+
 } // namespace
+
+std::size_t SkatSeatView::ShownEvents() const {
+    const std::vector<SkatFlowEvent>& events = flow->Events();
+    const std::size_t shown = bound.events <= events.size() ? bound.events : events.size();
+    // The card that fills a trick takes it to its winner by the rules: the winner's event
+    // that follows it is shown with it.
+    if (shown > 0 && shown < events.size() &&
+        events[shown - 1].kind == SkatFlowEventKind::kCardPlayed &&
+        events[shown].kind == SkatFlowEventKind::kTrickWon)
+        return shown + 1;
+    return shown;
+}
+
+SkatShownBound SkatSeatView::Through(SkatFlowEventKind kind, int view) const {
+    const std::vector<SkatFlowEvent>& events = flow->Events();
+    SkatShownBound next = bound;
+    std::size_t at = events.size();
+    if (IsBounded())
+        at = bound.events <= events.size() ? bound.events : 0;
+    if (bound.events > events.size())
+        next.trickPutAway = false;
+    while (at < events.size() && (events[at].kind != kind || ToView(events[at].seat) != view)) {
+        if (events[at].kind == SkatFlowEventKind::kCardPlayed || EndsGameEarly(events[at].kind))
+            next.trickPutAway = false;
+        ++at;
+    }
+    if (at < events.size()) {
+        if (events[at].kind == SkatFlowEventKind::kCardPlayed || EndsGameEarly(events[at].kind))
+            next.trickPutAway = false;
+        ++at;
+    }
+    next.events = at;
+    return next;
+}
+
+SkatShownBound SkatSeatView::AllShown() const {
+    // No event is of no kind: every event is shown.
+    SkatShownBound all = Through(SkatFlowEventKind::kBooked, -2);
+    all.events = flow->Events().size();
+    return all;
+}
+
+SkatShownBound SkatSeatView::TrickPutAway() const {
+    SkatShownBound next = bound;
+    const std::size_t all = flow->Events().size();
+    next.events = bound.events <= all ? bound.events : all;
+    const PlayAsShown play(flow->Events(), ShownEvents(), bound.trickPutAway);
+    if (play.trickLies && play.tricksWon < 10)
+        next.trickPutAway = true;
+    return next;
+}
+
+bool SkatSeatView::IsBooked() const {
+    if (!IsBounded())
+        return flow->IsBooked();
+    return PlayAsShown(flow->Events(), ShownEvents(), false).booked;
+}
 
 bool SkatSeatView::HasDeal() const {
     return StateOf(flow->Controller()) != nullptr;
@@ -39,50 +203,133 @@ bool SkatSeatView::HandShown(int view) const {
 
 void SkatSeatView::HandRow(int view, std::uint8_t* cards) const {
     std::memset(cards, 0, 10);
-    if (HandShown(view))
+    if (!HandShown(view))
+        return;
+    if (!IsBounded()) {
         flow->Controller()->CopyHand(cards, ToSeat(view));
+        return;
+    }
+    RowAsShown(ToSeat(view), cards);
+}
+
+void SkatSeatView::RowAsShown(int seat, std::uint8_t* cards) const {
+    std::memset(cards, 0, 10);
+    SkatController* skat = flow->Controller();
+    if (!skat || seat < 0 || seat >= kSkatSeats)
+        return;
+    const std::vector<SkatFlowEvent>& events = flow->Events();
+    const std::size_t shown = ShownEvents();
+    const PlayAsShown play(events, shown, false);
+    // Before its declaration the declarer holds the ten cards dealt to it.
+    if (play.declaredAt >= 0 && !play.declared && events[play.declaredAt].seat == seat) {
+        std::memcpy(cards, skat->dealCopy + seat * 10, 10);
+        return;
+    }
+    skat->CopyHand(cards, seat);
+    // The cards the seat played after the bound go back to the places they left.
+    for (std::size_t at = shown; at < events.size(); ++at) {
+        const SkatFlowEvent& event = events[at];
+        if (event.kind != SkatFlowEventKind::kCardPlayed || event.seat != seat)
+            continue;
+        int place = event.place >= 0 && event.place < 10 && !cards[event.place] ? event.place : -1;
+        for (int free = 0; place < 0 && free < 10; ++free)
+            if (!cards[free])
+                place = free;
+        if (place >= 0)
+            cards[place] = static_cast<std::uint8_t>(event.value);
+    }
 }
 
 int SkatSeatView::CardCount(int view) const {
     SkatController* skat = flow->Controller();
     const int seat = ToSeat(view);
-    return skat && seat >= 0 ? skat->CountHandCards(seat) : 0;
+    if (!skat || seat < 0)
+        return 0;
+    if (!IsBounded())
+        return skat->CountHandCards(seat);
+    if (!skat->dealState)
+        return 0;
+    std::uint8_t row[10];
+    RowAsShown(seat, row);
+    int count = 0;
+    for (std::uint8_t card : row)
+        count += card != 0;
+    return count;
 }
 
 int SkatSeatView::TrickCard(int view) const {
     SkatController* skat = flow->Controller();
     int card = 0;
-    if (skat)
+    if (!skat)
+        return card;
+    if (!IsBounded()) {
         skat->GetTrickCard(ToSeat(view), &card);
+        return card;
+    }
+    const PlayAsShown play(flow->Events(), ShownEvents(), bound.trickPutAway);
+    const int seat = ToSeat(view);
+    for (std::size_t at = play.TrickBegin(); at < play.cards.size(); ++at)
+        if (play.cards[at]->seat == seat)
+            card = play.cards[at]->value;
     return card;
 }
 
 int SkatSeatView::TrickLeader() const {
     const SkatController* skat = flow->Controller();
-    return HasDeal() ? ToView(skat->LeaderOfShownTrick()) : -1;
+    if (!HasDeal())
+        return -1;
+    if (!IsBounded())
+        return ToView(skat->LeaderOfShownTrick());
+    return ToView(PlayAsShown(flow->Events(), ShownEvents(), bound.trickPutAway).Leader(*skat));
 }
 
 int SkatSeatView::SeatToPlay() const {
     const SkatController* skat = flow->Controller();
-    return skat ? ToView(skat->SeatToPlay()) : -1;
+    if (!skat)
+        return -1;
+    if (!IsBounded())
+        return ToView(skat->SeatToPlay());
+    if (!skat->dealState)
+        return -1;
+    const PlayAsShown play(flow->Events(), ShownEvents(), bound.trickPutAway);
+    const int leader = play.Leader(*skat);
+    const std::size_t onTable = play.cards.size() - play.TrickBegin();
+    if (leader < 0 || leader >= kSkatSeats || onTable >= 3)
+        return -1;
+    return ToView((leader + static_cast<int>(onTable)) % kSkatSeats);
 }
 
 int SkatSeatView::TrickNumber() const {
     const SkatDealState* state = StateOf(flow->Controller());
-    return state ? state->trickNumber : 0;
+    if (!state)
+        return 0;
+    if (!IsBounded())
+        return state->trickNumber;
+    const PlayAsShown play(flow->Events(), ShownEvents(), bound.trickPutAway);
+    // Every trick taken is shown: the deal's own count (a claim a trick broke ends it).
+    return play.TrickWonLater() ? play.tricksWon + 1 : state->trickNumber;
 }
 
 bool SkatSeatView::InFirstTrick() const {
     const SkatController* skat = flow->Controller();
     if (!HasDeal() || !skat->player)
         return false;
+    if (IsBounded()) {
+        const PlayAsShown play(flow->Events(), ShownEvents(), bound.trickPutAway);
+        return play.tricksWon == 0 || (play.tricksWon == 1 && play.trickLies);
+    }
     const int trick = skat->player->trickNumber;
     return trick == 1 || (trick == 2 && skat->IsTrickTaken());
 }
 
 bool SkatSeatView::GameDeclared() const {
     const SkatController* skat = flow->Controller();
-    return skat && skat->gameDeclared != 0;
+    if (!skat || skat->gameDeclared == 0)
+        return false;
+    if (!IsBounded())
+        return true;
+    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    return play.declaredAt < 0 || play.declared;
 }
 
 int SkatSeatView::Declarer() const {
@@ -92,13 +339,20 @@ int SkatSeatView::Declarer() const {
     if (state->gameType != kSkatRamsch)
         return ToView(state->declarerSeat);
     const SkatScoreRecord* record =
-        flow->IsBooked() ? LastSkatScoreRecord(flow->Controller()->listHandle) : nullptr;
+        IsBooked() ? LastSkatScoreRecord(flow->Controller()->listHandle) : nullptr;
     return record ? ToView(record->declarer) : state->declarerSeat;
 }
 
 int SkatSeatView::Declaration() const {
     SkatController* skat = flow->Controller();
-    return skat ? skat->GetDeclarationWord() : 0;
+    if (!skat)
+        return 0;
+    if (IsBounded()) {
+        const PlayAsShown play(flow->Events(), ShownEvents(), false);
+        if (play.declaredAt >= 0 && !play.declared)
+            return 0;
+    }
+    return skat->GetDeclarationWord();
 }
 
 int SkatSeatView::GameType() const {
@@ -121,29 +375,55 @@ bool SkatSeatView::IsHandGame() const {
     return skat && skat->IsHandGame();
 }
 
+// Contra and Re said by a seat's move come with its event; a computer seat's said with the
+// declaration, or Re answered at once to a Contra, with the event before it.
 bool SkatSeatView::Contra() const {
     const SkatController* skat = flow->Controller();
-    return skat && skat->contra != 0;
+    if (!skat || skat->contra == 0)
+        return false;
+    if (!IsBounded())
+        return true;
+    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    return play.contraAt[0] >= 0 ? play.Shows(play.contraAt[0])
+                                 : play.declared || play.declaredAt < 0;
 }
 
 bool SkatSeatView::Re() const {
     const SkatController* skat = flow->Controller();
-    return skat && skat->re != 0;
+    if (!skat || skat->re == 0)
+        return false;
+    if (!IsBounded())
+        return true;
+    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    return play.contraAt[1] >= 0 ? play.Shows(play.contraAt[1]) : Contra();
 }
 
 int SkatSeatView::ContraSeat() const {
     const SkatController* skat = flow->Controller();
-    return skat ? ToView(skat->contraSeat) : -1;
+    if (!skat)
+        return -1;
+    if (IsBounded() && skat->contra && !Contra())
+        return -1;
+    return ToView(skat->contraSeat);
 }
 
 bool SkatSeatView::ClaimActive() const {
     const SkatController* skat = flow->Controller();
-    return skat && skat->claimActive != 0;
+    if (!skat || skat->claimActive == 0)
+        return false;
+    if (!IsBounded())
+        return true;
+    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    return play.claimAt < 0 || play.Shows(play.claimAt);
 }
 
 int SkatSeatView::Claimer() const {
     const SkatController* skat = flow->Controller();
-    return skat ? ToView(skat->claimer) : -1;
+    if (!skat)
+        return -1;
+    if (IsBounded() && skat->claimActive && !ClaimActive())
+        return -1;
+    return ToView(skat->claimer);
 }
 
 bool SkatSeatView::SkatCards(int* first, int* second) const {
@@ -164,7 +444,16 @@ int SkatSeatView::CardPoints(int view) const {
     const int seat = ToSeat(view);
     if (!state || seat < 0)
         return 0;
-    if (state->gameType == kSkatRamsch)
-        return state->cardPoints[seat];
-    return state->cardPoints[seat == state->declarerSeat ? 0 : 1];
+    const bool ramsch = state->gameType == kSkatRamsch;
+    auto party = [&](int at) { return ramsch ? at : at == state->declarerSeat ? 0 : 1; };
+    int points = state->cardPoints[party(seat)];
+    if (!IsBounded())
+        return points;
+    // The tricks taken after the bound are not yet the party's.
+    const std::vector<SkatFlowEvent>& events = flow->Events();
+    for (std::size_t at = ShownEvents(); at < events.size(); ++at)
+        if (events[at].kind == SkatFlowEventKind::kTrickWon &&
+            party(events[at].seat) == party(seat))
+            points -= events[at].value;
+    return points;
 }

@@ -11,6 +11,28 @@
 #include "games/skat/SkatScoreList.h"
 #include "records/SettingsLayout.h"
 
+namespace {
+
+// A seat's display row before its card: the place the card left is the one emptied by it.
+class RowBefore {
+  public:
+    RowBefore(SkatController& skat, int seat) : seat(seat) { skat.CopyHand(row, seat); }
+    int PlaceLeft(SkatController& skat) const {
+        std::uint8_t after[10] = {};
+        skat.CopyHand(after, seat);
+        for (int place = 0; place < 10; ++place)
+            if (row[place] && !after[place])
+                return place;
+        return -1;
+    }
+
+  private:
+    int seat;
+    std::uint8_t row[10] = {};
+};
+
+} // namespace
+
 void SkatTableFlow::Attach(SkatController* controller) {
     if (controller == skat)
         return;
@@ -311,13 +333,17 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
         Note(SkatFlowEventKind::kDeclared, move.seat, skat->declaration);
         turnDue = true;
         return true;
-    case SkatMoveKind::kCard:
-        if (Stage() != SkatFlowStage::kTrickPlay || !skat->PlayPersonCard(move.seat, move.value))
+    case SkatMoveKind::kCard: {
+        if (Stage() != SkatFlowStage::kTrickPlay)
+            return false;
+        const RowBefore row(*skat, move.seat);
+        if (!skat->PlayPersonCard(move.seat, move.value))
             return false;
         turnDue = false;
-        Note(SkatFlowEventKind::kCardPlayed, move.seat, move.value);
+        Note(SkatFlowEventKind::kCardPlayed, move.seat, move.value, row.PlaceLeft(*skat));
         AfterCard();
         return true;
+    }
     case SkatMoveKind::kContra:
         return ApplyContra(move.seat);
     case SkatMoveKind::kClaim:
@@ -459,7 +485,8 @@ void SkatTableFlow::BookEarlyEnd(bool gaveUp) {
 }
 
 void SkatTableFlow::BookPlayedOut() {
-    AddToBooking(settlesMoney ? BookDeal(false, false, stake) : DealBooking{BookGame(false, false)});
+    AddToBooking(settlesMoney ? BookDeal(false, false, stake)
+                              : DealBooking{BookGame(false, false)});
 }
 
 void SkatTableFlow::AddToBooking(const DealBooking& done) {
@@ -515,11 +542,12 @@ bool SkatTableFlow::PlayComputerCard(int seat, bool* claims) {
     if (!skat || !skat->dealState || !IsSeat(seat) || skat->SeatToPlay() != seat)
         return false;
     std::uint8_t claim = 0;
+    const RowBefore row(*skat, seat);
     if (!skat->PlayComputerSeatCard(seat, &claim) || !skat->dealState->trickCards[seat])
         return false;
     turnDue = false;
-    Note(SkatFlowEventKind::kCardPlayed, seat,
-         FromSkatRankOrder(skat->dealState->trickCards[seat]));
+    Note(SkatFlowEventKind::kCardPlayed, seat, FromSkatRankOrder(skat->dealState->trickCards[seat]),
+         row.PlaceLeft(*skat));
     if (claims)
         *claims = claim != 0;
     AfterCard();
@@ -715,8 +743,7 @@ SkatChoice SkatComputerChooser::Choose(SkatTableFlow& flow, int seat) {
 }
 
 bool SkatTableFlow::IsPassedDeal() const {
-    return skat && skat->dealState && auctionClosed && !skat->gameDeclared &&
-           skat->bid <= kBidPass;
+    return skat && skat->dealState && auctionClosed && !skat->gameDeclared && skat->bid <= kBidPass;
 }
 
 bool SkatTableFlow::PlaysRamschOnPass() const {

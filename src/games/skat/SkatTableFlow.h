@@ -35,9 +35,9 @@ enum class SkatMoveKind : std::uint8_t {
     kCard,
     kContra,
     kClaim,
-    kGiveUp,   // the seat ends the game early (value: a SkatGiveUpKind)
-    kConcede,  // the seat lets a claim reported by the computer's play stand
-    kTakeGame, // the declarer takes up the skat, or plays by hand (hand)
+    kGiveUp,         // the seat ends the game early (value: a SkatGiveUpKind)
+    kConcede,        // the seat lets a claim reported by the computer's play stand
+    kTakeGame,       // the declarer takes up the skat, or plays by hand (hand)
     kAuctionOutcome, // the end of the auction as the table that runs the deal tells it
 };
 
@@ -106,6 +106,17 @@ struct SkatFlowEvent {
     SkatFlowEventKind kind;
     int seat;
     int value;
+    // kCardPlayed: the place of the seat's display row the card left (-1 unknown).
+    int place = -1;
+};
+
+// How far a table that shows another table's deal from one seat has drawn it: the number of
+// that deal's flow's events it has shown (all of them unless bounded), and whether it has put
+// away the taken trick that lies as of them. The next card shown begins a new trick.
+struct SkatShownBound {
+    static constexpr std::size_t kAllEvents = static_cast<std::size_t>(-1);
+    std::size_t events = kAllEvents;
+    bool trickPutAway = false;
 };
 
 // How far a table that shows another table's deal from one seat has taken it: the events of
@@ -385,8 +396,8 @@ class SkatTableFlow {
     void NoteOwnBid(int seat, int value);
     // The controller's bid follows the auction's after each of its moves.
     void MirrorBid();
-    void Note(SkatFlowEventKind kind, int seat, int value) {
-        events.push_back({kind, seat, value});
+    void Note(SkatFlowEventKind kind, int seat, int value, int place = -1) {
+        events.push_back({kind, seat, value, place});
     }
 
     SkatController* skat = nullptr;
@@ -428,10 +439,26 @@ void DealGivenCards(SkatController& skat, const std::uint8_t* cards, int dealerS
 // seat 0, where the view changes nothing.
 class SkatSeatView {
   public:
-    SkatSeatView(const SkatTableFlow& flow, int seat) : flow(&flow), own(seat) {}
+    // bound: how far the table has shown the flow's events; every question about the play
+    // answers as of it (by default as the flow stands).
+    SkatSeatView(const SkatTableFlow& flow, int seat, SkatShownBound bound = {})
+        : flow(&flow), own(seat), bound(bound) {}
 
     const SkatTableFlow& Flow() const { return *flow; }
     int OwnSeat() const { return own; }
+    const SkatShownBound& Bound() const { return bound; }
+    // Whether the view answers as of a bound (a table told of the moves one by one), not as
+    // the flow stands.
+    bool IsBounded() const { return bound.events != SkatShownBound::kAllEvents; }
+    // The bound moved on: up to and including the flow's next event of the kind by the seat
+    // seen at `view` (every event when none comes); all events; the taken trick that lies as
+    // of the bound put away (nothing while it is not complete, or it ended the game). A bound
+    // past the flow's events (a deal before the flow's last) starts again at its first.
+    SkatShownBound Through(SkatFlowEventKind kind, int view) const;
+    SkatShownBound AllShown() const;
+    SkatShownBound TrickPutAway() const;
+    // Whether the game is booked as of the bound.
+    bool IsBooked() const;
     int ToView(int seat) const;
     int ToSeat(int view) const;
 
@@ -498,6 +525,11 @@ class SkatSeatView {
     int CardPoints(int view) const;
 
   private:
+    // The events shown: the bound, or all of them.
+    std::size_t ShownEvents() const;
+    // The seat's display row as of the bound, shown or not.
+    void RowAsShown(int seat, std::uint8_t* cards) const;
     const SkatTableFlow* flow;
     int own;
+    SkatShownBound bound;
 };

@@ -243,7 +243,8 @@ TEST(SkatSeatCopyTest, ATableThatDisagreesIsNoticed) {
     u.player.bid = static_cast<std::int16_t>(u.director.bid + 1);
     EXPECT_FALSE(u.flow.SeatViewAgrees(u.player, 0)) << "another bid";
     u.player.bid = u.director.bid;
-    u.player.dealState->trickLeader = static_cast<std::uint8_t>((u.player.dealState->trickLeader + 1) % 3);
+    u.player.dealState->trickLeader =
+        static_cast<std::uint8_t>((u.player.dealState->trickLeader + 1) % 3);
     EXPECT_FALSE(u.flow.SeatViewAgrees(u.player, 0)) << "another seat leads";
 }
 
@@ -300,8 +301,7 @@ TEST(SkatSeatCopyTest, CardsToldOneByOneAreTakenOneByOne) {
             SeedRandom(seed++);
             t.Deal();
             t.flow.RunComputerBids();
-        } while (t.flow.CloseAuction() == kSkatAuctionAllPassed ||
-                 !t.flow.DeclareComputerGame());
+        } while (t.flow.CloseAuction() == kSkatAuctionAllPassed || !t.flow.DeclareComputerGame());
         t.flow.PutAwayTrick();
         ASSERT_TRUE(t.flow.TakeSeatView(t.player, t.own, t.taken));
         for (int trick = 0; trick < 3; ++trick) {
@@ -317,8 +317,8 @@ TEST(SkatSeatCopyTest, CardsToldOneByOneAreTakenOneByOne) {
                 if (n == lost)
                     continue;
                 const int view = t.ViewOf(cards[n].seat);
-                t.flow.TakeSeatViewThrough(t.player, t.own, t.taken,
-                                           SkatFlowEventKind::kCardPlayed, view);
+                t.flow.TakeSeatViewThrough(t.player, t.own, t.taken, SkatFlowEventKind::kCardPlayed,
+                                           view);
                 for (int k = 0; k < 3; ++k)
                     EXPECT_EQ(TrickCard(t.player, t.ViewOf(cards[k].seat)),
                               k <= n ? cards[k].value : 0)
@@ -331,4 +331,147 @@ TEST(SkatSeatCopyTest, CardsToldOneByOneAreTakenOneByOne) {
             t.flow.PutAwayTrick();
         }
     }
+}
+
+namespace seat_copy_test {
+
+// Every question of the bounded view against the same question asked of the copy (a table
+// that replayed the events up to the bound), seen from its own seat 0.
+void ExpectBoundAgreesWithCopy(Tables& t, const SkatShownBound& bound, const std::string& when) {
+    SCOPED_TRACE(when);
+    const SkatSeatView shown(t.flow, t.own, bound);
+    SkatTableFlow copyFlow(&t.player);
+    const SkatSeatView copy(copyFlow, 0);
+    ASSERT_TRUE(shown.IsBounded());
+    EXPECT_EQ(shown.GameDeclared(), copy.GameDeclared());
+    for (int view = 0; view < 3; ++view) {
+        EXPECT_EQ(shown.TrickCard(view), copy.TrickCard(view)) << "trick card " << view;
+        if (!shown.IsBooked()) {
+            EXPECT_EQ(shown.CardCount(view), copy.CardCount(view)) << "count " << view;
+        }
+    }
+    std::uint8_t row[10], copyRow[10];
+    shown.HandRow(0, row);
+    copy.HandRow(0, copyRow);
+    std::sort(row, row + 10);
+    std::sort(copyRow, copyRow + 10);
+    EXPECT_TRUE(std::equal(row, row + 10, copyRow)) << "own hand";
+    if (!copy.GameDeclared())
+        return;
+    EXPECT_EQ(shown.Declaration(), copy.Declaration());
+    EXPECT_EQ(shown.TrickLeader(), copy.TrickLeader());
+    EXPECT_EQ(shown.SeatToPlay(), copy.SeatToPlay());
+    EXPECT_EQ(shown.TrickNumber(), copy.TrickNumber());
+    EXPECT_EQ(shown.InFirstTrick(), copy.InFirstTrick());
+    EXPECT_EQ(shown.Contra(), copy.Contra());
+    EXPECT_EQ(shown.Re(), copy.Re());
+    EXPECT_EQ(shown.ContraSeat(), copy.ContraSeat());
+    EXPECT_EQ(shown.ClaimActive(), copy.ClaimActive());
+    if (copy.ClaimActive()) {
+        EXPECT_EQ(shown.Claimer(), copy.Claimer());
+    }
+    if (shown.GameType() != kSkatRamsch) {
+        EXPECT_EQ(shown.Declarer(), copy.Declarer());
+    }
+    for (int view = 0; view < 3; ++view) {
+        EXPECT_EQ(shown.HandShown(view), copy.HandShown(view)) << "shown " << view;
+        if (!shown.IsBooked()) {
+            EXPECT_EQ(shown.CardPoints(view), copy.CardPoints(view)) << "points " << view;
+        }
+    }
+}
+
+// The director's events since `told`, told to the player's table one by one as its relays
+// tell them: the copy takes each, the bound moves past each, and the two agree after each.
+struct Teller {
+    Tables& t;
+    SkatShownBound bound{0};
+    std::size_t told = 0;
+    int checks = 0;
+    void operator()(const std::string& what) {
+        const std::vector<SkatFlowEvent>& events = t.flow.Events();
+        for (; told < events.size(); ++told) {
+            const SkatFlowEvent event = events[told];
+            const int view = t.ViewOf(event.seat);
+            t.flow.TakeSeatViewThrough(t.player, t.own, t.taken, event.kind, view);
+            bound = SkatSeatView(t.flow, t.own, bound).Through(event.kind, view);
+            ASSERT_EQ(bound.events, told + 1);
+            ExpectBoundAgreesWithCopy(t, bound, what + ", event " + std::to_string(told));
+            ++checks;
+        }
+    }
+    // The player puts the trick that lies away before the director's next card.
+    void PutAway(const std::string& what) {
+        t.flow.PutAwaySeatTrick(t.player);
+        bound = SkatSeatView(t.flow, t.own, bound).TrickPutAway();
+        ExpectBoundAgreesWithCopy(t, bound, what + ", put away");
+        ++checks;
+    }
+};
+
+} // namespace seat_copy_test
+
+// The view bounded by the events a table has shown answers every question about the play as
+// the table's copy of the deal does after taking those events one by one: the later cards,
+// tricks, Contra and Re not yet, whether the table put the trick away or not.
+TEST(SkatSeatCopyTest, TheBoundedViewAnswersAsTheCopyAfterEachEventTold) {
+    int played = 0, ramsch = 0, contra = 0, givenUp = 0, putAway = 0;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        for (int own = 0; own < 3; ++own) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", seat " + std::to_string(own));
+            Tables t(own, seed % 2 == 0);
+            Teller tell{t};
+            SeedRandom(seed);
+            t.Deal();
+            tell("the deal");
+            t.flow.RunComputerBids();
+            const int outcome = t.flow.CloseAuction();
+            if (outcome == kSkatAuctionAllPassed && !t.settings.skatRamschOnPass)
+                continue;
+            t.flow.TakeSeatAuction(t.player, own, t.taken);
+            if (!t.flow.DeclareComputerGame())
+                continue;
+            t.flow.PutAwayTrick();
+            tell("the declaration");
+            const int declarer = t.director.dealState->declarerSeat;
+            if (seed % 4 == 1 && t.flow.Apply(SkatMove::Contra(NextSkatSeat(declarer)))) {
+                tell("Contra");
+                if (t.flow.Apply(SkatMove::Contra(declarer)))
+                    tell("Re");
+            }
+            const int endAt = seed % 3 == 0 ? 5 : -1;
+            for (int trick = 0; !t.flow.IsGameOver(); ++trick) {
+                if (trick == endAt && t.director.dealState->gameType != kSkatRamsch) {
+                    ASSERT_TRUE(t.flow.Apply(SkatMove::GiveUp(declarer, kSkatGiveUpTricks)));
+                    tell("given up");
+                    ++givenUp;
+                    break;
+                }
+                // The director plays a trick in one step (its cards and winner told after), or
+                // card by card.
+                if ((seed + trick) % 2 == 0) {
+                    ASSERT_NE(t.flow.PlayComputerCards(), SkatTableFlow::kNoCardPlayed);
+                    tell("a trick");
+                } else {
+                    for (int n = 0; n < 3; ++n) {
+                        ASSERT_TRUE(t.flow.PlayComputerCard(t.flow.SeatToMove()));
+                        tell("a card");
+                    }
+                }
+                if ((seed + trick) % 3 != 0 && !t.flow.IsGameOver()) {
+                    tell.PutAway("trick " + std::to_string(trick));
+                    ++putAway;
+                }
+                t.flow.PutAwayTrick();
+            }
+            ++played;
+            ramsch += t.director.dealState->gameType == kSkatRamsch;
+            contra += t.director.contra != 0;
+        }
+    }
+    EXPECT_GT(played, 50);
+    EXPECT_GT(ramsch, 0);
+    EXPECT_GT(contra, 0);
+    EXPECT_GT(givenUp, 0);
+    EXPECT_GT(putAway, 100);
 }

@@ -1,8 +1,9 @@
 // A flow seen from one seat (SkatSeatView), card by card over seeded deals played by the flow's
 // own loop: each seat sees its own hand and no other seat's cards (the declarer's of an Ouvert
 // game aside), the trick's cards and its leader where they lie counted from that seat, and the
-// declarer so counted. The expected values come from the dealt cards, the cards played and the
-// rotation (seat - own + 3) % 3, never from the view.
+// declarer so counted. Each moment is checked again later in the deal through a view bounded
+// by that moment's events (a table told of the moves one by one). The expected values come from
+// the dealt cards, the cards played and the rotation (seat - own + 3) % 3, never from the view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,9 +47,8 @@ int PointsOf(int card) {
     return card > 0 ? points[(card - 1) % 8 + 1] : 0;
 }
 
-// Follows the deal from the dealt cards: the hands, less every card played; the declarer's
-// with the skat taken up and the two cards it put away; the trick as it lies.
-struct Watcher : SkatComputerChooser {
+// What a seat's table must show at one moment of the deal, from the dealt cards and the events.
+struct Expected {
     std::vector<int> hands[3];
     std::vector<int> dealtSkat;
     std::vector<int> dealtDeclarer;
@@ -57,11 +57,20 @@ struct Watcher : SkatComputerChooser {
     bool ouvert = false;
     bool hand = false;
     bool null = false;
-    int defenders = 0; // the card points of the tricks the defenders took
-    int closed = 0;    // the tricks closed
-    bool counted = false; // the full trick's points are in defenders
+    int defenders = 0;                      // the card points of the tricks the defenders took
+    int closed = 0;                         // the tricks closed
+    bool counted = false;                   // the full trick's points are in defenders
     std::vector<std::pair<int, int>> trick; // seat, card, from the leader
+    std::size_t events = 0;                 // the flow's events up to this moment
+};
+
+// Follows the deal from the dealt cards: the hands, less every card played; the declarer's
+// with the skat taken up and the two cards it put away; the trick as it lies. Each moment is
+// checked as the flow stands, and again later through a view bounded by that moment's events.
+struct Watcher : SkatComputerChooser, Expected {
+    std::vector<Expected> moments;
     int checks = 0;
+    int boundChecks = 0;
 
     explicit Watcher(const SkatController& c) {
         for (int seat = 0; seat < 3; ++seat)
@@ -91,17 +100,33 @@ struct Watcher : SkatComputerChooser {
     }
 
     void Check(const SkatTableFlow& flow, const char* when) {
+        events = flow.Events().size();
+        Check(flow, *this, SkatShownBound{}, when);
+        // Every earlier moment of the deal, through the view bounded by its events (the hands
+        // are read up to the booking, which deals the declarer's hand out again).
+        if (!flow.IsBooked())
+            for (const Expected& moment : moments) {
+                Check(flow, moment, SkatShownBound{moment.events, false}, "an earlier moment");
+                ++boundChecks;
+            }
+        moments.push_back(*this);
+    }
+
+    void Check(const SkatTableFlow& flow, const Expected& e, SkatShownBound bound,
+               const char* when) {
+        const auto& [hands, dealtSkat, dealtDeclarer, declarer, declared, ouvert, hand, null,
+                     defenders, closed, counted, trick, events] = e;
+        (void)dealtSkat, (void)declared;
         for (int own = 0; own < 3; ++own) {
             SCOPED_TRACE(testing::Message() << when << ", seen from seat " << own);
-            const SkatSeatView view(flow, own);
+            const SkatSeatView view(flow, own, bound);
             for (int seat = 0; seat < 3; ++seat) {
                 const int at = Rotated(seat, own);
                 const bool shown = seat == own || (ouvert && seat == declarer);
                 // The booking of the last trick deals the declarer's hand out again to
                 // value it: the hands are read up to the booking.
-                if (!flow.IsBooked()) {
-                    EXPECT_EQ(RowOf(view, at),
-                              shown ? Sorted(hands[seat]) : std::vector<int>{})
+                if (!view.IsBooked()) {
+                    EXPECT_EQ(RowOf(view, at), shown ? Sorted(hands[seat]) : std::vector<int>{})
                         << "hand of seat " << seat;
                     EXPECT_EQ(view.CardCount(at), static_cast<int>(hands[seat].size()))
                         << "count of seat " << seat;
@@ -120,9 +145,11 @@ struct Watcher : SkatComputerChooser {
             EXPECT_EQ(view.InFirstTrick(), closed == 0);
             // Contra, then Re, as the seats said them.
             int said = 0, contraSeat = -1;
-            for (const SkatFlowEvent& event : flow.Events())
+            for (std::size_t at = 0; at < events; ++at) {
+                const SkatFlowEvent& event = flow.Events()[at];
                 if (event.kind == SkatFlowEventKind::kContra && said++ == 0)
                     contraSeat = event.seat;
+            }
             EXPECT_EQ(view.Contra(), said >= 1);
             EXPECT_EQ(view.Re(), said >= 2);
             if (said) {
@@ -206,6 +233,7 @@ TEST(SkatSeatView, EachSeatSeesItsHandTheTrickAndTheDeclarerTurnedToItAndNoOther
             continue;
         ++played;
         EXPECT_GT(watcher.checks, 0);
+        EXPECT_GT(watcher.boundChecks, 0);
     }
     EXPECT_GT(played, 40);
 }

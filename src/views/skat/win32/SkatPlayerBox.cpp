@@ -8,6 +8,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatRulesPlayer.h"
+#include "games/skat/SkatTableFlow.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Pictures.h"
@@ -32,17 +33,14 @@ void WriteNumber(int value) {
 
 } // namespace
 
-void ReadSeatFigures(SkatController& game, int seat, bool inPlay, SkatPlayerBoxFacts* facts) {
+void ReadSeatFigures(SkatController& game, const SkatSeatView& shown, int seat, bool inPlay,
+                     SkatPlayerBoxFacts* facts) {
     game.GetPlayerNameC(facts->name, seat);
     const SkatDealState* state = game.dealState;
     const int declarer = game.GetDeclarer();
     const bool ramsch = state && state->gameType == kSkatRamsch;
     // A Ramsch counts each seat's points, a game the declarer's and the defenders' together.
-    auto pointsOf = [&](int s) {
-        if (!state)
-            return 0;
-        return static_cast<int>(state->cardPoints[ramsch ? s : s == declarer ? 0 : 1]);
-    };
+    auto pointsOf = [&](int s) { return state ? shown.CardPoints(s) : 0; };
     facts->gamePoints = pointsOf(seat);
     const bool played =
         state && (state->gameType == kSkatSuitGame || state->gameType == kSkatGrand);

@@ -10,6 +10,7 @@
 #include "platform/StringLists.h"
 
 class SkatController;
+class SkatSeatView;
 
 struct SkatPlayerBoxFacts {
     char name[kStringBufferSize] = {};
@@ -30,8 +31,10 @@ struct SkatPlayerBoxFacts {
 };
 
 // The seat's points, partner, trumps and icon from the deal (`inPlay` while the cards are
-// played). Only reads: the controller's getters are not const.
-void ReadSeatFigures(SkatController& game, int seat, bool inPlay, SkatPlayerBoxFacts* facts);
+// played), the card points as the table shows them (`shown`). Only reads: the controller's
+// getters are not const.
+void ReadSeatFigures(SkatController& game, const SkatSeatView& shown, int seat, bool inPlay,
+                     SkatPlayerBoxFacts* facts);
 
 class SkatPlayerBox {
   public:

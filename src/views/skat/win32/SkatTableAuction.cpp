@@ -102,6 +102,7 @@ void SkatTablePane::EnterAuction(int keep) {
     if (directed)
         ownFlow.reset();
     directorsDeal = SkatSeatCopy{};
+    shownDeal = SkatShownBound{0};
     if (previous != TablePhase::kNoGame && window)
         InvalidateRect(window, &play, FALSE);
     const bool animated = !keep && PlayPhaseAnimations(skat->dealer);
@@ -157,7 +158,7 @@ SkatTableFlow& SkatTablePane::Flow() {
 SkatSeatView SkatTablePane::Shown() {
     int seat = 0;
     if (const SkatTableFlow* directed = DirectorsFlow(&seat))
-        return SkatSeatView(*directed, seat);
+        return SkatSeatView(*directed, seat, shownDeal);
     // Between the director's deals (its pairing over, or not yet dealt) nobody is to move.
     if (!ownFlow && gDirectorRunsTables) {
         static const SkatTableFlow noDeal;

@@ -198,7 +198,7 @@ bool SkatTablePane::AnswerDirectorsClaim() {
     // Asked between the director's steps: the director steps a table on a copy of its row, and
     // an answer given within the step would be lost with it.
     if (!directed || !game || answeringClaim || gDirector->busyTable >= 0 ||
-        directed->PendingClaim() < 0 || game->SeatToPlay() != 0 || phase != TablePhase::kPlay)
+        directed->PendingClaim() < 0 || Shown().SeatToPlay() != 0 || phase != TablePhase::kPlay)
         return false;
     answeringClaim = 1;
     const bool ended =

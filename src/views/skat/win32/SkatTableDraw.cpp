@@ -140,9 +140,7 @@ void SkatTablePane::DrawOwnHand(const std::uint8_t* cards) {
     fullSize = full ? 1 : 0;
     const bool trickWaits = phase == TablePhase::kPlay && putAway;
     // A card of the own hand that lies in the trick is no longer the hand's.
-    int played = 0;
-    if (phase == TablePhase::kPlay && Skat())
-        Skat()->GetTrickCard(0, &played);
+    const int played = phase == TablePhase::kPlay && Skat() ? Shown().TrickCard(0) : 0;
     SkatHandRow::Step steps[10];
     handRow.Plan(handRects, cards, full, suitsLeft, GetCardOverlap() + 1, steps);
     for (const SkatHandRow::Step& step : steps) {
@@ -203,10 +201,13 @@ void SkatTablePane::SetSelection(int card) {
 void SkatTablePane::DrawBackground(int flag) {
     if (!emptyBackground)
         return;
-    std::int16_t counts16[4] = {0, 0, 12, 0};
-    if (Skat())
-        Skat()->GetHandCounts(counts16);
-    const int counts[4] = {counts16[0], counts16[1], counts16[2], counts16[3]};
+    int counts[4] = {0, 0, 12, 0};
+    if (Skat()) {
+        const SkatSeatView shown = Shown();
+        counts[0] = shown.CardCount(0);
+        counts[1] = shown.CardCount(1);
+        counts[3] = shown.CardCount(2);
+    }
     RECT picture;
     GetPictureBounds(emptyBackground, &picture);
     DrawTableBackground(&picture, flag, phase, counts);
@@ -273,7 +274,7 @@ void SkatTablePane::DrawOpponentHand(int seat) {
     const SkatDeclarationWord word = game->GetDeclarationWord();
     const bool ouvert = (word & (kDeclOuvert | kDeclNullOuvert | kDeclNullOuvertHand)) != 0;
     const bool open = (ouvert && game->GetDeclarer() == seat) || openCardsShown[seat - 1];
-    const SkatOpponentRow row(opponentRects[seat - 1], cards, game->CountHandCards(seat), open);
+    const SkatOpponentRow row(opponentRects[seat - 1], cards, Shown().CardCount(seat), open);
     const std::uint8_t saved = secondSet;
     secondSet = 1;
     row.Draw([this](const RECT& place) { DrawClothUnder(&place); },
@@ -320,8 +321,7 @@ void SkatTablePane::ShowTrick(int live) {
     const int leader = shown.HasDeal() ? shown.TrickLeader() : 0;
     int seat = leader >= 0 && leader < 3 ? leader : 0;
     for (int k = 0; k < 3; ++k, seat = NextSkatSeat(seat)) {
-        int card = 0;
-        game->GetTrickCard(seat, &card);
+        const int card = shown.TrickCard(seat);
         RECT place;
         GetTrickCardRect(seat, &place);
         if (seat == 0) {
@@ -342,12 +342,11 @@ void SkatTablePane::ShowTrick(int live) {
 }
 
 void SkatTablePane::DrawTrickAsItLies() {
-    SkatController* game = Skat();
-    if (!game)
+    if (!Skat())
         return;
+    const SkatSeatView shown = Shown();
     for (int seat = 0; seat < 3; ++seat) {
-        int card = 0;
-        game->GetTrickCard(seat, &card);
+        const int card = shown.TrickCard(seat);
         // A computer seat's card still to be shown comes with its seat's turn.
         if (!IsCard(card) || (seat != 0 && newTrickCard[seat]))
             continue;
@@ -358,18 +357,16 @@ void SkatTablePane::DrawTrickAsItLies() {
 }
 
 int SkatTablePane::SeatToMove() {
-    SkatController* game = Skat();
-    if (phase != TablePhase::kPlay || !game)
+    if (phase != TablePhase::kPlay || !Skat())
         return -1;
-    return game->SeatToPlay();
+    return Shown().SeatToPlay();
 }
 
 // A computer seat's card: the figure's pose by the cards left, its movie or the wait, the
 // card, its hand and its sound.
 void SkatTablePane::ShowComputerCard(int seat, int card, const RECT& place, bool led,
                                      bool& movies, bool& movieFailed, int delay) {
-    SkatController* game = Skat();
-    const int variant = game->CountHandCards(seat);
+    const int variant = Shown().CardCount(seat);
     const bool isNew = newTrickCard[seat] != 0;
     if (isNew && (seat == 1 || IsCard(card))) {
         if (variant <= 3) {
@@ -443,8 +440,8 @@ void SkatTablePane::DrawGameInfo(int x, int y) {
     PortScope port(window);
     const POINT at = x == 0 ? SkatGameLine::PlaceOnBar(statusBarRect, TableSize()) : POINT{x, y};
     SkatGameLineFacts facts = ReadGameLine(*game, shown);
-    if (game->claimActive)
-        facts.claim = game->claimer == 0 ? myRemainingCards : remainingCards;
+    if (shown.ClaimActive())
+        facts.claim = shown.Claimer() == 0 ? myRemainingCards : remainingCards;
     const bool ended = phase == TablePhase::kGameOver || phase == TablePhase::kListOver;
     gameLine.Draw(facts, at.x, at.y, ended);
     if (ended)
@@ -564,7 +561,7 @@ void SkatTablePane::DrawPlayerBox(RECT* rect) {
         return;
     PortScope port(window);
     SkatPlayerBoxFacts facts;
-    ReadSeatFigures(*game, seat, phase == TablePhase::kPlay, &facts);
+    ReadSeatFigures(*game, Shown(), seat, phase == TablePhase::kPlay, &facts);
     const int room = GetRoom();
     const bool story = IsPubStoryTable(this);
     facts.hidden = story && room >= kHighRollersRoom && room <= kLongOddsRoom;

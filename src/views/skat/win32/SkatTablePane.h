@@ -356,6 +356,10 @@ class SkatTablePane : public TablePane {
     // A claim that stands at the director's table ends the game as the director's deal ended it.
     void EndByDirectorsClaim();
     SkatSeatCopy directorsDeal;
+    // How far the table has shown the director's deal: what Shown() answers as of.
+    SkatShownBound shownDeal{0};
+    // The table puts the director's trick that lies away.
+    void PutAwayDirectorsTrick();
     // --- end of claims and network ---
     // --- play: the play and the end of a game (SkatTablePlay.cpp, SkatTableEnd.cpp) ---
     virtual void RunComputerMoves(int redraw);

@@ -69,10 +69,10 @@ bool SkatTablePane::IsNetworkTable() {
 }
 
 bool SkatTablePane::IsHumansTurn() {
-    const SkatDealState* state = Skat() ? Skat()->dealState : nullptr;
-    if (!state || state->trickCards[0])
+    const SkatSeatView shown = Shown();
+    if (!Skat() || !Skat()->dealState || !shown.HasDeal() || shown.TrickCard(0))
         return false;
-    return state->trickLeader == 0 || state->trickCards[2] != 0;
+    return shown.TrickLeader() == 0 || shown.TrickCard(2) != 0;
 }
 
 const RECT& SkatTablePane::PlaceRect(int place) {
@@ -311,12 +311,13 @@ void SkatTablePane::AnnounceGameSounds() {
     }
     if (state.gameType == kSkatNull || state.gameType == kSkatRamsch)
         return;
-    if (skat->contra) {
-        if (skat->contraSeat >= 0)
+    const SkatSeatView shown = Shown();
+    if (shown.Contra()) {
+        if (shown.ContraSeat() >= 0)
             WaitFor(50);
-        PlayEventSound(1530, skat->contraSeat);
+        PlayEventSound(1530, shown.ContraSeat());
     }
-    if (skat->re) {
+    if (shown.Re()) {
         WaitFor(50);
         PlayEventSound(1531, declarer);
     }
@@ -378,10 +379,11 @@ void SkatTablePane::RunComputerMoves(int redraw) {
     // a complete trick away and shows what the director's seats have played so far.
     int claimer = -1;
     int own = 0;
-    if (const SkatTableFlow* directed = DirectorsFlow(&own)) {
-        directed->PutAwaySeatTrick(*skat);
-        if (badge && skat->SeatToPlay() >= 0)
-            badge->SetMarker(skat->SeatToPlay(), 1);
+    if (ShowsDirectorsFlow()) {
+        PutAwayDirectorsTrick();
+        const int due = Shown().SeatToPlay();
+        if (badge && due >= 0)
+            badge->SetMarker(due, 1);
     } else {
         claimer = TableCards(!skat->IsRemoteTable(0), true).Run(Flow());
     }
@@ -389,7 +391,7 @@ void SkatTablePane::RunComputerMoves(int redraw) {
     if (redraw) {
         // The table's picture reaches down under the own hand: the hand is drawn again over it
         // (the window was validated, so no paint would bring it back).
-        DrawBackground(skat->dealState->trickNumber != 2);
+        DrawBackground(Shown().TrickNumber() != 2);
         RedrawOwnHand();
         DrawSortMarker();
         DrawBadgeAtTrick();
@@ -599,8 +601,8 @@ void SkatTablePane::CompleteTrick() {
     // The card that filled the trick took it to its winner already (the flow's event says what
     // it brought); at the director's table the table puts the director's trick away.
     int gain = 0;
-    if (const SkatTableFlow* directed = DirectorsFlow(nullptr)) {
-        directed->PutAwaySeatTrick(*skat);
+    if (ShowsDirectorsFlow()) {
+        PutAwayDirectorsTrick();
     } else {
         // Put away, the trick is the one Last Trick shows; its cards leave the table as the
         // next turn begins.
@@ -776,7 +778,8 @@ void SkatTablePane::AskContra() {
     SkatController* skat = Skat();
     if (!skat)
         return;
-    if (!AskOkCancel(StringList::kTableLines, skat->contra ? kReQuestion : kContraQuestion, ""))
+    if (!AskOkCancel(StringList::kTableLines, Shown().Contra() ? kReQuestion : kContraQuestion,
+                     ""))
         return;
     // The flow of the deal rules on the Contra, the director's at its table: in time it doubles
     // the game; at the wrong time, where the house rule offers Contra at any time, it loses the

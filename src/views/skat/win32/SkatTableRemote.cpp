@@ -64,8 +64,20 @@ bool SkatTablePane::TakeDirectorsDeal(SkatFlowEventKind kind, int seat) {
     int own = 0;
     const SkatTableFlow* directed = DirectorsFlow(&own);
     SkatController* game = Skat();
-    return directed && game &&
-           directed->TakeSeatViewThrough(*game, own, directorsDeal, kind, seat);
+    if (!directed || !game)
+        return false;
+    shownDeal = SkatSeatView(*directed, own, shownDeal).Through(kind, seat);
+    return directed->TakeSeatViewThrough(*game, own, directorsDeal, kind, seat);
+}
+
+void SkatTablePane::PutAwayDirectorsTrick() {
+    int own = 0;
+    const SkatTableFlow* directed = DirectorsFlow(&own);
+    SkatController* game = Skat();
+    if (!directed || !game)
+        return;
+    directed->PutAwaySeatTrick(*game);
+    shownDeal = SkatSeatView(*directed, own, shownDeal).TrickPutAway();
 }
 
 // ---- the human's own moves at the director's table -------------------------------------------
