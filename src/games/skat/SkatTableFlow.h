@@ -275,7 +275,8 @@ class SkatTableFlow {
     // answers for the seat due (the auction's, the declarer's, then the cards'). The auction's
     // last move closes it; a deal every seat passed is played as Ramsch when the table's rules
     // say so, else ended and booked as passed (either the table's own step, asked for seat -1:
-    // a chooser that stops there leaves the deal as it stands). A computer declarer that cannot reach its bid gives the game up.
+    // a chooser that stops there leaves the deal as it stands). A computer declarer that cannot
+    // reach its bid gives the game up.
     // The first turn begins after the declaration; a closed trick is told to the chooser and put
     // away, the trick that decides the game left lying. Stops when the chooser stops, when a
     // seat gives no move or the door refuses one (nothing changed then), or after mostMoves
