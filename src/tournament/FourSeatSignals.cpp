@@ -39,8 +39,8 @@ SeatSignalObserver& Observer() {
 }
 
 // The signal that tells the other seats what the seat at position answered in the current
-// question of the reservations, as the table's rounds report it.
-int SignalCode(DoppelkopfController& table, DoppelkopfRounds& rounds, int position) {
+// question of the reservations, as the table's flow reports it.
+int SignalCode(DoppelkopfController& table, FourSeatTableFlow& flow, int position) {
     const int phase = table.biddingPhase;
     if (phase == kDkPhaseExchange) {
         if (position == table.exchangeSeat)
@@ -53,7 +53,7 @@ int SignalCode(DoppelkopfController& table, DoppelkopfRounds& rounds, int positi
     if (phase != kDkPhaseReservations && phase != kDkPhaseRequiredSolo &&
         phase != kDkPhaseSolo && phase != kDkPhaseMarriage)
         return kSignalNothing;
-    const int reservation = rounds.ReportSeatAnswer(position);
+    const int reservation = flow.ReportSeatAnswer(position);
     if (phase == kDkPhaseReservations)
         return reservation;
     const auto word = static_cast<std::uint32_t>(reservation);
@@ -78,8 +78,8 @@ int FourPlayerDirector::AnnounceReservations(TableRow& row) {
         return kAlreadySent;
     row.announced = 1;
     auto* table = dynamic_cast<DoppelkopfController*>(row.controller);
-    auto* rounds = table ? dynamic_cast<DoppelkopfRounds*>(FlowOf(row).Rounds()) : nullptr;
-    if (!rounds) {
+    FourSeatTableFlow& flow = FlowOf(row);
+    if (!table || !dynamic_cast<DoppelkopfRounds*>(flow.Rounds())) {
         DebugBox("Reservations without a four-seat table", row.pairing);
         return kAlreadySent;
     }
@@ -88,7 +88,7 @@ int FourPlayerDirector::AnnounceReservations(TableRow& row) {
             continue;
         if (!row.missing[position])
             return kAlreadySent; // the present seat reports itself
-        const int code = SignalCode(*table, *rounds, position);
+        const int code = SignalCode(*table, flow, position);
         row.reported[position] = 1;
         for (int seat = 0; seat < kFourSeats; ++seat)
             if (!row.missing[seat])

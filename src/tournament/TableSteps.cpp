@@ -3,6 +3,7 @@
 // A step does nothing while the table waits for a human seat; the seat handlers end the wait.
 #include <algorithm>
 
+#include "games/skat/SkatChooser.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatScoreList.h"
@@ -142,13 +143,26 @@ void FinishPairing(TournamentDirector& d, TableRow& row) {
         d.services.ScoresChanged();
 }
 
+// The table's own step on a deal every seat passed, and nothing else: the flow ends the deal
+// and books it as passed.
+struct PassedDealEnd : SkatChooser {
+    SkatChoice Choose(SkatTableFlow& flow, int seat) override {
+        return seat < 0 && flow.IsPassedDeal() ? SkatChoice::Computer() : SkatChoice::Stop();
+    }
+};
+
 bool StepGameEnd(TournamentDirector& d, TableRow& row, SkatController& skat) {
     if (row.waiting)
         return false;
     SkatTableFlow& flow = row.game->flow;
-    if (row.passedGameToBook && flow.EndPassedDeal())
-        for (int seat = 0; seat < kViewSeats; ++seat)
-            row.ready[seat] = row.acknowledged[seat] = 1;
+    // The passed deal has been shown for a step; it is booked now, once.
+    if (row.passedGameToBook && !flow.IsBooked()) {
+        PassedDealEnd end;
+        flow.PlayUntil(end);
+        if (flow.IsBooked())
+            for (int seat = 0; seat < kViewSeats; ++seat)
+                row.ready[seat] = row.acknowledged[seat] = 1;
+    }
     // The game was booked by its last trick, or by the move that ended it early; its result is
     // told once every seat has seen its end.
     if (!row.passedGameToBook && AllSeatsHave(row, row.ready) && !row.game->resultTold) {

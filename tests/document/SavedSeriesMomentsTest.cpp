@@ -250,7 +250,7 @@ const SkMomentCase kSchafkopfMoments[] = {
              return false;
          PlayOnToGameEnd(t.series); // the game played out, then a trick of the next
          for (int deal = 0; deal < 20; ++deal) {
-             t.series.table->NewDeal(false);
+             t.series.flow.Deal(false);
              t.series.table->bids[0] = 0;
              if (!FinishBidding(t.series, 0))
                  continue;

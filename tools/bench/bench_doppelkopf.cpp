@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "games/doppelkopf/DoppelkopfController.h"
-#include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/schafkopf/FourSeatAskingRounds.h"
 #include "platform/Random.h"
 #include "BenchTiming.h"
@@ -84,13 +83,12 @@ Run PlayDeals(long deals, bool randomSeats) {
     DoppelkopfController& table = bench->table;
     FourSeatTableFlow flow(&table);
     flow.KeepRoundsMadeBy(&MakeAskingRounds);
-    auto& rounds = static_cast<DoppelkopfRounds&>(*flow.Rounds());
     const Clock::time_point start = Clock::now();
     for (long d = 0; d < deals; ++d) {
         const Clock::time_point dealStart = Clock::now();
-        table.NewDeal(false);
-        flow.BeginDeal();
-        rounds.Restart();
+        // The deal through the table's flow, its bidding rounds asking from the first question.
+        flow.Deal(false);
+        flow.AskQuestion();
         if (!bench::PlayFourSeatDeal(flow, randomSeats, draws, run.cardTimes, run.played).complete)
             return run;
         // The trick that decided a game booked it; the bidding's step that ended a deal before

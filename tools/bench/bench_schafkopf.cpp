@@ -35,7 +35,6 @@
 #include "games/schafkopf/FourSeatAskingRounds.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
-#include "games/schafkopf/SchafkopfRounds.h"
 #include "games/skat/SkatAuction.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatChooser.h"
@@ -109,14 +108,12 @@ Run PlayDeals(long deals, bool randomSeats) {
     SchafkopfController& table = bench->table;
     FourSeatTableFlow flow(&table);
     flow.KeepRoundsMadeBy(&MakeAskingRounds);
-    auto& rounds = static_cast<SchafkopfRounds&>(*flow.Rounds());
     const Clock::time_point start = Clock::now();
     for (long d = 0; d < deals; ++d) {
         const Clock::time_point dealStart = Clock::now();
-        table.NewDeal(false);
-        flow.BeginDeal();
         // The deal through the table's flow, its bidding rounds asking from the first question.
-        rounds.StartQuestion();
+        flow.Deal(false);
+        flow.AskQuestion();
         const bench::FourSeatDealPlayed deal =
             bench::PlayFourSeatDeal(flow, randomSeats, draws, run.cardTimes, run.played);
         if (!deal.complete)

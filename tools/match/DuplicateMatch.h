@@ -139,7 +139,7 @@ struct SchafkopfTable {
     Player& Game() { return *table.Game(); }
     SchafkopfRounds& Rounds() { return static_cast<SchafkopfRounds&>(*flow.Rounds()); }
     // A new deal's bidding opens: its first question is put to the seats.
-    void OpenBidding() { Rounds().StartQuestion(); }
+    void OpenBidding() { flow.AskQuestion(); }
     // The whole bidding of the four computer seats through the rounds, for a driver that runs
     // the cards only; false when no game is played.
     bool Reserve() {
@@ -174,7 +174,7 @@ struct DoppelkopfTable {
     Player& Game() { return *static_cast<Player*>(table.player); }
     DoppelkopfRounds& Rounds() { return static_cast<DoppelkopfRounds&>(*flow.Rounds()); }
     // A new deal's reservations are asked from its leader.
-    void OpenBidding() { Rounds().Restart(); }
+    void OpenBidding() { flow.AskQuestion(); }
     // The whole bidding of the four computer seats through the rounds, for a driver that runs
     // the cards only; false when no game is played (a throw-in or an exchange, which these
     // rules do not deal).
@@ -273,13 +273,12 @@ class BasicMatch {
             t.table.SetSeatProfile(
                 seat == tested || opponent.random ? testedProfile : opponent.profile, seat);
         t.table.dealer = static_cast<std::int16_t>((dealer + 3) % 4); // the deal moves it on one
-        t.table.NewDeal(false);
+        flow.Deal(false);
         auto& g = Game();
         for (int seat = 0; seat < 4; ++seat)
             for (std::uint8_t card : g.seats[seat].hand)
                 if (card != 0)
                     hands[seat].push_back(card);
-        flow.BeginDeal();
         t.OpenBidding();
         // The deal is played on by the flow as at a table of four computer seats: while a move
         // is due, that seat's; a full trick goes to its winner.

@@ -248,13 +248,13 @@ class SkatMatch {
         int group = kSkatGroupPassed;
         seats.declare = true;
         // The declaration and the tricks: the last trick books the game; a declarer that
-        // cannot reach its bid gives the game up, which books it.
+        // cannot reach its bid gives the game up, which books it; a passed deal the table does
+        // not play is booked as passed.
         const SkatPlayEnd end = flow.PlayUntil(seats);
-        if (flow.IsPassedDeal() && end == SkatPlayEnd::kGameEnd) {
-            flow.EndPassedDeal();
-        } else if (!c.gameDeclared) {
+        const bool passed = flow.IsPassedDeal() && end == SkatPlayEnd::kGameEnd;
+        if (!passed && !c.gameDeclared) {
             group = kSkatGroupGivenUp;
-        } else {
+        } else if (!passed) {
             group = SkatGroupOf(s.gameType);
             if (end != SkatPlayEnd::kGameEnd)
                 return false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/ComputerPlayer.h"
 #include "games/doppelkopf/DoppelkopfController.h"
@@ -740,60 +741,60 @@ DoppelkopfRounds* FourSeatTableFlow::DoppelkopfSteps() const {
     return dynamic_cast<DoppelkopfRounds*>(rounds);
 }
 
-int FourSeatTableFlow::BeginOwedSolo() {
+template <class Result, class Step>
+Result FourSeatTableFlow::StepDoppelkopfRounds(Result refused, Step step) {
     DoppelkopfRounds* steps = DoppelkopfSteps();
     if (!steps)
-        return -1;
-    const int seat = steps->BeginOwedSolo();
+        return refused;
+    const Result result = step(*steps);
+    if constexpr (std::is_same_v<Result, bool>) {
+        if (!result)
+            return false; // a step that refused changed nothing
+    }
     BookIfUnplayed();
-    return seat;
+    return result;
+}
+
+int FourSeatTableFlow::BeginOwedSolo() {
+    return StepDoppelkopfRounds(-1, [](DoppelkopfRounds& steps) { return steps.BeginOwedSolo(); });
 }
 
 DoppelkopfStep FourSeatTableFlow::StepAfterRound(int* partner,
                                                  std::vector<FourSeatEvent>& stepEvents) {
     *partner = -1;
-    DoppelkopfRounds* steps = DoppelkopfSteps();
-    if (!steps)
-        return DoppelkopfStep::kRefused;
-    const DoppelkopfStep step = steps->StepAfterRound(partner, stepEvents);
-    BookIfUnplayed();
-    return step;
+    return StepDoppelkopfRounds(DoppelkopfStep::kRefused, [&](DoppelkopfRounds& steps) {
+        return steps.StepAfterRound(partner, stepEvents);
+    });
 }
 
 DoppelkopfChoice FourSeatTableFlow::ChooseGame(const FourSeatMove& move, int* partner,
                                                std::vector<FourSeatEvent>& stepEvents) {
     *partner = -1;
-    DoppelkopfRounds* steps = DoppelkopfSteps();
-    if (!steps)
-        return DoppelkopfChoice::kRefused;
-    const DoppelkopfChoice choice = steps->ChooseGame(move, partner, stepEvents);
-    BookIfUnplayed();
-    return choice;
+    return StepDoppelkopfRounds(DoppelkopfChoice::kRefused, [&](DoppelkopfRounds& steps) {
+        return steps.ChooseGame(move, partner, stepEvents);
+    });
 }
 
 bool FourSeatTableFlow::HandOverCards(const FourSeatMove& move,
                                       std::vector<FourSeatEvent>& stepEvents) {
-    DoppelkopfRounds* steps = DoppelkopfSteps();
-    if (!steps || !steps->HandOverCards(move, stepEvents))
-        return false;
-    BookIfUnplayed();
-    return true;
+    return StepDoppelkopfRounds(
+        false, [&](DoppelkopfRounds& steps) { return steps.HandOverCards(move, stepEvents); });
 }
 
 bool FourSeatTableFlow::ApplyRelayed(const FourSeatMove& move,
                                      std::vector<FourSeatEvent>& stepEvents) {
-    DoppelkopfRounds* steps = DoppelkopfSteps();
-    if (!steps || !steps->ApplyRelayed(move, stepEvents))
-        return false;
-    BookIfUnplayed();
-    return true;
+    return StepDoppelkopfRounds(
+        false, [&](DoppelkopfRounds& steps) { return steps.ApplyRelayed(move, stepEvents); });
 }
 
 bool FourSeatTableFlow::TakeRemoteAnswer(int question, int seat, int answer,
                                          std::vector<FourSeatEvent>& stepEvents) {
+    return StepDoppelkopfRounds(false, [&](DoppelkopfRounds& steps) {
+        return steps.TakeRemoteAnswer(question, seat, answer, stepEvents);
+    });
+}
+
+int FourSeatTableFlow::ReportSeatAnswer(int seat) {
     DoppelkopfRounds* steps = DoppelkopfSteps();
-    if (!steps || !steps->TakeRemoteAnswer(question, seat, answer, stepEvents))
-        return false;
-    BookIfUnplayed();
-    return true;
+    return steps ? steps->ReportSeatAnswer(seat) : 0;
 }

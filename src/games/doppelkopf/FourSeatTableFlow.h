@@ -128,6 +128,10 @@ class FourSeatTableFlow {
     // A remote seat's answer to the question it was given in.
     bool TakeRemoteAnswer(int question, int seat, int answer,
                           std::vector<FourSeatEvent>& stepEvents);
+    // The seat's word as its answer to the current question stands, for a director that
+    // reports the seats in its own order (a computer seat not yet asked this deal decides it
+    // now); 0 when the rounds are not Doppelkopf's.
+    int ReportSeatAnswer(int seat);
 
     // --- the computer seats ---
     // The move of the computer seat that is due (a table that shows each move with a pause);
@@ -156,10 +160,11 @@ class FourSeatTableFlow {
 
     // --- the tricks ---
     // The card that fills a trick (through Apply, or a computer seat's through the flow's own
-    // moves; StepRestOfTrick's call after it) closes it here: the trick goes to its winner, who leads next, and kTrickWon tells
-    // the winner and whether the trick changed the game's type (a marriage decided, a lone
-    // Call Game turned solo). The closed trick lies on the table, its cards readable, until it
-    // is put away; no seat is to move meanwhile. The trick that decides the game books it.
+    // moves; StepRestOfTrick's call after it) closes it here: the trick goes to its winner, who
+    // leads next, and kTrickWon tells the winner and whether the trick changed the game's type
+    // (a marriage decided, a lone Call Game turned solo). The closed trick lies on the table,
+    // its cards readable, until it is put away; no seat is to move meanwhile. The trick that
+    // decides the game books it.
     // The winner of the closed trick that waits on the table to be put away; -1 when none waits.
     int TrickWinner() const;
     // Put Away: the closed trick's places are emptied, so that the next trick can be led; the
@@ -224,6 +229,10 @@ class FourSeatTableFlow {
     static bool IsSeat(int seat) { return seat >= 0 && seat < 4; }
     // The flow's rounds when they are Doppelkopf's; null otherwise.
     DoppelkopfRounds* DoppelkopfSteps() const;
+    // One of the Doppelkopf bidding's own steps: `refused` when the rounds are not
+    // Doppelkopf's; after the step, the deal it ended without play is booked (not after a
+    // step that answered false: it changed nothing).
+    template <class Result, class Step> Result StepDoppelkopfRounds(Result refused, Step step);
     // With a maker: the rounds the flow keeps are made anew over the controller.
     void MakeKeptRounds();
     bool InTrickPlay() const;

@@ -721,15 +721,33 @@ bool SkatTableFlow::BookReportedResult(const SkatGameResult& result) {
 
 // ---- computer-only play -----------------------------------------------------------------------
 
+namespace {
+
+// The computer at every seat; a deal every seat passed that the rules do not play as Ramsch is
+// left as it stands, unbooked.
+struct ComputerDealSeats : SkatComputerChooser {
+    SkatChoice Choose(SkatTableFlow& flow, int seat) override {
+        if (seat < 0 && !flow.PlaysRamschOnPass())
+            return SkatChoice::Stop();
+        return SkatComputerChooser::Choose(flow, seat);
+    }
+};
+
+} // namespace
+
 bool SkatTableFlow::PlayComputerDeal() {
     if (!skat)
         return false;
     SetComputerSeats(true, true, true);
     StartDeal(false);
-    SkatComputerChooser computer;
-    if (PlayUntil(computer) != SkatPlayEnd::kGameEnd)
+    ComputerDealSeats computer;
+    const SkatPlayEnd end = PlayUntil(computer);
+    // A passed deal that is not played.
+    if (IsPassedDeal() && !booked)
+        return true;
+    if (end != SkatPlayEnd::kGameEnd)
         return false;
-    // A passed deal that is not played, or a game given up before its declaration.
+    // A game given up before its declaration.
     if (!skat->gameDeclared)
         return true;
     PutAwayTrick();
@@ -760,8 +778,9 @@ bool SkatTableFlow::PlayComputerMove(int seat, bool* claims) {
     case SkatFlowStage::kAuction:
         return auction.SeatToMove() == seat && RunComputerStep() != SkatComputerStep::kNone;
     case SkatFlowStage::kDeclaration:
+        // The table's own step on a deal every seat passed: a Ramsch, or the deal ended.
         if (seat < 0)
-            return DeclareComputerGame();
+            return PlaysRamschOnPass() ? DeclareComputerGame() : EndPassedDeal();
         return DeclareComputerGame() || Apply(SkatMove::GiveUp(seat, kSkatGiveUpTricks));
     case SkatFlowStage::kTrickPlay:
         if (!PlayComputerCard(seat, claims))
@@ -808,7 +827,7 @@ SkatPlayEnd SkatTableFlow::PlayUntil(SkatChooser& chooser, int mostMoves) {
         if (seat < 0) {
             if (!IsPassedDeal())
                 return SkatPlayEnd::kStalled;
-            if (booked || !PlaysRamschOnPass())
+            if (booked)
                 return SkatPlayEnd::kGameEnd;
         }
         const SkatChoice choice = chooser.Choose(*this, seat);

@@ -285,8 +285,9 @@ class SkatTableFlow {
     // games, the benchmarks, matches and series): while the game is not decided, the chooser
     // answers for the seat due (the auction's, the declarer's, then the cards'). The auction's
     // last move closes it; a deal every seat passed is played as Ramsch when the table's rules
-    // say so (the table's own step, asked for seat -1), else the loop ends there and the deal is
-    // ended by EndPassedDeal. A computer declarer that cannot reach its bid gives the game up.
+    // say so, else ended and booked as passed (either the table's own step, asked for seat -1:
+    // a chooser that stops there leaves the deal as it stands). A computer declarer that cannot
+    // reach its bid gives the game up.
     // The first turn begins after the declaration; a closed trick is told to the chooser and put
     // away, the trick that decides the game left lying. Stops when the chooser stops, when a
     // seat gives no move or the door refuses one (nothing changed then), or after mostMoves
@@ -297,6 +298,8 @@ class SkatTableFlow {
     static constexpr int kMostDealMoves = 3 * 64 + 1 + 30;
     // Whether the auction closed with every seat passed and no game declared.
     bool IsPassedDeal() const;
+    // Whether the table's rules play a deal every seat passed as Ramsch.
+    bool PlaysRamschOnPass() const;
 
     // --- computer-only play ---
     // A whole deal with every seat the computer's: dealt, bid, declared, played out and
@@ -349,8 +352,6 @@ class SkatTableFlow {
     // stopped play.
     bool EndLyingTrick(SkatChooser& chooser);
     bool IsTrickFull() const;
-    // Whether the table's rules play a deal every seat passed as Ramsch.
-    bool PlaysRamschOnPass() const;
     // A full trick after a card goes to its winner at once.
     void AfterCard();
     // The full trick to its winner, who leads next; answers the winner; a trick taken already

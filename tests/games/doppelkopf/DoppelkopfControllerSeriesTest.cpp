@@ -132,7 +132,9 @@ class Series : public series::Driver {
         // scripted person's answers).
         flow.KeepRoundsMadeBy(&MakeDialogueRounds);
         flow.Attach(table.get());
-        flow.SetBooking(FourSeatTableFlow::Booking::kNothing);
+        // The deal is booked as it ends, as at the director's tables: by its last trick, by the
+        // move that ends the game early, or by the step that ends it without play.
+        flow.SetBooking(FourSeatTableFlow::Booking::kGame);
         StartStopwatch(table.get());
     }
 
@@ -170,11 +172,16 @@ class Series : public series::Driver {
     }
 
     std::int16_t bockBeforeDeal_ = 0; // as the deal found it, for a game taken back
+    // The games listed and the bock games left once the deal is dealt, before the flow books it.
+    std::int32_t listedBeforeDeal_ = 0;
+    int bockAfterDealing_ = 0;
 
     void Deal(bool keepCards) {
         NoteBeforeDeal(*table);
         bockBeforeDeal_ = table->bockGamesLeft;
         flow.Deal(keepCards);
+        listedBeforeDeal_ = GameListHead(table->gameListHandle)->count;
+        bockAfterDealing_ = table->bockGamesLeft;
         NoteDealer(*table);
         CheckCards("the deal");
         finalSoloist_ = -1;
@@ -248,7 +255,7 @@ class Series : public series::Driver {
         for (int steps = 0; steps < 8; ++steps) {
             std::vector<FourSeatEvent> events;
             int partner = -1;
-            const DoppelkopfStep step = Rounds().StepAfterRound(&partner, events);
+            const DoppelkopfStep step = flow.StepAfterRound(&partner, events);
             CheckStep();
             const int phase = table->biddingPhase;
             if (step == DoppelkopfStep::kSettled) {
@@ -257,7 +264,7 @@ class Series : public series::Driver {
             }
             if (step == DoppelkopfStep::kThrownIn) {
                 ++paths["throw-in"];
-                Rounds().EndBidding();
+                flow.EndBidding();
                 if (G().trickNumber != 0 || G().gameType.word != kModThrowIn)
                     Fail("a throw-in started play");
                 return false;
@@ -290,10 +297,10 @@ class Series : public series::Driver {
     // only click what is shown. After a computer seat's solo settled the question the person
     // is asked nothing.
     void AnswerYesNo(int word) {
-        Rounds().Restart();
+        flow.AskQuestion();
         AnswerComputerSeats();
         const bool offered =
-            flow.SeatToMove() == 0 && Rounds().IsLegal(FourSeatMove::Answer(0, word));
+            flow.SeatToMove() == 0 && flow.IsLegal(FourSeatMove::Answer(0, word));
         if (flow.Apply(FourSeatMove::Answer(0, word)) != offered)
             Fail("the door and the answers it offers disagree");
         if (!offered) {
@@ -318,7 +325,7 @@ class Series : public series::Driver {
 
     // The reservations question, seat by seat from the trick leader; false when it stopped.
     bool AnswerReservations() {
-        Rounds().Restart();
+        flow.AskQuestion();
         for (int moves = 0; flow.SeatToMove() >= 0; ++moves) {
             const int seat = flow.SeatToMove();
             if (moves >= 4 || flow.Stage() != FourSeatStage::kBidding) {
@@ -348,7 +355,7 @@ class Series : public series::Driver {
         auto choose = [&](GameTypeWord word, int suit) {
             std::vector<FourSeatEvent> events;
             int partner = -1;
-            return Rounds().ChooseGame(FourSeatMove::Choice(0, static_cast<int>(word), suit),
+            return flow.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(word), suit),
                                      &partner, events);
         };
         if (choose(kWordNormal | kWordSuitSolo, 0) != DoppelkopfChoice::kRefused)
@@ -369,7 +376,7 @@ class Series : public series::Driver {
     }
 
     void Start() {
-        Rounds().EndBidding();
+        flow.EndBidding();
         CheckStart();
     }
 
@@ -410,7 +417,7 @@ class Series : public series::Driver {
     // play move through the flow's rounds as the table's do, one seat's answer (or the step
     // after a round) at a time; the series checks each step. True when cards are played.
     bool ReserveThroughFlow() {
-        Rounds().Restart();
+        flow.AskQuestion();
         const std::size_t eventsBefore = flow.Events().size();
         BiddingSeats seats{*this};
         switch (flow.PlayUntil(seats, kMaxBiddingMoves + 1)) {
@@ -488,7 +495,7 @@ class Series : public series::Driver {
         CheckExchangeCount();
         // The person's answer is drawn whether its turn comes or not.
         const int word = Coin(40) ? kDkAnswerYes : kDkAnswerNo;
-        Rounds().Restart();
+        flow.AskQuestion();
         AnswerComputerSeats();
         if (flow.SeatToMove() == 0) {
             if (!flow.Apply(FourSeatMove::Answer(0, word)))
@@ -501,7 +508,7 @@ class Series : public series::Driver {
         }
         int partner = -1;
         std::vector<FourSeatEvent> events;
-        const DoppelkopfStep step = Rounds().StepAfterRound(&partner, events);
+        const DoppelkopfStep step = flow.StepAfterRound(&partner, events);
         CheckStep();
         if (step == DoppelkopfStep::kCardsExchanged) {
             ++paths["exchange taken"];
@@ -510,14 +517,14 @@ class Series : public series::Driver {
             FourSeatMove bad{FourSeatMoveKind::kExchange, 0, table->exchangeCount};
             const auto handBefore =
                 std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12);
-            if (table->exchangeCount > 0 && Rounds().HandOverCards(bad, events))
+            if (table->exchangeCount > 0 && flow.HandOverCards(bad, events))
                 Fail("cards not held were taken in the exchange");
             if (std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12) != handBefore)
                 Fail("a refused exchange changed the hand");
             FourSeatMove give{FourSeatMoveKind::kExchange, 0, table->exchangeCount};
             for (int i = 0; i < table->exchangeCount; ++i)
                 give.cards[i] = G().seats[0].hand[i];
-            if (!Rounds().HandOverCards(give, events))
+            if (!flow.HandOverCards(give, events))
                 Fail("the human's cards were refused");
             ++paths["exchange taken by the human"];
         } else if (step == DoppelkopfStep::kNobodyPickedUp) {
@@ -736,7 +743,10 @@ class Series : public series::Driver {
                 }
             if (!closed)
                 s.Fail("the trick's last card did not close it to its winner");
-            s.notesAfterTrick_.push_back(s.Bonuses());
+            // The trick that decided the game booked it: the list shows the settled game's
+            // extras then, checked with the bill (CheckExtras).
+            if (!flow.IsBooked())
+                s.notesAfterTrick_.push_back(s.Bonuses());
             ++tricks;
             if (s.G().leader != winner)
                 s.Fail("trick " + std::to_string(tricks) + " taken by " +
@@ -847,7 +857,9 @@ class Series : public series::Driver {
         }
         if (Coin(2) && G().trickNumber > 1) {
             ++paths["misplay"];
-            table->ClaimRest(0);
+            // The rest goes against the person through the door, which books the game.
+            if (!flow.Apply(FourSeatMove::GiveUp(0, FourSeatMove::kGiveUpMisplay)))
+                Fail("the person's misplay was refused");
             return FourSeatChoice::Stop();
         }
         std::vector<int> legal, illegal;
@@ -883,9 +895,8 @@ class Series : public series::Driver {
 
     void EndGame(bool played) {
         ComputerPlayer& g = G();
-        GameListHeader& head = *GameListHead(table->gameListHandle);
-        const std::int32_t countBefore = head.count;
-        const int bockBefore = table->bockGamesLeft;
+        const std::int32_t countBefore = listedBeforeDeal_;
+        const int bockBefore = bockAfterDealing_;
         const GameTypeWord word = g.gameType.word;
         const bool withoutPlay = !played || IsDealWithoutPlay(word);
         if (!withoutPlay) {
@@ -909,12 +920,8 @@ class Series : public series::Driver {
             CheckAnnouncements(nullptr);
         }
         const int thrower = table->throwInSeat;
-        // The flow books nothing by itself here (the series books each end where it checks
-        // it); then it books as the director's tables do.
-        flow.SetBooking(FourSeatTableFlow::Booking::kGame);
-        if (!flow.BookDeal().gameBooked || flow.BookDeal().gameBooked)
-            Fail("the game was not booked once");
-        flow.SetBooking(FourSeatTableFlow::Booking::kNothing);
+        if (!flow.IsBooked() || !flow.DealBooked().gameBooked)
+            Fail("the deal was not booked at its end");
         lastListed_ = true;
         GameListHeader& after = *GameListHead(table->gameListHandle);
         if (after.count != countBefore + 1) {
@@ -1077,7 +1084,6 @@ class Series : public series::Driver {
     // The cards, tricks and bookings go through the table's flow, and the reservations
     // through the rounds it keeps for each deal (at a table of four computer seats every
     // question before play).
-    DoppelkopfRounds& Rounds() { return static_cast<DoppelkopfRounds&>(*flow.Rounds()); }
     FourSeatTableFlow flow;
     bool ok = false;
     bool lastListed_ = false;

@@ -372,6 +372,24 @@ TEST_F(DoppelkopfRoundStepsTest, AThrowInNamedThroughTheFlowIsBookedOnce) {
     EXPECT_EQ(GameListHead(table->gameListHandle)->count, listedOnce);
 }
 
+// The director tells the other seats what each seat reserved through the table's flow: the
+// word of the seat that reserved says so (above 1), the person's pass does not; a flow without
+// the Doppelkopf rounds reports nothing.
+TEST_F(DoppelkopfRoundStepsTest, TheFlowReportsEachSeatsReservationWord) {
+    rules.cardExchange = 1;
+    rules.exchangeTrumpLimit = 2;
+    MakeTable();
+    table->words[1] = kWordNormal | kModExchange;
+    Deal(kQueensHand, 3);
+    AnswerReservations(kDkAnswerPass);
+    FourSeatTableFlow flow(table.get());
+    flow.SetRounds(&rounds);
+    EXPECT_GT(flow.ReportSeatAnswer(1), 1) << "seat 1 reserved for the card exchange";
+    EXPECT_LE(flow.ReportSeatAnswer(0), 1) << "the person passed";
+    FourSeatTableFlow bare(table.get());
+    EXPECT_EQ(bare.ReportSeatAnswer(1), 0);
+}
+
 // Nobody picks up a computer seat's card exchange: where the rules end the deal then, the
 // flow's "Continue" books it, once; where they call the exchange off, a normal game follows
 // and nothing is booked before its play.

@@ -333,7 +333,9 @@ class Series : public Driver {
         if (flow.IsBooked())
             flow.BeginDeal();
         SeriesSeats seats{*this};
-        switch (flow.PlayUntil(seats)) {
+        const FourSeatPlayEnd end = flow.PlayUntil(seats);
+        flow.SetBooking(FourSeatTableFlow::Booking::kNothing);
+        switch (end) {
         case FourSeatPlayEnd::kGameEnd:
             break;
         case FourSeatPlayEnd::kNoMove:
@@ -371,13 +373,17 @@ class Series : public Driver {
             Play& play = s.play;
             if (!inPlay) {
                 inPlay = true;
+                // The card that decides the game books it, as at the director's tables; a
+                // deal that ends in its bidding is not played and not booked.
+                flow.SetBooking(FourSeatTableFlow::Booking::kGame);
                 s.StartOfPlay();
-                s.BeginTrick();
+                s.CheckTrickNumber();
                 flow.PutAway();
                 s.LeadTrick();
             } else if (play.cards == 4) {
                 s.LeadTrick();
             }
+            s.NoteBeforeBooking();
             if (seat != (play.leader + play.cards) % 4)
                 s.Fail("seat " + std::to_string(seat) + " to move out of turn");
             // The trick's last card closes it in the flow: what it changes is seen from here.
@@ -399,9 +405,25 @@ class Series : public Driver {
             s.EndTrick();
             // The next trick's number and probe before the flow puts this one away.
             if (!flow.IsGameOver())
-                s.BeginTrick();
+                s.CheckTrickNumber();
         }
     };
+
+    // The table's figures before each card, as the card that decides the game finds them
+    // before it books the game.
+    struct BeforeBooking {
+        std::int32_t totals[4] = {};
+        int potUnits = 0;
+        int bockGames = 0;
+        std::int32_t count = 0;
+    } beforeBooking;
+    void NoteBeforeBooking() {
+        const GameListHeader& head = *GameListHead(table->gameListHandle);
+        std::memcpy(beforeBooking.totals, head.totals, sizeof beforeBooking.totals);
+        beforeBooking.potUnits = Game().potUnits;
+        beforeBooking.bockGames = table->bockGamesLeft;
+        beforeBooking.count = head.count;
+    }
 
     // Where the deal's play stands: the hands dealt, the tricks done, the current trick.
     struct Play {
@@ -444,7 +466,7 @@ class Series : public Driver {
 
     // A new trick before the last one is put away: its number, now and then the statistics
     // probe (the flow begins the new trick with its first card).
-    void BeginTrick() {
+    void CheckTrickNumber() {
         SchafkopfComputerPlayer& g = Game();
         if (g.trickNumber != play.tricks + 1)
             Fail("trick number " + std::to_string(g.trickNumber));
@@ -795,21 +817,14 @@ class Series : public Driver {
                      "'s party flag contradicts the party lists: " + PartyText());
         }
 
-        GameListHeader& head = *GameListHead(table->gameListHandle);
-        std::int32_t totalsBefore[4];
-        std::memcpy(totalsBefore, head.totals, sizeof totalsBefore);
-        const int potBefore = g.potUnits;
-        const int bockBefore = table->bockGamesLeft;
-        const std::int32_t countBefore = head.count;
+        const std::int32_t* totalsBefore = beforeBooking.totals;
+        const int potBefore = beforeBooking.potUnits;
+        const int bockBefore = beforeBooking.bockGames;
+        const std::int32_t countBefore = beforeBooking.count;
         const skref::Bill ref = skref::Settle(Finished(dealt, tricksPlayed, potBefore), Tariff());
-        // The flow books nothing by itself here (the series books each end where it checks
-        // it); then it books as the director's tables do.
-        flow.SetBooking(FourSeatTableFlow::Booking::kGame);
-        if (!flow.BookDeal().gameBooked)
-            Fail("the game was booked before its end");
-        if (flow.BookDeal().gameBooked)
-            Fail("the game was booked twice");
-        flow.SetBooking(FourSeatTableFlow::Booking::kNothing);
+        // The card that decided the game booked it in the flow.
+        if (!flow.IsBooked() || !flow.DealBooked().gameBooked)
+            Fail("the game was not booked at its end");
         ++games;
         GameListHeader& after = *GameListHead(table->gameListHandle);
         if (after.count != countBefore + 1)

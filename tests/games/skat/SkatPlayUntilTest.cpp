@@ -242,11 +242,10 @@ TEST(SkatPlayUntil, AComputerTableIsPlayedFromTheAuctionToOneBooking) {
         SkatComputerChooser computer;
         ASSERT_EQ(t.flow.PlayUntil(computer), SkatPlayEnd::kGameEnd) << "seed " << seed;
         if (t.flow.IsPassedDeal()) {
-            // Every seat passed and the rules play no Ramsch: nothing booked until the deal is
-            // ended, then once.
+            // Every seat passed and the rules play no Ramsch: the loop's own step ended the
+            // deal, booked as passed.
             ++passedDeals;
-            EXPECT_EQ(SkatScoreHead(t.c.listHandle)->count, listed);
-            EXPECT_TRUE(t.flow.EndPassedDeal());
+            EXPECT_EQ(t.c.declaration, static_cast<std::int16_t>(kDeclAllPassed)) << seed;
         } else if (!t.c.gameDeclared) {
             ++givenUp;
             EXPECT_TRUE(t.flow.DeclarerGaveUp()) << "seed " << seed;
@@ -343,7 +342,8 @@ TEST(SkatPlayUntil, TheLastBidOrTheHostsOutcomeClosesTheAuctionOnce) {
 }
 
 // Every seat passes and the rules play no Ramsch: the last pass closes the auction as a passed
-// deal, which is booked once, as passed (a line of the list, no value), when the deal is ended.
+// deal, which is booked once, as passed (a line of the list, no value), when the loop takes the
+// table's own step (seat -1); a chooser that stops there leaves the deal unbooked.
 TEST(SkatPlayUntil, APassedDealIsBookedOnce) {
     PersonsTable t(false);
     SeedRandom(5);
@@ -358,10 +358,20 @@ TEST(SkatPlayUntil, APassedDealIsBookedOnce) {
     EXPECT_TRUE(t.flow.IsPassedDeal());
     EXPECT_EQ(t.flow.SeatToMove(), -1);
     EXPECT_EQ(SkatScoreHead(t.c.listHandle)->count, listed) << "booked before the deal ended";
+    struct StopAll : SkatChooser {
+        int asked = -2;
+        SkatChoice Choose(SkatTableFlow&, int seat) override {
+            asked = seat;
+            return SkatChoice::Stop();
+        }
+    } stop;
+    EXPECT_EQ(t.flow.PlayUntil(stop), SkatPlayEnd::kStopped);
+    EXPECT_EQ(stop.asked, -1) << "the table's own step is asked for no seat";
+    EXPECT_EQ(SkatScoreHead(t.c.listHandle)->count, listed) << "booked by a chooser that stopped";
     SkatComputerChooser computer;
     EXPECT_EQ(t.flow.PlayUntil(computer), SkatPlayEnd::kGameEnd) << "the loop plays no Ramsch";
-    EXPECT_TRUE(t.flow.EndPassedDeal());
     EXPECT_FALSE(t.flow.EndPassedDeal()) << "booked twice";
+    EXPECT_EQ(t.flow.PlayUntil(computer), SkatPlayEnd::kGameEnd);
     EXPECT_EQ(SkatScoreHead(t.c.listHandle)->count, listed + 1);
     EXPECT_EQ(CountEvents(t.flow, SkatFlowEventKind::kBooked), 1);
     EXPECT_EQ(t.c.declaration, static_cast<std::int16_t>(kDeclAllPassed));

@@ -277,7 +277,8 @@ class Series {
                                  : skat_auction_reference::Reference(c.dealer, c.bidLimits);
         if (options.chosenRamsch) {
             c.bid = 0;
-            flow.CloseAuction(kSkatAuctionAllPassed);
+            if (!flow.Apply(SkatMove::AuctionOutcome(kSkatAuctionAllPassed)))
+                Fail("the passed deal's outcome was refused");
         } else if (chosen) {
             if (!flow.Apply(
                     SkatMove::TakeGame(chosen->declarer, (chosen->word & kDeclHandGameMask) != 0)))
@@ -297,7 +298,9 @@ class Series {
                  " at " + std::to_string(auction.bid));
         if (outcome < 0 && !options.ramschOnPass) {
             ++passed;
-            Score([&] { flow.EndPassedDeal(); }, {{0, 0}});
+            // The table's own step ends the deal and books it as passed.
+            now.declare = true;
+            Score([&] { flow.PlayUntil(seats); }, {{0, 0}});
             if (LastRecord().declarationWord != kDeclAllPassed)
                 Fail("a passed game's record");
             return;
