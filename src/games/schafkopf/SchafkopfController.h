@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/schafkopf/SchafkopfComputerBase.h"
@@ -145,6 +146,26 @@ class SchafkopfController : public DoppelkopfController {
         bool tricksToOwnSide = false;
     };
     Misplay JudgeMisplay(int seat, bool houseRule);
+    // What the finished game's bill says: a declared solo won or lost by its declarer, a deal
+    // all passed played out (lost in a Ramsch, won in a Leaster, or shot the moon), nobody
+    // played, fixed partners parted 60 to 60 with no decision, or the pair the bill lists won.
+    enum class ResultKind : std::uint8_t { kSolo, kAllPassed, kNobodyPlayed, kNoDecision, kPair };
+    struct Result {
+        ResultKind kind = ResultKind::kNobodyPlayed;
+        int verdict = 0;          // a solo or a deal all passed: 1 won, -1 lost, 0 neither said
+        bool shotTheMoon = false; // a deal all passed: one seat took every trick
+        int seat = -1;            // the seat named first (the declarer, the pair's first)
+        int second = -1;          // the pair's second seat
+        int points = -1;          // the winning side's card points (the soloist's side's); -1 none
+        // The declaring seat called its partner (the German call, or a call of two partner
+        // cards): the caller is the first of the declaring party.
+        bool partnerCalled = false;
+        // Extra points: a Call Game's tally of the seats that caught a trumps Ace, in the order
+        // they caught it; empty in a solo or where the options count no extras.
+        std::vector<int> foxCatchers;
+        bool withExtras = false;
+    };
+    Result ReadResult();
     // The two ends of the asking at a table of computer seats (the director's tables, the
     // computer-only games), for the rounds that ask the seats one by one: before the asking a
     // computer seat 0 is not yet asked; after it the bidding steps once and seat 0's game is

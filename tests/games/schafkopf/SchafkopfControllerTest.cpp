@@ -614,3 +614,69 @@ TEST(SchafkopfBidding, ThirdRunRoundTripsAndRefusesDamage) {
 }
 
 } // namespace
+
+namespace {
+
+// What a settled game's bill means for the result shown: a soloist wins with 61 and more and
+// loses with the rest of the 120 points, a Beg has no points line, the declaring pair of a
+// German call loses on 60, and fixed partners parted 60 to 60 leave the game undecided.
+TEST(SchafkopfResult, TheBillReadsAsTheRulesScoreTheGame) {
+    using Kind = SchafkopfController::ResultKind;
+    const struct {
+        int mode;
+        GameTypeWord word;
+        int declarer;
+        std::int16_t listed[3];
+        std::int16_t cardPoints;
+        Kind kind;
+        int verdict, seat, second, points;
+        bool called;
+    } cases[] = {
+        {2, kWordSuitSolo, 2, {2, -1, -1}, 78, Kind::kSolo, 1, 2, -1, 78, false},
+        {2, kWordSuitSolo, 2, {0, 1, 3}, 70, Kind::kSolo, -1, 2, -1, 50, false},
+        {2, kWordNoTrumps, 1, {1, -1, -1}, 0, Kind::kSolo, 1, 1, -1, -1, false},
+        {2, kWordNormal, 0, {1, 3, -1}, 60, Kind::kPair, 0, 1, 3, 60, true},
+        {0, kWordNormal, 0, {0, 2, -1}, 60, Kind::kNoDecision, 0, -1, -1, -1, false},
+        {1, kWordNormal, 0, {0, 2, -1}, 91, Kind::kPair, 0, 0, 2, 91, false},
+        {2, kWordNormal, 0, {-1, -1, -1}, 0, Kind::kNobodyPlayed, 0, -1, -1, -1, true},
+    };
+    for (const auto& c : cases) {
+        ControllerTable t(c.mode);
+        t.Game().gameType.word = c.word;
+        t.Game().declarer = static_cast<std::int16_t>(c.declarer);
+        t.Game().partyLists[0] = static_cast<std::int16_t>(c.declarer);
+        t.Game().calledSuit = -1;
+        std::copy(std::begin(c.listed), std::end(c.listed), t.table->bill.listedSeats);
+        t.table->bill.cardPoints = c.cardPoints;
+        const SchafkopfController::Result r = t.table->ReadResult();
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " word " << c.word << " points "
+                                        << c.cardPoints);
+        EXPECT_EQ(r.kind, c.kind);
+        EXPECT_EQ(r.verdict, c.verdict);
+        EXPECT_EQ(r.seat, c.seat);
+        EXPECT_EQ(r.second, c.second);
+        EXPECT_EQ(r.points, c.points);
+        EXPECT_EQ(r.partnerCalled, c.called);
+    }
+}
+
+// The caught trumps Aces are a Call Game's extra points, in the order they were caught, where
+// the options score them; a solo has none.
+TEST(SchafkopfResult, TheCaughtAcesAreTalliedInACallGameOnly) {
+    for (GameTypeWord word : {kWordNormal, kWordSuitSolo}) {
+        ControllerTable t(2);
+        t.options.catchTheFox = 1;
+        t.Game().gameType.word = word;
+        t.Game().bonusCount = 3;
+        t.Game().bonuses[0] = {3, 1};
+        t.Game().bonuses[1] = {2, 2}; // another kind of event
+        t.Game().bonuses[2] = {1, 1};
+        const SchafkopfController::Result r = t.table->ReadResult();
+        EXPECT_EQ(r.withExtras, word == kWordNormal);
+        const std::vector<int> caught =
+            word == kWordNormal ? std::vector<int>{3, 1} : std::vector<int>{};
+        EXPECT_EQ(r.foxCatchers, caught);
+    }
+}
+
+} // namespace
