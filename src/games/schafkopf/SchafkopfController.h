@@ -56,6 +56,8 @@ class SchafkopfController : public DoppelkopfController {
     // The game the computer would bid with the seat's hand (the human's suggestion).
     void GetSeatGameType(int seat, GameType* type) override;
     bool Announce(int kind) override;
+    // Whether seat 0 may announce the doubling now: Contra and Sup by the other side, Re and
+    // Resup by the declaring side, each answering the one before it, on a full hand.
     bool CanAnnounce(int kind) override;
     // Whether the seat announced during the current trick.
     bool IsAnnounced(int seat) override;
@@ -77,6 +79,9 @@ class SchafkopfController : public DoppelkopfController {
     // A claim holds only when the seat's own cards take every trick left, wherever the cards
     // out lie (the last trick included); the game is not changed by the test.
     bool CanClaimRest(int seat) override;
+    // Whether the seat may claim the remaining tricks at all: a Beg's declarer, who must take
+    // no trick, has nothing to claim.
+    bool MayClaimRest(int seat);
     // A claim's rest. A computer seat's claim on the side of the table's person (seat 0, a
     // person's seat, whose known partner the claimer is) goes against the person's first
     // listed opponent. A seat that gives up to a claim has the rest booked against the claimer

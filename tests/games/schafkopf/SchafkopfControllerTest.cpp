@@ -680,3 +680,70 @@ TEST(SchafkopfResult, TheCaughtAcesAreTalliedInACallGameOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// The doublings of a game: the defenders say Contra and then Sup, the declaring side Re and
+// then Resup, each only in answer to the one before it, on a full hand; Sup and Resup only
+// where the table plays them.
+TEST(SchafkopfAnnouncements, EachSideSaysItsDoublingInAnswerToTheLast) {
+    const struct {
+        bool declaring, supResup, cardPlayed;
+        std::vector<int> said; // the doublings said so far (by other seats)
+        bool contra, re, sup, resup;
+    } cases[] = {
+        {false, true, false, {}, true, false, false, false},
+        {true, true, false, {}, false, false, false, false},
+        {true, true, false, {0}, false, true, false, false},
+        {false, true, false, {0}, false, false, false, false},
+        {false, true, false, {0, 1}, false, false, true, false},
+        {false, false, false, {0, 1}, false, false, false, false},
+        {true, true, false, {0, 1, 8}, false, false, false, true},
+        {false, true, true, {}, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        ControllerTable t(2);
+        t.options.doubleRe = 1;
+        t.options.supResup = c.supResup ? 1 : 0;
+        t.DealWith({{}, {}, {}, {}});
+        SchafkopfComputerPlayer& g = t.Game();
+        g.gameType.word = kWordNormal;
+        g.seats[0].inDeclarerParty = c.declaring ? 1 : 0;
+        if (c.cardPlayed)
+            g.seats[0].hand[0] = 0;
+        g.announcementCount = static_cast<std::int16_t>(c.said.size());
+        for (std::size_t i = 0; i < c.said.size(); ++i) {
+            g.announcements[i].kind = static_cast<std::int16_t>(c.said[i]);
+            g.announcements[i].seat = static_cast<std::int16_t>(1 + i % 3);
+        }
+        SCOPED_TRACE(testing::Message() << "declaring " << c.declaring << " said "
+                                        << c.said.size() << " played " << c.cardPlayed);
+        EXPECT_EQ(t.table->CanAnnounce(0), c.contra);
+        EXPECT_EQ(t.table->CanAnnounce(1), c.re);
+        EXPECT_EQ(t.table->CanAnnounce(8), c.sup);
+        EXPECT_EQ(t.table->CanAnnounce(9), c.resup);
+    }
+}
+
+// A Beg's declarer must take no trick: the rest is no claim of his; everybody else may claim.
+TEST(SchafkopfPlayRules, ABegsDeclarerHasNoRestToClaim) {
+    const struct {
+        GameTypeWord word;
+        int declarer, seat;
+        bool may;
+    } cases[] = {
+        {kWordNoTrumps, 0, 0, false},
+        {kWordNoTrumps, 1, 0, true},
+        {kWordNoTrumps, 2, 2, false},
+        {kWordSuitSolo, 0, 0, true},
+        {kWordNormal, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        ControllerTable t(2);
+        t.Game().gameType.word = c.word;
+        t.Game().declarer = static_cast<std::int16_t>(c.declarer);
+        EXPECT_EQ(t.table->MayClaimRest(c.seat), c.may) << c.word << " " << c.declarer;
+    }
+}
+
+} // namespace
