@@ -154,6 +154,14 @@ SchafkopfSaying SchafkopfRounds::Saying(int seat) const {
     return WouldTakePlay(seat) ? SchafkopfSaying::kGame : SchafkopfSaying::kGood;
 }
 
+bool SchafkopfRounds::AdvisesIPlay(int seat) const {
+    if (!controller)
+        return false;
+    GameType type{0, 0};
+    controller->GetSeatGameType(seat, &type);
+    return type.word == kWordNormal ? !SaidIPlayBefore(seat) : type.word > kWordNormal;
+}
+
 GameTypeWord SchafkopfRounds::BestGameBefore(int seat) const {
     GameTypeWord best = 0;
     if (!controller)

@@ -502,4 +502,30 @@ TEST(SchafkopfRounds, ThePersonsAnswerSaysWhatTheRulesMakeOfIt) {
     }
 }
 
+// The advice to "Do you want to play?": a hand of every Ober and Unter plays a solo whoever
+// spoke before, and so does a hand of the lowest cards (a Beg); a Call Game hand plays only
+// while no seat before said "I play".
+TEST(SchafkopfRounds, TheAdviceToTheAskingFollowsTheHandAndTheSeatsBefore) {
+    const std::vector<int> soloHand = {Card(3, 'O'), Card(2, 'O'), Card(1, 'O'), Card(0, 'O'),
+                                       Card(3, 'U'), Card(2, 'U'), Card(1, 'U'), Card(0, 'U')};
+    const std::vector<int> begHand = {Card(3, '7'), Card(3, '8'), Card(2, '7'), Card(2, '8'),
+                                       Card(0, '7'), Card(0, '8'), Card(0, '9'), Card(1, '7')};
+    const struct {
+        const std::vector<int>* hand;
+        bool iPlayBefore;
+        bool advises;
+    } cases[] = {
+        {&soloHand, false, true}, {&soloHand, true, true},  {&kCallHand, false, true},
+        {&kCallHand, true, false}, {&begHand, true, true},
+    };
+    for (const auto& c : cases) {
+        RoundsTable t(2);
+        t.DealWith({*c.hand, {}, {}, {}}, 1); // seats 2 and 3 answer before the person
+        t.table->biddingPhase = kPhaseAsking;
+        t.table->bids[2] = c.iPlayBefore ? kBidIPlay : kBidNo;
+        SchafkopfRounds rounds(t.table.get());
+        EXPECT_EQ(rounds.AdvisesIPlay(0), c.advises) << c.iPlayBefore;
+    }
+}
+
 } // namespace
