@@ -585,6 +585,10 @@ bool SchafkopfController::CanAnnounce(int kind) {
     SchafkopfComputerPlayer* game = Game();
     if (!game || !game->MayAnnounce(0, kind, nullptr))
         return false;
+    // Contra and Sup are the other side's words, Re and Resup the declaring side's.
+    const bool declaring = game->seats[0].inDeclarerParty != 0;
+    if ((kind == 0 || kind == 8) == declaring)
+        return false;
     // Each doubling answers the one before it: Re a Contra, Sup a Re, Resup a Sup, and the last
     // two only where the table plays them. The shared party rules of the list would take a Re
     // without a Contra or a Sup without a Re, doubling a stake nobody had doubled.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/schafkopf/SchafkopfComputerBase.h"
@@ -55,6 +56,8 @@ class SchafkopfController : public DoppelkopfController {
     // The game the computer would bid with the seat's hand (the human's suggestion).
     void GetSeatGameType(int seat, GameType* type) override;
     bool Announce(int kind) override;
+    // Whether seat 0 may announce the doubling now: Contra and Sup by the other side, Re and
+    // Resup by the declaring side, each answering the one before it, on a full hand.
     bool CanAnnounce(int kind) override;
     // Whether the seat announced during the current trick.
     bool IsAnnounced(int seat) override;
@@ -76,6 +79,9 @@ class SchafkopfController : public DoppelkopfController {
     // A claim holds only when the seat's own cards take every trick left, wherever the cards
     // out lie (the last trick included); the game is not changed by the test.
     bool CanClaimRest(int seat) override;
+    // Whether the seat may claim the remaining tricks at all: a Beg's declarer, who must take
+    // no trick, has nothing to claim.
+    bool MayClaimRest(int seat);
     // A claim's rest. A computer seat's claim on the side of the table's person (seat 0, a
     // person's seat, whose known partner the claimer is) goes against the person's first
     // listed opponent. A seat that gives up to a claim has the rest booked against the claimer
@@ -145,6 +151,26 @@ class SchafkopfController : public DoppelkopfController {
         bool tricksToOwnSide = false;
     };
     Misplay JudgeMisplay(int seat, bool houseRule);
+    // What the finished game's bill says: a declared solo won or lost by its declarer, a deal
+    // all passed played out (lost in a Ramsch, won in a Leaster, or shot the moon), nobody
+    // played, fixed partners parted 60 to 60 with no decision, or the pair the bill lists won.
+    enum class ResultKind : std::uint8_t { kSolo, kAllPassed, kNobodyPlayed, kNoDecision, kPair };
+    struct Result {
+        ResultKind kind = ResultKind::kNobodyPlayed;
+        int verdict = 0;          // a solo or a deal all passed: 1 won, -1 lost, 0 neither said
+        bool shotTheMoon = false; // a deal all passed: one seat took every trick
+        int seat = -1;            // the seat named first (the declarer, the pair's first)
+        int second = -1;          // the pair's second seat
+        int points = -1;          // the winning side's card points (the soloist's side's); -1 none
+        // The declaring seat called its partner (the German call, or a call of two partner
+        // cards): the caller is the first of the declaring party.
+        bool partnerCalled = false;
+        // Extra points: a Call Game's tally of the seats that caught a trumps Ace, in the order
+        // they caught it; empty in a solo or where the options count no extras.
+        std::vector<int> foxCatchers;
+        bool withExtras = false;
+    };
+    Result ReadResult();
     // The two ends of the asking at a table of computer seats (the director's tables, the
     // computer-only games), for the rounds that ask the seats one by one: before the asking a
     // computer seat 0 is not yet asked; after it the bidding steps once and seat 0's game is

@@ -105,6 +105,12 @@ bool SchafkopfController::CanClaimRest(int seat) {
     return game && game->IsRestCertain(seat);
 }
 
+bool SchafkopfController::MayClaimRest(int seat) {
+    SchafkopfComputerPlayer* game = Game();
+    return !game || (game->gameType.word & kGameBitsMask) != kWordNoTrumps ||
+           game->declarer != seat;
+}
+
 namespace {
 
 // The party (0: the declaring side, 1: the other side) that lists the seat; -1 when unknown.

@@ -120,6 +120,48 @@ bool SchafkopfRounds::SaidIPlayBefore(int seat) const {
     return false;
 }
 
+SchafkopfSaying SchafkopfRounds::Saying(int seat) const {
+    if (!controller || seat < 0 || seat >= kSchafkopfSeats)
+        return SchafkopfSaying::kNothing;
+    const GameTypeWord word = SeatGame(seat);
+    const int bid = controller->GetBid(seat);
+    switch (Question()) {
+    case kPhaseAsking: {
+        if (word == 0 || bid == kBidNo)
+            return controller->MayPutInPot(seat) ? SchafkopfSaying::kPot : SchafkopfSaying::kWeiter;
+        const bool partnerCards = controller->Game() && controller->Game()->IsPartnerCardsSolo(seat);
+        const bool callAfterOther = controller->firstPlayerSeat >= 0 &&
+                                    controller->firstPlayerSeat != seat && word == kWordNormal;
+        return partnerCards || callAfterOther ? SchafkopfSaying::kWeiter : SchafkopfSaying::kIPlay;
+    }
+    case kPhaseRequiredSolo:
+        if (bid == kBidNo || word == 0)
+            return SchafkopfSaying::kNothing;
+        return (word & kModSoloChoice) ? SchafkopfSaying::kYes : SchafkopfSaying::kNo;
+    case kPhaseNameGame:
+    case kPhaseNamed:
+    case kPhaseWait:
+        break;
+    default:
+        return SchafkopfSaying::kNothing;
+    }
+    if (bid == kBidNotAsked || bid == kBidNo || !MayNameNow(seat))
+        return SchafkopfSaying::kNothing;
+    if (seat == 0)
+        return bid == kBidGood    ? SchafkopfSaying::kGood
+               : bid == kBidReady ? SchafkopfSaying::kGame
+                                  : SchafkopfSaying::kBlank;
+    return WouldTakePlay(seat) ? SchafkopfSaying::kGame : SchafkopfSaying::kGood;
+}
+
+bool SchafkopfRounds::AdvisesIPlay(int seat) const {
+    if (!controller)
+        return false;
+    GameType type{0, 0};
+    controller->GetSeatGameType(seat, &type);
+    return type.word == kWordNormal ? !SaidIPlayBefore(seat) : type.word > kWordNormal;
+}
+
 GameTypeWord SchafkopfRounds::BestGameBefore(int seat) const {
     GameTypeWord best = 0;
     if (!controller)

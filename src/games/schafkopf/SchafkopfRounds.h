@@ -29,6 +29,15 @@ inline constexpr int kAnswerNone = 0;         // the person has no answer to the
 inline constexpr int kAnswerSecretSolo = 256; // two-card partners: alone, without calling
 inline constexpr int kAnswerFirstTrick = 512; // two-card partners: the first trick decides
 
+// What a seat's answer to the question asked now says, as the table tells it on the seat's
+// plate: its "I play", its "Weiter" (a pass, or an "I play" that yields to a game said before
+// or that its two partner cards make a solo of), the dealer's pot, "Yes" or "No" to the
+// required solo, "Good" (gives way), or its game by name. kBlank: the plate shows nothing yet
+// (the own seat's game not named); kNothing: nothing to tell.
+enum class SchafkopfSaying : std::uint8_t {
+    kNothing, kBlank, kIPlay, kWeiter, kPot, kYes, kNo, kGood, kGame,
+};
+
 class SchafkopfRounds final : public FourSeatRounds {
   public:
     explicit SchafkopfRounds(SchafkopfController* controller,
@@ -95,6 +104,12 @@ class SchafkopfRounds final : public FourSeatRounds {
     // The game the seats before the person named last (0: none): the person's list of games
     // offers only games above it.
     GameTypeWord BestGameBefore(int seat) const;
+    // What the seat's answer says now (seat 0: the table's own seat, which names its game by
+    // its own choice; the others name theirs only when it would take the play).
+    SchafkopfSaying Saying(int seat) const;
+    // The answer the seat is advised to give to "Do you want to play?": "I play" with a hand
+    // for a solo, and with a Call Game only while no seat before it said "I play".
+    bool AdvisesIPlay(int seat) const;
 
   private:
     int Leader() const;

@@ -614,3 +614,136 @@ TEST(SchafkopfBidding, ThirdRunRoundTripsAndRefusesDamage) {
 }
 
 } // namespace
+
+namespace {
+
+// What a settled game's bill means for the result shown: a soloist wins with 61 and more and
+// loses with the rest of the 120 points, a Beg has no points line, the declaring pair of a
+// German call loses on 60, and fixed partners parted 60 to 60 leave the game undecided.
+TEST(SchafkopfResult, TheBillReadsAsTheRulesScoreTheGame) {
+    using Kind = SchafkopfController::ResultKind;
+    const struct {
+        int mode;
+        GameTypeWord word;
+        int declarer;
+        std::int16_t listed[3];
+        std::int16_t cardPoints;
+        Kind kind;
+        int verdict, seat, second, points;
+        bool called;
+    } cases[] = {
+        {2, kWordSuitSolo, 2, {2, -1, -1}, 78, Kind::kSolo, 1, 2, -1, 78, false},
+        {2, kWordSuitSolo, 2, {0, 1, 3}, 70, Kind::kSolo, -1, 2, -1, 50, false},
+        {2, kWordNoTrumps, 1, {1, -1, -1}, 0, Kind::kSolo, 1, 1, -1, -1, false},
+        {2, kWordNormal, 0, {1, 3, -1}, 60, Kind::kPair, 0, 1, 3, 60, true},
+        {0, kWordNormal, 0, {0, 2, -1}, 60, Kind::kNoDecision, 0, -1, -1, -1, false},
+        {1, kWordNormal, 0, {0, 2, -1}, 91, Kind::kPair, 0, 0, 2, 91, false},
+        {2, kWordNormal, 0, {-1, -1, -1}, 0, Kind::kNobodyPlayed, 0, -1, -1, -1, true},
+    };
+    for (const auto& c : cases) {
+        ControllerTable t(c.mode);
+        t.Game().gameType.word = c.word;
+        t.Game().declarer = static_cast<std::int16_t>(c.declarer);
+        t.Game().partyLists[0] = static_cast<std::int16_t>(c.declarer);
+        t.Game().calledSuit = -1;
+        std::copy(std::begin(c.listed), std::end(c.listed), t.table->bill.listedSeats);
+        t.table->bill.cardPoints = c.cardPoints;
+        const SchafkopfController::Result r = t.table->ReadResult();
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " word " << c.word << " points "
+                                        << c.cardPoints);
+        EXPECT_EQ(r.kind, c.kind);
+        EXPECT_EQ(r.verdict, c.verdict);
+        EXPECT_EQ(r.seat, c.seat);
+        EXPECT_EQ(r.second, c.second);
+        EXPECT_EQ(r.points, c.points);
+        EXPECT_EQ(r.partnerCalled, c.called);
+    }
+}
+
+// The caught trumps Aces are a Call Game's extra points, in the order they were caught, where
+// the options score them; a solo has none.
+TEST(SchafkopfResult, TheCaughtAcesAreTalliedInACallGameOnly) {
+    for (GameTypeWord word : {kWordNormal, kWordSuitSolo}) {
+        ControllerTable t(2);
+        t.options.catchTheFox = 1;
+        t.Game().gameType.word = word;
+        t.Game().bonusCount = 3;
+        t.Game().bonuses[0] = {3, 1};
+        t.Game().bonuses[1] = {2, 2}; // another kind of event
+        t.Game().bonuses[2] = {1, 1};
+        const SchafkopfController::Result r = t.table->ReadResult();
+        EXPECT_EQ(r.withExtras, word == kWordNormal);
+        const std::vector<int> caught =
+            word == kWordNormal ? std::vector<int>{3, 1} : std::vector<int>{};
+        EXPECT_EQ(r.foxCatchers, caught);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The doublings of a game: the defenders say Contra and then Sup, the declaring side Re and
+// then Resup, each only in answer to the one before it, on a full hand; Sup and Resup only
+// where the table plays them.
+TEST(SchafkopfAnnouncements, EachSideSaysItsDoublingInAnswerToTheLast) {
+    const struct {
+        bool declaring, supResup, cardPlayed;
+        std::vector<int> said; // the doublings said so far (by other seats)
+        bool contra, re, sup, resup;
+    } cases[] = {
+        {false, true, false, {}, true, false, false, false},
+        {true, true, false, {}, false, false, false, false},
+        {true, true, false, {0}, false, true, false, false},
+        {false, true, false, {0}, false, false, false, false},
+        {false, true, false, {0, 1}, false, false, true, false},
+        {false, false, false, {0, 1}, false, false, false, false},
+        {true, true, false, {0, 1, 8}, false, false, false, true},
+        {false, true, true, {}, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        ControllerTable t(2);
+        t.options.doubleRe = 1;
+        t.options.supResup = c.supResup ? 1 : 0;
+        t.DealWith({{}, {}, {}, {}});
+        SchafkopfComputerPlayer& g = t.Game();
+        g.gameType.word = kWordNormal;
+        g.seats[0].inDeclarerParty = c.declaring ? 1 : 0;
+        if (c.cardPlayed)
+            g.seats[0].hand[0] = 0;
+        g.announcementCount = static_cast<std::int16_t>(c.said.size());
+        for (std::size_t i = 0; i < c.said.size(); ++i) {
+            g.announcements[i].kind = static_cast<std::int16_t>(c.said[i]);
+            g.announcements[i].seat = static_cast<std::int16_t>(1 + i % 3);
+        }
+        SCOPED_TRACE(testing::Message() << "declaring " << c.declaring << " said "
+                                        << c.said.size() << " played " << c.cardPlayed);
+        EXPECT_EQ(t.table->CanAnnounce(0), c.contra);
+        EXPECT_EQ(t.table->CanAnnounce(1), c.re);
+        EXPECT_EQ(t.table->CanAnnounce(8), c.sup);
+        EXPECT_EQ(t.table->CanAnnounce(9), c.resup);
+    }
+}
+
+// A Beg's declarer must take no trick: the rest is no claim of his; everybody else may claim.
+TEST(SchafkopfPlayRules, ABegsDeclarerHasNoRestToClaim) {
+    const struct {
+        GameTypeWord word;
+        int declarer, seat;
+        bool may;
+    } cases[] = {
+        {kWordNoTrumps, 0, 0, false},
+        {kWordNoTrumps, 1, 0, true},
+        {kWordNoTrumps, 2, 2, false},
+        {kWordSuitSolo, 0, 0, true},
+        {kWordNormal, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        ControllerTable t(2);
+        t.Game().gameType.word = c.word;
+        t.Game().declarer = static_cast<std::int16_t>(c.declarer);
+        EXPECT_EQ(t.table->MayClaimRest(c.seat), c.may) << c.word << " " << c.declarer;
+    }
+}
+
+} // namespace

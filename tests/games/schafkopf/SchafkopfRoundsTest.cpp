@@ -466,4 +466,66 @@ TEST(SchafkopfRounds, ComputerBiddingThroughTheRoundsIsTheWholePathsBidding) {
     EXPECT_GT(solos, 100);
 }
 
+// What the person's answer says on its plate: "I play", a pass as "Weiter", the dealer's pass
+// into the pot while nobody plays, Yes or No to the required solo, and in the naming questions
+// "Good", the named game, or nothing yet.
+TEST(SchafkopfRounds, ThePersonsAnswerSaysWhatTheRulesMakeOfIt) {
+    using S = SchafkopfSaying;
+    const struct {
+        int question, dealer, bid, firstPlayer;
+        S said;
+    } cases[] = {
+        {kPhaseAsking, 3, kBidIPlay, -1, S::kIPlay},
+        {kPhaseAsking, 3, kBidNo, -1, S::kWeiter},
+        {kPhaseAsking, 0, kBidNo, -1, S::kPot},
+        {kPhaseAsking, 0, kBidNo, 2, S::kWeiter},
+        {kPhaseRequiredSolo, 3, kBidYes, 2, S::kYes},
+        {kPhaseRequiredSolo, 3, kBidNoRequiredSolo, 2, S::kNo},
+        {kPhaseRequiredSolo, 3, kBidNo, 2, S::kNothing},
+        {kPhaseNameGame, 3, kBidGood, 2, S::kGood},
+        {kPhaseNameGame, 3, kBidReady, 0, S::kGame},
+        {kPhaseNameGame, 3, kBidIPlay, 0, S::kBlank},
+        {kPhaseNameGame, 3, kBidNo, 2, S::kNothing},
+        {kPhaseStartPlay, 3, kBidIPlay, 0, S::kNothing},
+    };
+    for (const auto& c : cases) {
+        RoundsTable t(2);
+        t.options.withPot = 1;
+        t.DealWith({kCallHand, {}, {}, {}}, c.dealer);
+        t.table->humanGameType = {0, kWordSuitSolo};
+        t.table->biddingPhase = static_cast<std::int16_t>(c.question);
+        t.table->bids[0] = static_cast<std::int16_t>(c.bid);
+        t.table->firstPlayerSeat = c.firstPlayer;
+        SchafkopfRounds rounds(t.table.get());
+        EXPECT_EQ(rounds.Saying(0), c.said)
+            << "question " << c.question << " dealer " << c.dealer << " bid " << c.bid;
+    }
+}
+
+// The advice to "Do you want to play?": a hand of every Ober and Unter plays a solo whoever
+// spoke before, and so does a hand of the lowest cards (a Beg); a Call Game hand plays only
+// while no seat before said "I play".
+TEST(SchafkopfRounds, TheAdviceToTheAskingFollowsTheHandAndTheSeatsBefore) {
+    const std::vector<int> soloHand = {Card(3, 'O'), Card(2, 'O'), Card(1, 'O'), Card(0, 'O'),
+                                       Card(3, 'U'), Card(2, 'U'), Card(1, 'U'), Card(0, 'U')};
+    const std::vector<int> begHand = {Card(3, '7'), Card(3, '8'), Card(2, '7'), Card(2, '8'),
+                                       Card(0, '7'), Card(0, '8'), Card(0, '9'), Card(1, '7')};
+    const struct {
+        const std::vector<int>* hand;
+        bool iPlayBefore;
+        bool advises;
+    } cases[] = {
+        {&soloHand, false, true}, {&soloHand, true, true},  {&kCallHand, false, true},
+        {&kCallHand, true, false}, {&begHand, true, true},
+    };
+    for (const auto& c : cases) {
+        RoundsTable t(2);
+        t.DealWith({*c.hand, {}, {}, {}}, 1); // seats 2 and 3 answer before the person
+        t.table->biddingPhase = kPhaseAsking;
+        t.table->bids[2] = c.iPlayBefore ? kBidIPlay : kBidNo;
+        SchafkopfRounds rounds(t.table.get());
+        EXPECT_EQ(rounds.AdvisesIPlay(0), c.advises) << c.iPlayBefore;
+    }
+}
+
 } // namespace

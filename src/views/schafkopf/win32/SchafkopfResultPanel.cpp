@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
@@ -43,12 +42,6 @@ constexpr int kNobodyPlayedText = 86;
 constexpr int kFoxCaughtText = 105;
 constexpr int kNoDecisionText = 106;
 
-constexpr GameTypeWord kAllPassedBit = 0x8000;
-constexpr GameTypeWord kGameKindMask = 0x23fff;
-constexpr GameTypeWord kCallGameWord = 1;
-constexpr GameTypeWord kBegWord = 128;
-
-constexpr int kFoxEvent = 1; // an event of the extra points: a trumps Ace caught
 
 // The first of the panel's pictures (3204 to 3206, in the order of the panel's slots).
 constexpr int kExtrasPicture = 3204;
@@ -134,10 +127,9 @@ bool FirstAnnouncementWord(const SchafkopfComputerPlayer& play, int seat, char* 
 
 // The players, level with the bill (top) at the left: each seat's name, card points (the
 // caller's marked with a star where the partner was called) and first announcement.
-void DrawResultPlayers(HBITMAP picture, SchafkopfController& game, int partnershipMode,
-                       const RECT& rect, int top) {
+void DrawResultPlayers(HBITMAP picture, SchafkopfController& game,
+                       const SchafkopfController::Result& result, const RECT& rect, int top) {
     const SchafkopfComputerPlayer& play = *game.Game();
-    const GameTypeWord word = play.gameType.word;
     char text[kStringBufferSize];
     char name[kNameTextSize];
     RECT players = {rect.left + 11, top, rect.left + 11, top};
@@ -153,9 +145,6 @@ void DrawResultPlayers(HBITMAP picture, SchafkopfController& game, int partnersh
     WriteListAt(pl + (gLanguageEnglish ? 149 : 162), pt + 14, StringList::kFourSeatNotes,
                 kCardPointsHeader);
     WriteListAt(pr - 90, pt + 14, StringList::kFourSeatNotes, kAnnounceHeader);
-    const bool callGame = (word & kGameKindMask) == kCallGameWord;
-    const bool starred =
-        callGame && (partnershipMode == 2 || (partnershipMode == 1 && play.calledSuit >= 0));
     for (int seat = 0; seat < 4; ++seat) {
         const int v = pt + 13 * seat + 28;
         name[0] = '\0';
@@ -163,7 +152,7 @@ void DrawResultPlayers(HBITMAP picture, SchafkopfController& game, int partnersh
         WriteAt(pl + 7, v, name);
         MoveTo(pl + 171, v);
         WriteNumber(play.cardPoints[seat]);
-        if (starred && seat == play.partyLists[0])
+        if (result.partnerCalled && seat == play.partyLists[0])
             Write("*");
         if (FirstAnnouncementWord(play, seat, text))
             WriteAt(pr - 147, v, text);
@@ -171,8 +160,8 @@ void DrawResultPlayers(HBITMAP picture, SchafkopfController& game, int partnersh
 }
 
 // The extra points in the lower left corner: who caught a trumps Ace.
-void DrawExtraPoints(HBITMAP picture, SchafkopfController& game, const RECT& rect) {
-    const SchafkopfComputerPlayer& play = *game.Game();
+void DrawExtraPoints(HBITMAP picture, SchafkopfController& game,
+                     const SchafkopfController::Result& result, const RECT& rect) {
     char name[kNameTextSize];
     RECT extras = {rect.left + 11, rect.bottom - 35, rect.left + 11, rect.bottom - 35};
     if (picture) {
@@ -186,17 +175,11 @@ void DrawExtraPoints(HBITMAP picture, SchafkopfController& game, const RECT& rec
     WriteListAt(extras.right - 137, extras.top + 14, StringList::kFourSeatNotes, kWhoWonHeader);
     WriteListAt(extras.left + 7, extras.top + 28, StringList::kGameNames, kFoxCaughtText);
     MoveTo(extras.right - 149, extras.top + 28);
-    const int events = std::clamp<int>(play.bonusCount, 0, kMaxBonuses);
-    bool first = true;
-    for (int i = 0; i < events; ++i) {
-        const TrickBonus& event = play.bonuses[i];
-        if (event.kind != kFoxEvent || !IsTableSeat(event.seat))
-            continue;
-        if (!first)
+    for (std::size_t i = 0; i < result.foxCatchers.size(); ++i) {
+        if (i > 0)
             Write(", ");
-        first = false;
         name[0] = '\0';
-        game.GetPlayerNameC(name, event.seat);
+        game.GetPlayerNameC(name, result.foxCatchers[i]);
         Write(name);
     }
 }
@@ -213,112 +196,78 @@ HBITMAP SchafkopfResultPanel::Picture(int slot) const {
     return slot >= 0 && slot < 3 ? pictures[slot] : nullptr;
 }
 
-void SchafkopfResultPanel::Draw(SchafkopfController& controller, const RECT& rect) {
-    SchafkopfController* game = &controller;
-    SchafkopfComputerPlayer* play = game->Game();
-    if (!play)
+void SchafkopfResultPanel::Draw(SchafkopfController& game, const RECT& rect) {
+    if (!game.Game())
         return;
-    const SchafkopfOptions* options = game->schafkopfRules;
-    const int partnershipMode = options ? options->partnershipMode : 2;
-
+    const SchafkopfController::Result result = game.ReadResult();
     SetBkMode(GetPortDC(), TRANSPARENT);
-    DrawHeadline(*game, rect);
+    DrawHeadline(game, result, rect);
 
     TextFont(kFontArial);
     TextSize(10);
     TextFace(0);
-    if (game->bill.listedSeats[0] == -1)
+    if (game.bill.listedSeats[0] == -1)
         return;
     for (int i = 0; i < 3; ++i)
         if (!pictures[i])
             pictures[i] = LoadPicture(kExtrasPicture + i);
-    const int top = DrawWinnersBill(pictures[kBill], game->bill, options, rect);
-    DrawResultPlayers(pictures[kPlayers], *game, partnershipMode, rect, top);
-    if (play->IsSoloGame() || !game->WantsExtrasItem())
-        return;
-    DrawExtraPoints(pictures[kExtras], *game, rect);
+    const int top = DrawWinnersBill(pictures[kBill], game.bill, game.schafkopfRules, rect);
+    DrawResultPlayers(pictures[kPlayers], game, result, rect, top);
+    if (result.withExtras)
+        DrawExtraPoints(pictures[kExtras], game, result, rect);
 }
 
 // The headline from 120 in and 42 down: who won or lost with which game, or why nobody did;
 // below it the points line.
-void SchafkopfResultPanel::DrawHeadline(SchafkopfController& game, const RECT& rect) {
-    SchafkopfComputerPlayer* play = game.Game();
-    const SchafkopfOptions* options = game.schafkopfRules;
-    const int allPassRule = options ? options->allPassRule : 0;
-    const int partnershipMode = options ? options->partnershipMode : 2;
-    const GameBill& bill = game.bill;
-    const GameTypeWord word = play->gameType.word;
-    const int winner = bill.listedSeats[0];
-    const int second = bill.listedSeats[1];
-
+void SchafkopfResultPanel::DrawHeadline(SchafkopfController& game,
+                                        const SchafkopfController::Result& result,
+                                        const RECT& rect) {
+    using Kind = SchafkopfController::ResultKind;
     TextFont(kFontCourierNew);
     TextSize(12);
     TextFace(0);
     MoveTo(rect.left + 120, rect.top + 42);
-    std::optional<int> points; // none: no points line
-    if (play->IsSoloGame() && !((word & kAllPassedBit) && allPassRule == 0)) {
-        if (word & kAllPassedBit)
-            WriteAllPassedHeadline(game, allPassRule);
-        else
-            points = WriteSoloHeadline(game);
-    } else if (winner == -1) {
+    switch (result.kind) {
+    case Kind::kSolo:
+    case Kind::kAllPassed:
+        WriteGameHeadline(game, result);
+        break;
+    case Kind::kNobodyPlayed:
         WriteFromList(StringList::kGameNames, kNobodyPlayedText);
-    } else if (partnershipMode == 0 && bill.cardPoints == 60) {
+        break;
+    case Kind::kNoDecision:
         WriteFromList(StringList::kGameNames, kNoDecisionText);
-    } else {
+        break;
+    case Kind::kPair:
         WriteFromList(StringList::kFourSeatNotes, kWonPairText);
-        WriteUnderlinedName(game, winner);
+        WriteUnderlinedName(game, result.seat);
         WriteFromList(StringList::kFourSeatNotes, kAndText);
-        WriteUnderlinedName(game, second);
-        points = bill.cardPoints;
+        WriteUnderlinedName(game, result.second);
+        break;
     }
-    if (points) {
+    if (result.points >= 0) {
         Write(".");
         WriteListAt(rect.left + 120, rect.top + 62, StringList::kFourSeatNotes, kPointsText);
-        WriteNumber(*points);
+        WriteNumber(result.points);
     }
 }
 
-// Ramsch or Leaster: the seat the bill names first lost or won by the rule for all-passed
-// deals (with no label under the other rules), or shot the moon.
-void SchafkopfResultPanel::WriteAllPassedHeadline(SchafkopfController& game, int allPassRule) {
-    const GameBill& bill = game.bill;
-    const GameType& type = game.Game()->gameType;
-    if (bill.perOpponent)
-        WriteFromList(StringList::kFourSeatNotes, kWonText);
-    else if (allPassRule == 2)
-        WriteFromList(StringList::kFourSeatNotes, kLostText);
-    else if (allPassRule == 3)
-        WriteFromList(StringList::kFourSeatNotes, kWonText);
-    WriteUnderlinedName(game, bill.listedSeats[0]);
+// A solo or a deal all passed: the seat won or lost (no label where the rules say neither)
+// with its game, or shot the moon. The points line follows with its own full stop.
+void SchafkopfResultPanel::WriteGameHeadline(SchafkopfController& game,
+                                             const SchafkopfController::Result& result) {
+    if (result.verdict != 0)
+        WriteFromList(StringList::kFourSeatNotes, result.verdict > 0 ? kWonText : kLostText);
+    WriteUnderlinedName(game, result.seat);
     WriteFromList(StringList::kFourSeatNotes, kWithAText);
-    if (bill.perOpponent) {
+    if (result.shotTheMoon) {
         WriteFromList(StringList::kGameNames, kShotTheMoonText);
     } else {
         char text[kStringBufferSize];
+        const GameType& type = game.Game()->gameType;
         FormatGameType(text, type.word, type.trumpSuit, nullptr, game.schafkopfRules);
         Write(text);
     }
-    Write(".");
-}
-
-// A declared solo: won or lost by the declarer. Answers the declarer's side's points for the
-// points line; a Beg ends its line here and has none.
-std::optional<int> SchafkopfResultPanel::WriteSoloHeadline(SchafkopfController& game) {
-    const GameBill& bill = game.bill;
-    SchafkopfComputerPlayer* play = game.Game();
-    const GameTypeWord word = play->gameType.word;
-    const int winner = bill.listedSeats[0];
-    const bool won = winner >= 0 && winner == play->declarer;
-    WriteFromList(StringList::kFourSeatNotes, won ? kWonText : kLostText);
-    WriteUnderlinedName(game, play->partyLists[0]);
-    WriteFromList(StringList::kFourSeatNotes, kWithAText);
-    char text[kStringBufferSize];
-    FormatGameType(text, word, play->gameType.trumpSuit, nullptr, game.schafkopfRules);
-    Write(text);
-    if ((word & kGameKindMask) == kBegWord) {
+    if (result.points < 0)
         Write(".");
-        return std::nullopt;
-    }
-    return won ? bill.cardPoints : 120 - bill.cardPoints;
 }

@@ -6,9 +6,7 @@
 
 #include <windows.h>
 
-#include <optional>
-
-class SchafkopfController;
+#include "games/schafkopf/SchafkopfController.h"
 
 class SchafkopfResultPanel {
   public:
@@ -29,9 +27,9 @@ class SchafkopfResultPanel {
     HBITMAP Picture(int slot) const;
 
   private:
-    void DrawHeadline(SchafkopfController& game, const RECT& rect);
-    void WriteAllPassedHeadline(SchafkopfController& game, int allPassRule);
-    std::optional<int> WriteSoloHeadline(SchafkopfController& game);
+    void DrawHeadline(SchafkopfController& game, const SchafkopfController::Result& result,
+                      const RECT& rect);
+    void WriteGameHeadline(SchafkopfController& game, const SchafkopfController::Result& result);
 
     HBITMAP pictures[3] = {};
 };

@@ -1,6 +1,8 @@
 // The Schafkopf table's menus, keys and mouse buttons.
 #include "views/schafkopf/win32/SchafkopfTablePane.h"
 
+#include <utility>
+
 #include "ResourceIds.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
@@ -34,9 +36,6 @@ constexpr int kKeyListDown = 16;
 // The key codes the suit buttons and "Weiter" go by; the table maps them to their items.
 constexpr int kDiamondKeyCode = 105; // 105 to 108
 constexpr int kWeiterKeyCode = 110;
-
-constexpr GameTypeWord kGameBits = 0x23fff;
-constexpr GameTypeWord kBegWord = 128;
 
 bool IsEnter(int key) {
     return key == 3 || key == 13;
@@ -121,13 +120,9 @@ void SchafkopfTablePane::UpdateGameMenus() {
         return;
     auto* game = Schafkopf();
     SchafkopfComputerPlayer* computer = game ? game->Game() : nullptr;
-    const SchafkopfOptions* rules = game ? game->schafkopfRules : nullptr;
     const int houseRules = settings->body.pubState[1];
     const bool running = phase != TablePhase::kNoGame && phase != TablePhase::kGameOver;
     const bool practice = settings->body.tableMode == kTableModePractice;
-    const bool mayDouble = phase == TablePhase::kPlay && computer && computer->MayDouble(0);
-    const bool mark = computer && computer->seats[0].inDeclarerParty != 0;
-    const int count = computer ? computer->announcementCount : 0;
 
     // Game
     SetMenuItemEnabled(menu, kMenuNewDeal, !running);
@@ -139,23 +134,18 @@ void SchafkopfTablePane::UpdateGameMenus() {
                                phase == TablePhase::kBidding);
     SetMenuItemEnabled(menu, kMenuOldGameAgain,
                        (running || phase == TablePhase::kGameOver) && practice);
-    const bool humanBegs =
-        computer && (computer->gameType.word & kGameBits) == kBegWord && computer->declarer == 0;
-    SetMenuItemEnabled(menu, kMenuRestMine, phase == TablePhase::kPlay && !humanBegs);
+    SetMenuItemEnabled(menu, kMenuRestMine,
+                       phase == TablePhase::kPlay && (!game || game->MayClaimRest(0)));
     SetMenuItemEnabled(menu, kMenuGiveUp, phase == TablePhase::kPlay);
     Enable(menu, {kMenuReception, kMenuMealBreak}, gStoryMode != 0);
 
-    // Announce: each doubling answers the one before it, by the side whose turn it is.
-    if (gStoryMode && (houseRules & kHouseAnnounceAnyTime)) {
-        Enable(menu, {kMenuContra, kMenuRe, kMenuSupra, kMenuResupra}, true);
-    } else {
-        const bool doubleRe = rules && rules->doubleRe && mayDouble;
-        const bool supResup = rules && rules->supResup && mayDouble;
-        SetMenuItemEnabled(menu, kMenuContra, doubleRe && !mark && count == 0);
-        SetMenuItemEnabled(menu, kMenuRe, doubleRe && mark && count == 1);
-        SetMenuItemEnabled(menu, kMenuSupra, supResup && !mark && count == 2);
-        SetMenuItemEnabled(menu, kMenuResupra, supResup && mark && count == 3);
-    }
+    // Announce: the doublings the controller lets the person say now.
+    const bool anyTime = gStoryMode && (houseRules & kHouseAnnounceAnyTime);
+    const std::pair<int, int> doublings[] = {
+        {kMenuContra, 0}, {kMenuRe, 1}, {kMenuSupra, 8}, {kMenuResupra, 9}};
+    for (const auto& [item, kind] : doublings)
+        SetMenuItemEnabled(menu, item,
+                           anyTime || (phase == TablePhase::kPlay && game && game->CanAnnounce(kind)));
 
     // Windows
     SetMenuItemEnabled(menu, kMenuLastTrick, phase != TablePhase::kNoGame);

@@ -562,55 +562,38 @@ void SchafkopfTablePane::ShowBidWord(int seat) {
     TextSize(10);
     int suit = 0;
     const GameTypeWord t = Rounds().SeatGame(seat, &suit);
-    const int bid = game->GetBid(seat);
+    const SchafkopfSaying said = Rounds().Saying(seat);
+    const int question = game->biddingPhase;
+    if (said == SchafkopfSaying::kNothing ||
+        (question != kPhaseAsking && question != kPhaseRequiredSolo && question != kPhaseWait &&
+         TableWaitDepth() > 0))
+        return;
     char text[kStringBufferSize] = {};
-    switch (game->biddingPhase) {
-    case kPhaseAsking: {
-        if (t != 0 && bid != kBidNo) {
-            const bool partnerCards = game->Game() && game->Game()->IsPartnerCardsSolo(seat);
-            const bool callAfterOther =
-                game->firstPlayerSeat >= 0 && game->firstPlayerSeat != seat && t == 1;
-            GetIndString(text, StringList::kGameNames,
-                         partnerCards || callAfterOther ? kContinueText : kIPlayText);
-        } else {
-            GetIndString(text, StringList::kGameNames,
-                         game->MayPutInPot(seat) ? kPotText : kContinueText);
-        }
-        DrawNamePlateText(32 + seat, text, true);
-        Report(seat, text);
-        return;
-    }
-    case kPhaseRequiredSolo:
-        if (bid != kBidNo && t != 0) {
-            GetIndString(text, StringList::kFourSeatNotes, (t & 0x4000) ? kYesText : kNoText);
-            DrawNamePlateText(32 + seat, text, true);
-            Report(seat, text);
-        }
-        return;
-    case kPhaseNameGame:
-    case kPhaseNamed:
-    case kPhaseWait:
+    switch (said) {
+    case SchafkopfSaying::kIPlay:
+    case SchafkopfSaying::kWeiter:
+    case SchafkopfSaying::kPot:
+        GetIndString(text, StringList::kGameNames,
+                     said == SchafkopfSaying::kIPlay  ? kIPlayText
+                     : said == SchafkopfSaying::kPot ? kPotText
+                                                      : kContinueText);
+        break;
+    case SchafkopfSaying::kYes:
+    case SchafkopfSaying::kNo:
+        GetIndString(text, StringList::kFourSeatNotes,
+                     said == SchafkopfSaying::kYes ? kYesText : kNoText);
+        break;
+    case SchafkopfSaying::kGood:
+        GetIndString(text, StringList::kGameNames, kGoodText);
+        break;
+    case SchafkopfSaying::kGame:
+        FormatGameType(text, t, suit, nullptr);
         break;
     default:
-        return;
+        break;
     }
-    if (game->biddingPhase != kPhaseWait && TableWaitDepth() > 0)
-        return;
-    if (bid == kBidNotAsked || bid == kBidNo)
-        return;
-    if (!Rounds().MayNameNow(seat))
-        return;
-    if (seat == 0) {
-        if (bid == kBidGood)
-            GetIndString(text, StringList::kGameNames, kGoodText);
-        else if (bid == kBidReady)
-            FormatGameType(text, t, suit, nullptr);
-    } else if (Rounds().WouldTakePlay(seat)) {
-        FormatGameType(text, t, suit, nullptr);
-    } else {
-        GetIndString(text, StringList::kGameNames, kGoodText);
-    }
-    DrawNamePlateText(36 + seat, text, true);
+    const bool asked = question == kPhaseAsking || question == kPhaseRequiredSolo;
+    DrawNamePlateText((asked ? 32 : 36) + seat, text, true);
     Report(seat, text);
 }
 

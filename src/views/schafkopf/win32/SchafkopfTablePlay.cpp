@@ -260,18 +260,10 @@ void SchafkopfTablePane::Suggest() {
         return;
     char text[kStringBufferSize] = {};
     switch (phase) {
-    case TablePhase::kDeal: {
-        GameType type{0, 0};
-        game->GetSeatGameType(0, &type);
-        int index = type.word > 1 ? kIPlayText : kNoText;
-        if (type.word == 1) {
-            // The human plays the Call Game only when no seat before it said "I play".
-            index = Rounds().SaidIPlayBefore(0) ? kNoText : kIPlayText;
-        }
-        GetIndString(text, StringList::kGameNames, static_cast<std::int16_t>(index));
+    case TablePhase::kDeal:
+        GetIndString(text, StringList::kGameNames, Rounds().AdvisesIPlay(0) ? kIPlayText : kNoText);
         ShowSuggestionBox(text);
         break;
-    }
     case TablePhase::kBidding: {
         GameType type{0, 0};
         SchafkopfCall call;

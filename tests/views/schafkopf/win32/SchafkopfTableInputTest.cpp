@@ -404,6 +404,10 @@ TEST_F(SchafkopfInputTest, AnnouncementsAreOfferedInTheirOrderToTheSideWhoseTurn
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "declarers " << c.declarers << ", count " << c.count);
         computer->seats[0].inDeclarerParty = c.declarers ? 1 : 0;
+        // The doublings said so far, in the order they can come: Contra, Re, Supra, Resupra.
+        const std::int16_t kinds[] = {0, 1, 8, 9};
+        for (int i = 0; i < c.count; ++i)
+            computer->announcements[i].kind = kinds[i];
         computer->announcementCount = static_cast<std::int16_t>(c.count);
         EXPECT_EQ(EnabledAfterUpdate({kMenuContra, kMenuRe, kMenuSupra, kMenuResupra}), c.enabled);
     }
