@@ -199,10 +199,18 @@ bool SkatTablePane::DeclareHumansGame(SentDeclaration* sent) {
 void SkatTablePane::EndPassedDeal() {
     DrawStatusBarFrame();
     // The director books a passed deal at its table: the table takes its booking.
-    if (ShowsDirectorsFlow())
+    if (ShowsDirectorsFlow()) {
         TakeDirectorsDeal();
-    else
-        Flow().EndPassedDeal();
+    } else {
+        // The table's own step on the passed deal, which the flow ends and books.
+        struct PassedDealStep : SkatChooser {
+            SkatChoice Choose(SkatTableFlow& flow, int seat) override {
+                return seat < 0 && !flow.PlaysRamschOnPass() ? SkatChoice::Computer()
+                                                             : SkatChoice::Stop();
+            }
+        } step;
+        Flow().PlayUntil(step);
+    }
     if (auto& redraw = GetTableServices().redrawWindows)
         redraw(true, false); // the score list shows the passed game at once
     if (IsNetworkTable()) {
