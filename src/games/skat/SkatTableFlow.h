@@ -221,9 +221,6 @@ class SkatTableFlow {
     static bool OffersNullGame(const SkatController& table, int variant);
 
     // --- the play ---
-    // The computer declares (or the passed game is played as Ramsch); false when the
-    // computer declarer cannot reach its bid.
-    bool DeclareComputerGame();
     // The full trick that went to its winner is put away: it becomes the last trick (the Last
     // Trick window's), and unless the game is over its cards, readable until now, leave the
     // table and the next turn begins (the first turn after the declaration too).
@@ -331,6 +328,9 @@ class SkatTableFlow {
     // the auction's, or the one given (a declarer named from outside); answers it.
     int CloseAuction();
     int CloseAuction(int outcome);
+    // The computer declares (or the passed game is played as Ramsch); false when the
+    // computer declarer cannot reach its bid.
+    bool DeclareComputerGame();
     // The computer's card for the seat whose card is due; false when the seat is not to move
     // or played nothing. claims: the seat reported that it takes the rest.
     bool PlayComputerCard(int seat, bool* claims);

@@ -4,6 +4,7 @@
 
 #include "games/skat/SkatAuction.h"
 #include "games/skat/SkatChooser.h"
+#include "games/skat/SkatController.h"
 #include "games/skat/SkatTableFlow.h"
 
 namespace skat_flow_steps {
@@ -22,6 +23,22 @@ inline void PutAwayTrick(SkatTableFlow& flow) {
         SkatChoice Choose(SkatTableFlow&, int) override { return SkatChoice::Stop(); }
     } stop;
     flow.PlayUntil(stop);
+}
+
+// The computer declares the game of the auction's winner, or plays a deal every seat passed as
+// Ramsch when the rules say so (the table's own step); play stops after that move. False when
+// nothing was declared (a computer declarer that cannot reach its bid gives the game up).
+inline bool DeclareComputerGame(SkatTableFlow& flow) {
+    struct Declares : SkatChooser {
+        SkatChoice Choose(SkatTableFlow& f, int seat) override {
+            return f.Stage() == SkatFlowStage::kDeclaration && (seat >= 0 || f.PlaysRamschOnPass())
+                       ? SkatChoice::Computer()
+                       : SkatChoice::Stop();
+        }
+        bool Moved(SkatTableFlow&, const SkatPlayed&) override { return false; }
+    } declares;
+    flow.PlayUntil(declares);
+    return flow.Controller() && flow.Controller()->gameDeclared;
 }
 
 // The computer seats due play their cards, up to a person's card or the trick their card closed

@@ -26,6 +26,7 @@
 
 namespace {
 
+using skat_flow_steps::DeclareComputerGame;
 using skat_flow_steps::PlayComputerCards;
 using skat_flow_steps::PutAwayTrick;
 using skat_flow_steps::RunComputerBids;
@@ -118,7 +119,7 @@ TEST(SkatTableFlowTest, SeededDealsThroughTheDoorTakeLegalMovesAndRefuseTheRest)
                    "a declaration by a seat that did not win the auction");
         EXPECT_FALSE(t.flow.IsLegal(SkatMove::TakeGame(0, false)))
             << seed << ": only the auction's winner takes the game up";
-        if (!t.flow.DeclareComputerGame())
+        if (!DeclareComputerGame(t.flow))
             continue;
         ++played;
         PutAwayTrick(t.flow);
@@ -208,7 +209,7 @@ TEST(SkatTableFlowTest, LegalMovesAreTheBidsAndCardsTheRulesAllow) {
                                                              : kSkatBidderPasses;
             ASSERT_TRUE(t.flow.Apply(SkatMove::Bid(0, code))) << seed;
         }
-        if (t.flow.Auction().GetAuctionOutcome() <= 0 || !t.flow.DeclareComputerGame())
+        if (t.flow.Auction().GetAuctionOutcome() <= 0 || !DeclareComputerGame(t.flow))
             continue;
         skat_series::Rules rules;
         rules.gameType = t.c.dealState->gameType;
@@ -270,7 +271,7 @@ TEST(SkatTableFlowTest, TheCardThatFillsATrickTakesItAndTheLastTrickBooksTheGame
         SeedRandom(seed);
         flow.StartDeal(false);
         RunComputerBids(flow);
-        if (!flow.DeclareComputerGame())
+        if (!DeclareComputerGame(flow))
             continue;
         skat_series::Rules rules;
         rules.gameType = c.dealState->gameType;
