@@ -50,6 +50,8 @@ class SkatTableLeagueResultTest : public SkatTableTest {
         // books the game.
         SkatTableFlow& flow = row.game->flow;
         flow.SetComputerSeats(true, true, true);
+        // The deal is set up with its declarer: no auction runs at the flow.
+        flow.ResetAuction();
         SkatComputerChooser computer;
         ASSERT_EQ(flow.PlayUntil(computer), SkatPlayEnd::kGameEnd);
         ASSERT_TRUE(booked->gameDeclared);
