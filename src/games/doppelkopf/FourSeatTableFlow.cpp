@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 
 #include "engine/ComputerPlayer.h"
 #include "games/doppelkopf/DoppelkopfController.h"
@@ -148,9 +147,18 @@ bool FourSeatTableFlow::IsLegalCard(const FourSeatMove& move) const {
 bool FourSeatTableFlow::IsLegal(const FourSeatMove& move) const {
     switch (move.kind) {
     case FourSeatMoveKind::kAnswer:
+        return Stage() == FourSeatStage::kBidding && rounds && rounds->IsLegal(move);
     case FourSeatMoveKind::kGameChoice:
     case FourSeatMoveKind::kExchange:
+        if (DoppelkopfSteps())
+            return IsBiddingStepDue(move);
         return Stage() == FourSeatStage::kBidding && rounds && rounds->IsLegal(move);
+    case FourSeatMoveKind::kContinue:
+    case FourSeatMoveKind::kOwedSolo:
+    case FourSeatMoveKind::kRelayedAnswer:
+    case FourSeatMoveKind::kRemoteAnswer:
+    case FourSeatMoveKind::kReportedPass:
+        return IsBiddingStepDue(move);
     case FourSeatMoveKind::kCard:
         return IsLegalCard(move);
     case FourSeatMoveKind::kAnnouncement:
@@ -294,10 +302,18 @@ bool FourSeatTableFlow::Apply(const FourSeatMove& move) {
     case FourSeatMoveKind::kAnswer:
     case FourSeatMoveKind::kGameChoice:
     case FourSeatMoveKind::kExchange:
+        if (move.kind != FourSeatMoveKind::kAnswer && DoppelkopfSteps())
+            return ApplyBiddingStep(move);
         if (Stage() != FourSeatStage::kBidding || !rounds || !rounds->Apply(move, events))
             return false;
         BookIfUnplayed();
         return true;
+    case FourSeatMoveKind::kContinue:
+    case FourSeatMoveKind::kOwedSolo:
+    case FourSeatMoveKind::kRelayedAnswer:
+    case FourSeatMoveKind::kRemoteAnswer:
+    case FourSeatMoveKind::kReportedPass:
+        return ApplyBiddingStep(move);
     case FourSeatMoveKind::kCard:
         return ApplyCard(move);
     case FourSeatMoveKind::kAnnouncement:
@@ -700,13 +716,6 @@ void FourSeatTableFlow::AskQuestion(bool personsPassed) {
         rounds->StartAsking(personsPassed);
 }
 
-bool FourSeatTableFlow::TakeReportedPass(int seat, std::vector<FourSeatEvent>& stepEvents) {
-    if (!rounds || !rounds->TakeReportedPass(seat, stepEvents))
-        return false;
-    BookIfUnplayed();
-    return true;
-}
-
 FourSeatPlayEnd FourSeatTableFlow::PlayComputerAnswers(FourSeatAnswerListener& listener) {
     ComputerAnswers answers(listener);
     return PlayUntil(answers);
@@ -741,57 +750,108 @@ DoppelkopfRounds* FourSeatTableFlow::DoppelkopfSteps() const {
     return dynamic_cast<DoppelkopfRounds*>(rounds);
 }
 
-template <class Result, class Step>
-Result FourSeatTableFlow::StepDoppelkopfRounds(Result refused, Step step) {
+// The steps whose rule the controller judges as it takes them (the game named, the cards
+// given back, the exchange's outcome) are told due by where the deal stands: before play,
+// with rounds that have the step.
+bool FourSeatTableFlow::IsBiddingStepDue(const FourSeatMove& move) const {
+    if (!table || !table->player || booked || table->playStarted || !rounds)
+        return false;
+    if (move.kind == FourSeatMoveKind::kReportedPass)
+        return IsSeat(move.seat);
+    if (!DoppelkopfSteps())
+        return false;
+    switch (move.kind) {
+    case FourSeatMoveKind::kContinue:
+    case FourSeatMoveKind::kOwedSolo:
+        return true;
+    default:
+        return IsSeat(move.seat);
+    }
+}
+
+bool FourSeatTableFlow::ApplyBiddingStep(const FourSeatMove& move) {
+    if (!IsBiddingStepDue(move))
+        return false;
+    bool taken = false;
+    switch (move.kind) {
+    case FourSeatMoveKind::kGameChoice:
+        taken = ChooseGame(move);
+        break;
+    case FourSeatMoveKind::kExchange:
+        taken = HandOverCards(move);
+        break;
+    case FourSeatMoveKind::kContinue:
+        taken = StepAfterRound();
+        break;
+    case FourSeatMoveKind::kOwedSolo:
+        taken = BeginOwedSolo();
+        break;
+    case FourSeatMoveKind::kRelayedAnswer:
+        taken = ApplyRelayed(move);
+        break;
+    case FourSeatMoveKind::kRemoteAnswer:
+        taken = TakeRemoteAnswer(move);
+        break;
+    case FourSeatMoveKind::kReportedPass:
+        taken = TakeReportedPass(move);
+        break;
+    default:
+        break;
+    }
+    if (!taken)
+        return false; // a step refused changed nothing
+    BookIfUnplayed();
+    return true;
+}
+
+bool FourSeatTableFlow::BeginOwedSolo() {
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    const int seat = steps ? steps->BeginOwedSolo() : -1;
+    if (!IsSeat(seat))
+        return false;
+    Note(FourSeatEventKind::kOwedSolo, seat, 0);
+    return true;
+}
+
+bool FourSeatTableFlow::StepAfterRound() {
     DoppelkopfRounds* steps = DoppelkopfSteps();
     if (!steps)
-        return refused;
-    const Result result = step(*steps);
-    if constexpr (std::is_same_v<Result, bool>) {
-        if (!result)
-            return false; // a step that refused changed nothing
-    }
-    BookIfUnplayed();
-    return result;
+        return false;
+    int partner = -1;
+    const DoppelkopfStep step = steps->StepAfterRound(&partner, events);
+    Note(FourSeatEventKind::kRoundStepped, partner, static_cast<int>(step));
+    return true;
 }
 
-int FourSeatTableFlow::BeginOwedSolo() {
-    return StepDoppelkopfRounds(-1, [](DoppelkopfRounds& steps) { return steps.BeginOwedSolo(); });
+bool FourSeatTableFlow::ChooseGame(const FourSeatMove& move) {
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    if (!steps)
+        return false;
+    int partner = -1;
+    const DoppelkopfChoice choice = steps->ChooseGame(move, &partner, events);
+    if (choice == DoppelkopfChoice::kRefused)
+        return false;
+    Note(FourSeatEventKind::kGameNamed, partner, static_cast<int>(choice));
+    return true;
 }
 
-DoppelkopfStep FourSeatTableFlow::StepAfterRound(int* partner,
-                                                 std::vector<FourSeatEvent>& stepEvents) {
-    *partner = -1;
-    return StepDoppelkopfRounds(DoppelkopfStep::kRefused, [&](DoppelkopfRounds& steps) {
-        return steps.StepAfterRound(partner, stepEvents);
-    });
+bool FourSeatTableFlow::HandOverCards(const FourSeatMove& move) {
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    return steps && steps->HandOverCards(move, events);
 }
 
-DoppelkopfChoice FourSeatTableFlow::ChooseGame(const FourSeatMove& move, int* partner,
-                                               std::vector<FourSeatEvent>& stepEvents) {
-    *partner = -1;
-    return StepDoppelkopfRounds(DoppelkopfChoice::kRefused, [&](DoppelkopfRounds& steps) {
-        return steps.ChooseGame(move, partner, stepEvents);
-    });
+bool FourSeatTableFlow::ApplyRelayed(const FourSeatMove& move) {
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    return steps && steps->ApplyRelayed(FourSeatMove::Answer(move.seat, move.value), events);
 }
 
-bool FourSeatTableFlow::HandOverCards(const FourSeatMove& move,
-                                      std::vector<FourSeatEvent>& stepEvents) {
-    return StepDoppelkopfRounds(
-        false, [&](DoppelkopfRounds& steps) { return steps.HandOverCards(move, stepEvents); });
+bool FourSeatTableFlow::TakeRemoteAnswer(const FourSeatMove& move) {
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    return steps && steps->TakeRemoteAnswer(move.question, move.seat, move.value, events);
 }
 
-bool FourSeatTableFlow::ApplyRelayed(const FourSeatMove& move,
-                                     std::vector<FourSeatEvent>& stepEvents) {
-    return StepDoppelkopfRounds(
-        false, [&](DoppelkopfRounds& steps) { return steps.ApplyRelayed(move, stepEvents); });
-}
-
-bool FourSeatTableFlow::TakeRemoteAnswer(int question, int seat, int answer,
-                                         std::vector<FourSeatEvent>& stepEvents) {
-    return StepDoppelkopfRounds(false, [&](DoppelkopfRounds& steps) {
-        return steps.TakeRemoteAnswer(question, seat, answer, stepEvents);
-    });
+bool FourSeatTableFlow::TakeReportedPass(const FourSeatMove& move) {
+    return rounds && rounds->TakeReportedPass(move.seat, events);
 }
 
 int FourSeatTableFlow::ReportSeatAnswer(int seat) {

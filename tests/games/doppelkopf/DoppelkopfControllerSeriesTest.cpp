@@ -27,6 +27,7 @@
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfReference.h"
 #include "games/doppelkopf/DoppelkopfRounds.h"
+#include "games/doppelkopf/DoppelkopfFlowSteps.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/FourSeatAskingRounds.h"
@@ -253,9 +254,8 @@ class Series : public series::Driver {
         }
         CheckStep();
         for (int steps = 0; steps < 8; ++steps) {
-            std::vector<FourSeatEvent> events;
             int partner = -1;
-            const DoppelkopfStep step = flow.StepAfterRound(&partner, events);
+            const DoppelkopfStep step = dk_flow_steps::Continue(flow, &partner);
             CheckStep();
             const int phase = table->biddingPhase;
             if (step == DoppelkopfStep::kSettled) {
@@ -353,10 +353,9 @@ class Series : public series::Driver {
     // Clubs Queens are refused, then one of the twelve solos or the marriage is played.
     void NameHumanGame() {
         auto choose = [&](GameTypeWord word, int suit) {
-            std::vector<FourSeatEvent> events;
             int partner = -1;
-            return flow.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(word), suit),
-                                     &partner, events);
+            return dk_flow_steps::NameGame(
+                flow, FourSeatMove::Choice(0, static_cast<int>(word), suit), &partner);
         };
         if (choose(kWordNormal | kWordSuitSolo, 0) != DoppelkopfChoice::kRefused)
             Fail("two games named at once were taken");
@@ -507,8 +506,7 @@ class Series : public series::Driver {
             return false;
         }
         int partner = -1;
-        std::vector<FourSeatEvent> events;
-        const DoppelkopfStep step = flow.StepAfterRound(&partner, events);
+        const DoppelkopfStep step = dk_flow_steps::Continue(flow, &partner);
         CheckStep();
         if (step == DoppelkopfStep::kCardsExchanged) {
             ++paths["exchange taken"];
@@ -517,14 +515,14 @@ class Series : public series::Driver {
             FourSeatMove bad{FourSeatMoveKind::kExchange, 0, table->exchangeCount};
             const auto handBefore =
                 std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12);
-            if (table->exchangeCount > 0 && flow.HandOverCards(bad, events))
+            if (table->exchangeCount > 0 && flow.Apply(bad))
                 Fail("cards not held were taken in the exchange");
             if (std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12) != handBefore)
                 Fail("a refused exchange changed the hand");
             FourSeatMove give{FourSeatMoveKind::kExchange, 0, table->exchangeCount};
             for (int i = 0; i < table->exchangeCount; ++i)
                 give.cards[i] = G().seats[0].hand[i];
-            if (!flow.HandOverCards(give, events))
+            if (!flow.Apply(give))
                 Fail("the human's cards were refused");
             ++paths["exchange taken by the human"];
         } else if (step == DoppelkopfStep::kNobodyPickedUp) {

@@ -402,8 +402,8 @@ TEST(SchafkopfDealBooking, TheComputerSeatsAnswerUpToThePersonsTurn) {
     }
 }
 
-// The Doppelkopf bidding's own steps asked of a Schafkopf table's flow are refused: the
-// partner left at none, no event, the question, the seat to move and the bids as they were,
+// The Doppelkopf bidding's own steps asked of a Schafkopf table's flow through the door are
+// refused: no event, the question, the seat to move and the bids as they were,
 // nothing booked. The Schafkopf steps (the owed solo named, the end of the bidding) go
 // through the same flow; the owed solo is no step of a Doppelkopf deal.
 TEST(SchafkopfDealBooking, TheDoppelkopfStepsAreRefusedAtASchafkopfTable) {
@@ -420,23 +420,16 @@ TEST(SchafkopfDealBooking, TheDoppelkopfStepsAreRefusedAtASchafkopfTable) {
     for (int seat = 0; seat < 4; ++seat)
         bids[seat] = static_cast<std::int16_t>(t.table->GetBid(seat));
 
-    std::vector<FourSeatEvent> events;
-    int partner = 7;
-    EXPECT_EQ(t.flow.StepAfterRound(&partner, events), DoppelkopfStep::kRefused);
-    EXPECT_EQ(partner, -1);
-    partner = 7;
-    EXPECT_EQ(t.flow.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(kWordNormal), 0),
-                                &partner, events),
-              DoppelkopfChoice::kRefused);
-    EXPECT_EQ(partner, -1);
     FourSeatMove give{FourSeatMoveKind::kExchange, 0, 1};
     give.cards[0] = t.table->hands[0];
-    EXPECT_FALSE(t.flow.HandOverCards(give, events));
-    EXPECT_FALSE(t.flow.ApplyRelayed(FourSeatMove::Answer(due, kBidNo), events));
-    EXPECT_FALSE(t.flow.TakeRemoteAnswer(question, due, kBidNo, events));
-    EXPECT_EQ(t.flow.BeginOwedSolo(), -1);
-
-    EXPECT_TRUE(events.empty());
+    for (const FourSeatMove& move :
+         {FourSeatMove::Continue(), FourSeatMove::OwedSolo(), give,
+          FourSeatMove::Choice(0, static_cast<int>(kWordNormal), 0),
+          FourSeatMove::Relayed(due, kBidNo), FourSeatMove::Remote(question, due, kBidNo)}) {
+        SCOPED_TRACE(static_cast<int>(move.kind));
+        EXPECT_FALSE(t.flow.IsLegal(move));
+        EXPECT_FALSE(t.flow.Apply(move));
+    }
     EXPECT_EQ(t.table->biddingPhase, question);
     EXPECT_EQ(t.flow.SeatToMove(), due);
     for (int seat = 0; seat < 4; ++seat)
