@@ -153,8 +153,10 @@ bool FourSeatTableFlow::IsLegal(const FourSeatMove& move) const {
         if (DoppelkopfSteps())
             return IsBiddingStepDue(move);
         return Stage() == FourSeatStage::kBidding && rounds && rounds->IsLegal(move);
+    case FourSeatMoveKind::kAsk:
     case FourSeatMoveKind::kContinue:
     case FourSeatMoveKind::kOwedSolo:
+    case FourSeatMoveKind::kEndBidding:
     case FourSeatMoveKind::kRelayedAnswer:
     case FourSeatMoveKind::kRemoteAnswer:
     case FourSeatMoveKind::kReportedPass:
@@ -308,8 +310,10 @@ bool FourSeatTableFlow::Apply(const FourSeatMove& move) {
             return false;
         BookIfUnplayed();
         return true;
+    case FourSeatMoveKind::kAsk:
     case FourSeatMoveKind::kContinue:
     case FourSeatMoveKind::kOwedSolo:
+    case FourSeatMoveKind::kEndBidding:
     case FourSeatMoveKind::kRelayedAnswer:
     case FourSeatMoveKind::kRemoteAnswer:
     case FourSeatMoveKind::kReportedPass:
@@ -711,35 +715,33 @@ class ComputerAnswers : public FourSeatChooser {
 
 } // namespace
 
-void FourSeatTableFlow::AskQuestion(bool personsPassed) {
-    if (rounds)
-        rounds->StartAsking(personsPassed);
-}
-
 FourSeatPlayEnd FourSeatTableFlow::PlayComputerAnswers(FourSeatAnswerListener& listener) {
     ComputerAnswers answers(listener);
     return PlayUntil(answers);
 }
 
-bool FourSeatTableFlow::NextQuestion() {
-    std::vector<FourSeatEvent> stepEvents;
-    if (!rounds || !rounds->NextQuestion(stepEvents))
-        return false;
-    BookIfUnplayed();
+bool FourSeatTableFlow::Ask(const FourSeatMove& move) {
+    rounds->StartAsking(move.value != 0);
     return true;
 }
 
-bool FourSeatTableFlow::EndBidding() {
-    if (!rounds)
-        return false;
-    const bool plays = rounds->EndBidding();
-    BookIfUnplayed();
-    return plays;
+bool FourSeatTableFlow::NextQuestion() {
+    return rounds->NextQuestion(events);
 }
 
-bool FourSeatTableFlow::NameOwedSolo() {
-    if (!rounds || !rounds->NameOwedSolo())
+bool FourSeatTableFlow::NameOwedSolo(const FourSeatMove& move) {
+    if (!rounds->NameOwedSolo())
         return false;
+    Note(FourSeatEventKind::kOwedSolo, move.seat, 0);
+    return true;
+}
+
+// Always taken: the rounds end their bidding (or answer that no card is played), and the deal
+// they ended unplayed is booked; the outcome is told after the step's own events and before
+// the booking.
+bool FourSeatTableFlow::EndBidding() {
+    const bool plays = rounds->EndBidding();
+    Note(FourSeatEventKind::kBiddingOver, -1, plays ? 1 : 0);
     BookIfUnplayed();
     return true;
 }
@@ -752,20 +754,25 @@ DoppelkopfRounds* FourSeatTableFlow::DoppelkopfSteps() const {
 
 // The steps whose rule the controller judges as it takes them (the game named, the cards
 // given back, the exchange's outcome) are told due by where the deal stands: before play,
-// with rounds that have the step.
+// with rounds that have the step. The asking and the end of the bidding are every line's
+// and are taken whenever the flow has rounds (an end asked again after the deal ended its
+// bidding answers that no card is played).
 bool FourSeatTableFlow::IsBiddingStepDue(const FourSeatMove& move) const {
-    if (!table || !table->player || booked || table->playStarted || !rounds)
+    if (!table || !table->player || !rounds)
         return false;
-    if (move.kind == FourSeatMoveKind::kReportedPass)
-        return IsSeat(move.seat);
-    if (!DoppelkopfSteps())
+    if (move.kind == FourSeatMoveKind::kAsk || move.kind == FourSeatMoveKind::kEndBidding)
+        return true;
+    if (booked || table->playStarted)
         return false;
     switch (move.kind) {
-    case FourSeatMoveKind::kContinue:
-    case FourSeatMoveKind::kOwedSolo:
-        return true;
-    default:
+    case FourSeatMoveKind::kReportedPass:
         return IsSeat(move.seat);
+    case FourSeatMoveKind::kContinue:
+        return true;
+    case FourSeatMoveKind::kOwedSolo:
+        return DoppelkopfSteps() || IsSeat(move.seat);
+    default:
+        return DoppelkopfSteps() && IsSeat(move.seat);
     }
 }
 
@@ -780,12 +787,16 @@ bool FourSeatTableFlow::ApplyBiddingStep(const FourSeatMove& move) {
     case FourSeatMoveKind::kExchange:
         taken = HandOverCards(move);
         break;
+    case FourSeatMoveKind::kAsk:
+        return Ask(move); // the asking books nothing
     case FourSeatMoveKind::kContinue:
-        taken = StepAfterRound();
+        taken = DoppelkopfSteps() ? StepAfterRound() : NextQuestion();
         break;
     case FourSeatMoveKind::kOwedSolo:
-        taken = BeginOwedSolo();
+        taken = DoppelkopfSteps() ? BeginOwedSolo() : NameOwedSolo(move);
         break;
+    case FourSeatMoveKind::kEndBidding:
+        return EndBidding(); // books the deal it ends unplayed itself
     case FourSeatMoveKind::kRelayedAnswer:
         taken = ApplyRelayed(move);
         break;

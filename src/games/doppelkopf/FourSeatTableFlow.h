@@ -89,26 +89,11 @@ class FourSeatTableFlow {
     bool Apply(const FourSeatMove& move);
     int LastCardAnswer() const { return lastCardAnswer; }
     // --- the bidding at a table a person sits at ---
-    // The line's current question is put to the seats afresh (a question that opens, a table
-    // shown again): they answer from its first seat. personsPassed: at a table whose order
-    // another keeps, the persons' seats passed before the asking (their relays reported it).
-    void AskQuestion(bool personsPassed = false);
     // The computer seats answer the question in turn, each by its own judgement, until a
     // person's answer is due, the round is over or the listener stops them (PlayUntil with the
     // computer for the computer seats); the listener hears of each answer before and after it
     // is given.
     FourSeatPlayEnd PlayComputerAnswers(FourSeatAnswerListener& listener);
-    // The table's "Continue" once a round is over: the bidding goes on to the line's next
-    // question (a deal the step ends without play is booked); false when there is none to go
-    // on to.
-    bool NextQuestion();
-    // The bidding is over: play starts (true), or the deal ends unplayed (false), booked as it
-    // ends. False as well without rounds, whose end of the bidding is the controller's own.
-    bool EndBidding();
-    // A Schafkopf deal in the series' last round whose required solo the table's person owes:
-    // the person names it, the asking skipped. False when the rounds have no such step.
-    bool NameOwedSolo();
-
     // The seat's word as its answer to the current question stands, for a director that
     // reports the seats in its own order (a computer seat not yet asked this deal decides it
     // now); 0 when the rounds are not Doppelkopf's.
@@ -222,6 +207,11 @@ class FourSeatTableFlow {
     bool ApplyRelayed(const FourSeatMove& move);
     bool TakeRemoteAnswer(const FourSeatMove& move);
     bool TakeReportedPass(const FourSeatMove& move);
+    // The steps every line's rounds have.
+    bool Ask(const FourSeatMove& move);
+    bool NextQuestion();
+    bool NameOwedSolo(const FourSeatMove& move);
+    bool EndBidding();
     // With a maker: the rounds the flow keeps are made anew over the controller.
     void MakeKeptRounds();
     bool InTrickPlay() const;

@@ -25,8 +25,11 @@ enum class FourSeatMoveKind : std::uint8_t {
     kGiveUp,       // value: kGiveUpPlain, kGiveUpAlone or kGiveUpMisplay
     kConcede,      // value: the claiming seat whose claim the seat gives up to
     // --- the bidding's steps between the answers ---
+    kAsk,           // the current question is put to the seats afresh; value: 1 the persons'
+                    // seats passed before the asking (their relays reported it)
     kContinue,      // the table's "Continue" once a round is over: the bidding steps on
     kOwedSolo,      // the series' last round: the required solo a seat owes is its game
+    kEndBidding,    // the bidding is over: play starts, or the deal ends unplayed
     kRelayedAnswer, // value: the answer word (a table whose order another keeps; the host judges)
     kRemoteAnswer,  // value: the answer; question: the question the seat was given it in
     kReportedPass,  // a person's pass to the deal's first question, reported before the asking
@@ -82,7 +85,11 @@ struct FourSeatMove {
             move.cards[i] = given[i];
         return move;
     }
+    static FourSeatMove Ask(bool personsPassed = false) {
+        return {FourSeatMoveKind::kAsk, -1, personsPassed ? 1 : 0};
+    }
     static FourSeatMove Continue() { return {FourSeatMoveKind::kContinue}; }
+    static FourSeatMove EndBidding() { return {FourSeatMoveKind::kEndBidding}; }
     static FourSeatMove OwedSolo(int seat = -1) { return {FourSeatMoveKind::kOwedSolo, seat}; }
     static FourSeatMove Relayed(int seat, int word) {
         return {FourSeatMoveKind::kRelayedAnswer, seat, word};
@@ -110,6 +117,7 @@ enum class FourSeatEventKind : std::uint8_t {
     kRoundStepped, // a Continue; seat: the seat that picked up (-1 none); value: the line's step
     kGameNamed,    // a game choice; seat: the seat that picked up (-1 none); value: its outcome
     kOwedSolo,     // seat: the seat whose owed required solo the bidding went to
+    kBiddingOver,  // value: 1 play starts, 0 the deal ends unplayed
 };
 
 struct FourSeatEvent {

@@ -264,7 +264,7 @@ class Series : public series::Driver {
             }
             if (step == DoppelkopfStep::kThrownIn) {
                 ++paths["throw-in"];
-                flow.EndBidding();
+                flow.Apply(FourSeatMove::EndBidding());
                 if (G().trickNumber != 0 || G().gameType.word != kModThrowIn)
                     Fail("a throw-in started play");
                 return false;
@@ -297,7 +297,7 @@ class Series : public series::Driver {
     // only click what is shown. After a computer seat's solo settled the question the person
     // is asked nothing.
     void AnswerYesNo(int word) {
-        flow.AskQuestion();
+        flow.Apply(FourSeatMove::Ask());
         AnswerComputerSeats();
         const bool offered =
             flow.SeatToMove() == 0 && flow.IsLegal(FourSeatMove::Answer(0, word));
@@ -325,7 +325,7 @@ class Series : public series::Driver {
 
     // The reservations question, seat by seat from the trick leader; false when it stopped.
     bool AnswerReservations() {
-        flow.AskQuestion();
+        flow.Apply(FourSeatMove::Ask());
         for (int moves = 0; flow.SeatToMove() >= 0; ++moves) {
             const int seat = flow.SeatToMove();
             if (moves >= 4 || flow.Stage() != FourSeatStage::kBidding) {
@@ -375,7 +375,7 @@ class Series : public series::Driver {
     }
 
     void Start() {
-        flow.EndBidding();
+        flow.Apply(FourSeatMove::EndBidding());
         CheckStart();
     }
 
@@ -416,7 +416,7 @@ class Series : public series::Driver {
     // play move through the flow's rounds as the table's do, one seat's answer (or the step
     // after a round) at a time; the series checks each step. True when cards are played.
     bool ReserveThroughFlow() {
-        flow.AskQuestion();
+        flow.Apply(FourSeatMove::Ask());
         const std::size_t eventsBefore = flow.Events().size();
         BiddingSeats seats{*this};
         switch (flow.PlayUntil(seats, kMaxBiddingMoves + 1)) {
@@ -494,7 +494,7 @@ class Series : public series::Driver {
         CheckExchangeCount();
         // The person's answer is drawn whether its turn comes or not.
         const int word = Coin(40) ? kDkAnswerYes : kDkAnswerNo;
-        flow.AskQuestion();
+        flow.Apply(FourSeatMove::Ask());
         AnswerComputerSeats();
         if (flow.SeatToMove() == 0) {
             if (!flow.Apply(FourSeatMove::Answer(0, word)))

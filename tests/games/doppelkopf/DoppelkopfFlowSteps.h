@@ -1,4 +1,4 @@
-// The Doppelkopf bidding's steps taken through the table flow's door, each answering where it
+// The bidding's steps taken through the four-seat table flow's door, each answering where it
 // led as the flow tells it in its events (kRefused when the door refused the step).
 #pragma once
 
@@ -44,6 +44,15 @@ inline int BeginOwedSolo(FourSeatTableFlow& flow) {
         return -1;
     const FourSeatEvent* owed = FindEvent(flow.Events(), told, FourSeatEventKind::kOwedSolo);
     return owed ? owed->seat : -1;
+}
+
+// The end of the bidding: whether play starts (false as well when the door refused it).
+inline bool EndBidding(FourSeatTableFlow& flow) {
+    const std::size_t told = flow.Events().size();
+    if (!flow.Apply(FourSeatMove::EndBidding()))
+        return false;
+    const FourSeatEvent* over = FindEvent(flow.Events(), told, FourSeatEventKind::kBiddingOver);
+    return over && over->value != 0;
 }
 
 } // namespace dk_flow_steps

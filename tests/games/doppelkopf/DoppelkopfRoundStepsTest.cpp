@@ -373,7 +373,7 @@ TEST_F(DoppelkopfRoundStepsTest, AThrowInNamedThroughTheFlowIsBookedOnce) {
     EXPECT_EQ(BookedEvents(flow), 1);
     EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
     const std::int32_t listedOnce = GameListHead(table->gameListHandle)->count;
-    EXPECT_FALSE(flow.EndBidding()) << "no card of a thrown-in deal is played";
+    EXPECT_FALSE(dk_flow_steps::EndBidding(flow)) << "no card of a thrown-in deal is played";
     EXPECT_FALSE(flow.BookDeal().gameBooked);
     EXPECT_EQ(BookedEvents(flow), 1);
     EXPECT_EQ(GameListHead(table->gameListHandle)->count, listedOnce);
@@ -421,7 +421,7 @@ TEST_F(DoppelkopfRoundStepsTest, AnExchangeNobodyTakesIsBookedOnceWhereItEndsThe
             EXPECT_EQ(BookedEvents(flow), 1);
             continue;
         }
-        EXPECT_TRUE(flow.EndBidding()) << "the normal game is played";
+        EXPECT_TRUE(dk_flow_steps::EndBidding(flow)) << "the normal game is played";
         EXPECT_EQ(flow.Stage(), FourSeatStage::kTrickPlay);
         EXPECT_FALSE(flow.IsBooked());
     }
@@ -438,7 +438,8 @@ TEST_F(DoppelkopfRoundStepsTest, AFlowWithoutDoppelkopfRoundsRefusesTheirSteps) 
     const std::vector<std::uint8_t> hand(table->hands, table->hands + 12);
     const std::uint8_t given[2] = {table->hands[0], table->hands[1]};
     for (const FourSeatMove& move :
-         {FourSeatMove::Continue(), FourSeatMove::OwedSolo(),
+         {FourSeatMove::Ask(), FourSeatMove::Continue(), FourSeatMove::OwedSolo(0),
+          FourSeatMove::EndBidding(),
           FourSeatMove::Choice(0, static_cast<int>(kWordSuitSolo), kHearts),
           FourSeatMove::Exchange(0, given, 2), FourSeatMove::Relayed(0, kDkAnswerReservation),
           FourSeatMove::Remote(kDkPhaseReservations, 1, static_cast<int>(kWordMarriage)),
@@ -447,8 +448,6 @@ TEST_F(DoppelkopfRoundStepsTest, AFlowWithoutDoppelkopfRoundsRefusesTheirSteps) 
         EXPECT_FALSE(flow.IsLegal(move));
         EXPECT_FALSE(flow.Apply(move));
     }
-    EXPECT_FALSE(flow.EndBidding());
-    EXPECT_FALSE(flow.NameOwedSolo());
     EXPECT_EQ(table->biddingPhase, phase);
     EXPECT_EQ(std::vector<std::int16_t>(table->bids, table->bids + 4), bids);
     EXPECT_EQ(std::vector<std::uint8_t>(table->hands, table->hands + 12), hand);

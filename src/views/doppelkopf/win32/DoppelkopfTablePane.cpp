@@ -153,7 +153,7 @@ void DoppelkopfTablePane::StartPlay() {
 
 // The bidding is over: play starts, or the deal thrown in ends (the flow books it).
 void DoppelkopfTablePane::SettleReservations() {
-    RoundsFlow().EndBidding();
+    RoundsFlow().Apply(FourSeatMove::EndBidding());
 }
 
 void DoppelkopfTablePane::ClearPickUpMark() {
