@@ -169,7 +169,7 @@ bool SkatTablePane::DeclareHumansGame(SentDeclaration* sent) {
     const int word = ReadDeclaration();
     std::int16_t a = 0, b = 0;
     skat->GetSkatCards(&a, &b);
-    const bool hand = skat->IsHandGame();
+    const bool hand = Shown().IsHandGame();
     if (!hand) {
         a = skatMarks[0];
         b = skatMarks[1];
@@ -835,7 +835,7 @@ void SkatTablePane::Suggest() {
         }
         if (chosen <= 0)
             ShowDeclaration(word);
-        if (skat->IsHandGame() || (word & kDeclHandGameMask))
+        if (Shown().IsHandGame() || (word & kDeclHandGameMask))
             return;
         ClearSkatMarks(1);
         std::uint8_t row[10] = {};
