@@ -125,7 +125,7 @@ DealStart BidDirectorTable(FourSeatTableFlow& flow, int gameKind, bool personsPa
     DoppelkopfController* table = flow.Controller();
     if (!table || !flow.Rounds())
         return DealStart::kSkip;
-    flow.AskQuestion(personsPassed);
+    flow.Apply(FourSeatMove::Ask(personsPassed));
     const bool schafkopf = GameKindOf(gameKind) == GameKind::kSchafkopf &&
                            dynamic_cast<SchafkopfController*>(table) != nullptr;
     if (!BidComputerSeats(flow) || (schafkopf && AllPassed(*table)))

@@ -138,8 +138,7 @@ void FourPlayerDirector::ReceiveSeatSignal(int player, int signal) {
         }
         // The deal's rounds take the person's pass; at Schafkopf they ask the computer seats
         // once every person has passed.
-        std::vector<FourSeatEvent> events;
-        FlowOf(*row).TakeReportedPass(seat, events);
+        FlowOf(*row).Apply(FourSeatMove::ReportedPass(seat));
         row->reported[seat] = 1;
         row->announced = 0; // the next step tells the other seats' answers
         return;

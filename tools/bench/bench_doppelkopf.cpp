@@ -88,7 +88,7 @@ Run PlayDeals(long deals, bool randomSeats) {
         const Clock::time_point dealStart = Clock::now();
         // The deal through the table's flow, its bidding rounds asking from the first question.
         flow.Deal(false);
-        flow.AskQuestion();
+        flow.Apply(FourSeatMove::Ask());
         if (!bench::PlayFourSeatDeal(flow, randomSeats, draws, run.cardTimes, run.played).complete)
             return run;
         // The trick that decided a game booked it; the bidding's step that ended a deal before

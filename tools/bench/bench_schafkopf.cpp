@@ -113,7 +113,7 @@ Run PlayDeals(long deals, bool randomSeats) {
         const Clock::time_point dealStart = Clock::now();
         // The deal through the table's flow, its bidding rounds asking from the first question.
         flow.Deal(false);
-        flow.AskQuestion();
+        flow.Apply(FourSeatMove::Ask());
         const bench::FourSeatDealPlayed deal =
             bench::PlayFourSeatDeal(flow, randomSeats, draws, run.cardTimes, run.played);
         if (!deal.complete)

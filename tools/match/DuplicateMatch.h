@@ -139,7 +139,7 @@ struct SchafkopfTable {
     Player& Game() { return *table.Game(); }
     SchafkopfRounds& Rounds() { return static_cast<SchafkopfRounds&>(*flow.Rounds()); }
     // A new deal's bidding opens: its first question is put to the seats.
-    void OpenBidding() { flow.AskQuestion(); }
+    void OpenBidding() { flow.Apply(FourSeatMove::Ask()); }
     // The whole bidding of the four computer seats through the rounds, for a driver that runs
     // the cards only; false when no game is played.
     bool Reserve() {
@@ -174,7 +174,7 @@ struct DoppelkopfTable {
     Player& Game() { return *static_cast<Player*>(table.player); }
     DoppelkopfRounds& Rounds() { return static_cast<DoppelkopfRounds&>(*flow.Rounds()); }
     // A new deal's reservations are asked from its leader.
-    void OpenBidding() { flow.AskQuestion(); }
+    void OpenBidding() { flow.Apply(FourSeatMove::Ask()); }
     // The whole bidding of the four computer seats through the rounds, for a driver that runs
     // the cards only; false when no game is played (a throw-in or an exchange, which these
     // rules do not deal).

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 
 #include "engine/ComputerPlayer.h"
 #include "games/doppelkopf/DoppelkopfController.h"
@@ -148,9 +147,20 @@ bool FourSeatTableFlow::IsLegalCard(const FourSeatMove& move) const {
 bool FourSeatTableFlow::IsLegal(const FourSeatMove& move) const {
     switch (move.kind) {
     case FourSeatMoveKind::kAnswer:
+        return Stage() == FourSeatStage::kBidding && rounds && rounds->IsLegal(move);
     case FourSeatMoveKind::kGameChoice:
     case FourSeatMoveKind::kExchange:
+        if (DoppelkopfSteps())
+            return IsBiddingStepDue(move);
         return Stage() == FourSeatStage::kBidding && rounds && rounds->IsLegal(move);
+    case FourSeatMoveKind::kAsk:
+    case FourSeatMoveKind::kContinue:
+    case FourSeatMoveKind::kOwedSolo:
+    case FourSeatMoveKind::kEndBidding:
+    case FourSeatMoveKind::kRelayedAnswer:
+    case FourSeatMoveKind::kRemoteAnswer:
+    case FourSeatMoveKind::kReportedPass:
+        return IsBiddingStepDue(move);
     case FourSeatMoveKind::kCard:
         return IsLegalCard(move);
     case FourSeatMoveKind::kAnnouncement:
@@ -294,10 +304,20 @@ bool FourSeatTableFlow::Apply(const FourSeatMove& move) {
     case FourSeatMoveKind::kAnswer:
     case FourSeatMoveKind::kGameChoice:
     case FourSeatMoveKind::kExchange:
+        if (move.kind != FourSeatMoveKind::kAnswer && DoppelkopfSteps())
+            return ApplyBiddingStep(move);
         if (Stage() != FourSeatStage::kBidding || !rounds || !rounds->Apply(move, events))
             return false;
         BookIfUnplayed();
         return true;
+    case FourSeatMoveKind::kAsk:
+    case FourSeatMoveKind::kContinue:
+    case FourSeatMoveKind::kOwedSolo:
+    case FourSeatMoveKind::kEndBidding:
+    case FourSeatMoveKind::kRelayedAnswer:
+    case FourSeatMoveKind::kRemoteAnswer:
+    case FourSeatMoveKind::kReportedPass:
+        return ApplyBiddingStep(move);
     case FourSeatMoveKind::kCard:
         return ApplyCard(move);
     case FourSeatMoveKind::kAnnouncement:
@@ -695,42 +715,33 @@ class ComputerAnswers : public FourSeatChooser {
 
 } // namespace
 
-void FourSeatTableFlow::AskQuestion(bool personsPassed) {
-    if (rounds)
-        rounds->StartAsking(personsPassed);
-}
-
-bool FourSeatTableFlow::TakeReportedPass(int seat, std::vector<FourSeatEvent>& stepEvents) {
-    if (!rounds || !rounds->TakeReportedPass(seat, stepEvents))
-        return false;
-    BookIfUnplayed();
-    return true;
-}
-
 FourSeatPlayEnd FourSeatTableFlow::PlayComputerAnswers(FourSeatAnswerListener& listener) {
     ComputerAnswers answers(listener);
     return PlayUntil(answers);
 }
 
-bool FourSeatTableFlow::NextQuestion() {
-    std::vector<FourSeatEvent> stepEvents;
-    if (!rounds || !rounds->NextQuestion(stepEvents))
-        return false;
-    BookIfUnplayed();
+bool FourSeatTableFlow::Ask(const FourSeatMove& move) {
+    rounds->StartAsking(move.value != 0);
     return true;
 }
 
-bool FourSeatTableFlow::EndBidding() {
-    if (!rounds)
-        return false;
-    const bool plays = rounds->EndBidding();
-    BookIfUnplayed();
-    return plays;
+bool FourSeatTableFlow::NextQuestion() {
+    return rounds->NextQuestion(events);
 }
 
-bool FourSeatTableFlow::NameOwedSolo() {
-    if (!rounds || !rounds->NameOwedSolo())
+bool FourSeatTableFlow::NameOwedSolo(const FourSeatMove& move) {
+    if (!rounds->NameOwedSolo())
         return false;
+    Note(FourSeatEventKind::kOwedSolo, move.seat, 0);
+    return true;
+}
+
+// Always taken: the rounds end their bidding (or answer that no card is played), and the deal
+// they ended unplayed is booked; the outcome is told after the step's own events and before
+// the booking.
+bool FourSeatTableFlow::EndBidding() {
+    const bool plays = rounds->EndBidding();
+    Note(FourSeatEventKind::kBiddingOver, -1, plays ? 1 : 0);
     BookIfUnplayed();
     return true;
 }
@@ -741,57 +752,117 @@ DoppelkopfRounds* FourSeatTableFlow::DoppelkopfSteps() const {
     return dynamic_cast<DoppelkopfRounds*>(rounds);
 }
 
-template <class Result, class Step>
-Result FourSeatTableFlow::StepDoppelkopfRounds(Result refused, Step step) {
+// The steps whose rule the controller judges as it takes them (the game named, the cards
+// given back, the exchange's outcome) are told due by where the deal stands: before play,
+// with rounds that have the step. The asking and the end of the bidding are every line's
+// and are taken whenever the flow has rounds (an end asked again after the deal ended its
+// bidding answers that no card is played).
+bool FourSeatTableFlow::IsBiddingStepDue(const FourSeatMove& move) const {
+    if (!table || !table->player || !rounds)
+        return false;
+    if (move.kind == FourSeatMoveKind::kAsk || move.kind == FourSeatMoveKind::kEndBidding)
+        return true;
+    if (booked || table->playStarted)
+        return false;
+    switch (move.kind) {
+    case FourSeatMoveKind::kReportedPass:
+        return IsSeat(move.seat);
+    case FourSeatMoveKind::kContinue:
+        return true;
+    case FourSeatMoveKind::kOwedSolo:
+        return DoppelkopfSteps() || IsSeat(move.seat);
+    default:
+        return DoppelkopfSteps() && IsSeat(move.seat);
+    }
+}
+
+bool FourSeatTableFlow::ApplyBiddingStep(const FourSeatMove& move) {
+    if (!IsBiddingStepDue(move))
+        return false;
+    bool taken = false;
+    switch (move.kind) {
+    case FourSeatMoveKind::kGameChoice:
+        taken = ChooseGame(move);
+        break;
+    case FourSeatMoveKind::kExchange:
+        taken = HandOverCards(move);
+        break;
+    case FourSeatMoveKind::kAsk:
+        return Ask(move); // the asking books nothing
+    case FourSeatMoveKind::kContinue:
+        taken = DoppelkopfSteps() ? StepAfterRound() : NextQuestion();
+        break;
+    case FourSeatMoveKind::kOwedSolo:
+        taken = DoppelkopfSteps() ? BeginOwedSolo() : NameOwedSolo(move);
+        break;
+    case FourSeatMoveKind::kEndBidding:
+        return EndBidding(); // books the deal it ends unplayed itself
+    case FourSeatMoveKind::kRelayedAnswer:
+        taken = ApplyRelayed(move);
+        break;
+    case FourSeatMoveKind::kRemoteAnswer:
+        taken = TakeRemoteAnswer(move);
+        break;
+    case FourSeatMoveKind::kReportedPass:
+        taken = TakeReportedPass(move);
+        break;
+    default:
+        break;
+    }
+    if (!taken)
+        return false; // a step refused changed nothing
+    BookIfUnplayed();
+    return true;
+}
+
+bool FourSeatTableFlow::BeginOwedSolo() {
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    const int seat = steps ? steps->BeginOwedSolo() : -1;
+    if (!IsSeat(seat))
+        return false;
+    Note(FourSeatEventKind::kOwedSolo, seat, 0);
+    return true;
+}
+
+bool FourSeatTableFlow::StepAfterRound() {
     DoppelkopfRounds* steps = DoppelkopfSteps();
     if (!steps)
-        return refused;
-    const Result result = step(*steps);
-    if constexpr (std::is_same_v<Result, bool>) {
-        if (!result)
-            return false; // a step that refused changed nothing
-    }
-    BookIfUnplayed();
-    return result;
+        return false;
+    int partner = -1;
+    const DoppelkopfStep step = steps->StepAfterRound(&partner, events);
+    Note(FourSeatEventKind::kRoundStepped, partner, static_cast<int>(step));
+    return true;
 }
 
-int FourSeatTableFlow::BeginOwedSolo() {
-    return StepDoppelkopfRounds(-1, [](DoppelkopfRounds& steps) { return steps.BeginOwedSolo(); });
+bool FourSeatTableFlow::ChooseGame(const FourSeatMove& move) {
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    if (!steps)
+        return false;
+    int partner = -1;
+    const DoppelkopfChoice choice = steps->ChooseGame(move, &partner, events);
+    if (choice == DoppelkopfChoice::kRefused)
+        return false;
+    Note(FourSeatEventKind::kGameNamed, partner, static_cast<int>(choice));
+    return true;
 }
 
-DoppelkopfStep FourSeatTableFlow::StepAfterRound(int* partner,
-                                                 std::vector<FourSeatEvent>& stepEvents) {
-    *partner = -1;
-    return StepDoppelkopfRounds(DoppelkopfStep::kRefused, [&](DoppelkopfRounds& steps) {
-        return steps.StepAfterRound(partner, stepEvents);
-    });
+bool FourSeatTableFlow::HandOverCards(const FourSeatMove& move) {
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    return steps && steps->HandOverCards(move, events);
 }
 
-DoppelkopfChoice FourSeatTableFlow::ChooseGame(const FourSeatMove& move, int* partner,
-                                               std::vector<FourSeatEvent>& stepEvents) {
-    *partner = -1;
-    return StepDoppelkopfRounds(DoppelkopfChoice::kRefused, [&](DoppelkopfRounds& steps) {
-        return steps.ChooseGame(move, partner, stepEvents);
-    });
+bool FourSeatTableFlow::ApplyRelayed(const FourSeatMove& move) {
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    return steps && steps->ApplyRelayed(FourSeatMove::Answer(move.seat, move.value), events);
 }
 
-bool FourSeatTableFlow::HandOverCards(const FourSeatMove& move,
-                                      std::vector<FourSeatEvent>& stepEvents) {
-    return StepDoppelkopfRounds(
-        false, [&](DoppelkopfRounds& steps) { return steps.HandOverCards(move, stepEvents); });
+bool FourSeatTableFlow::TakeRemoteAnswer(const FourSeatMove& move) {
+    DoppelkopfRounds* steps = DoppelkopfSteps();
+    return steps && steps->TakeRemoteAnswer(move.question, move.seat, move.value, events);
 }
 
-bool FourSeatTableFlow::ApplyRelayed(const FourSeatMove& move,
-                                     std::vector<FourSeatEvent>& stepEvents) {
-    return StepDoppelkopfRounds(
-        false, [&](DoppelkopfRounds& steps) { return steps.ApplyRelayed(move, stepEvents); });
-}
-
-bool FourSeatTableFlow::TakeRemoteAnswer(int question, int seat, int answer,
-                                         std::vector<FourSeatEvent>& stepEvents) {
-    return StepDoppelkopfRounds(false, [&](DoppelkopfRounds& steps) {
-        return steps.TakeRemoteAnswer(question, seat, answer, stepEvents);
-    });
+bool FourSeatTableFlow::TakeReportedPass(const FourSeatMove& move) {
+    return rounds && rounds->TakeReportedPass(move.seat, events);
 }
 
 int FourSeatTableFlow::ReportSeatAnswer(int seat) {

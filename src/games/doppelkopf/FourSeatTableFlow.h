@@ -66,7 +66,9 @@ class FourSeatTableFlow {
 
     // --- the one door for a person's move ---
     // Whether the move is allowed now; changes nothing. An announcement is the table's own
-    // seat's (seat 0) and a claim is judged when it is made.
+    // seat's (seat 0) and a claim is judged when it is made; so is a step of the bidding whose
+    // rule the controller judges as it takes it (a game named, cards given back, a Continue):
+    // it is told due while the deal is before play and the rounds have the step.
     bool IsLegal(const FourSeatMove& move) const;
     // The moves the seat may make now, each one IsLegal takes: in the bidding the rounds';
     // in the trick play its playable cards, the announcements the game allows it now, its
@@ -87,47 +89,11 @@ class FourSeatTableFlow {
     bool Apply(const FourSeatMove& move);
     int LastCardAnswer() const { return lastCardAnswer; }
     // --- the bidding at a table a person sits at ---
-    // The line's current question is put to the seats afresh (a question that opens, a table
-    // shown again): they answer from its first seat. personsPassed: at a table whose order
-    // another keeps, the persons' seats passed before the asking (their relays reported it).
-    void AskQuestion(bool personsPassed = false);
-    // A person's pass to the deal's first question, reported by the seat's relay before the
-    // asking (a deal it ends without play is booked); false when the rounds do not take it.
-    bool TakeReportedPass(int seat, std::vector<FourSeatEvent>& stepEvents);
     // The computer seats answer the question in turn, each by its own judgement, until a
     // person's answer is due, the round is over or the listener stops them (PlayUntil with the
     // computer for the computer seats); the listener hears of each answer before and after it
     // is given.
     FourSeatPlayEnd PlayComputerAnswers(FourSeatAnswerListener& listener);
-    // The table's "Continue" once a round is over: the bidding goes on to the line's next
-    // question (a deal the step ends without play is booked); false when there is none to go
-    // on to.
-    bool NextQuestion();
-    // The bidding is over: play starts (true), or the deal ends unplayed (false), booked as it
-    // ends. False as well without rounds, whose end of the bidding is the controller's own.
-    bool EndBidding();
-    // A Schafkopf deal in the series' last round whose required solo the table's person owes:
-    // the person names it, the asking skipped. False when the rounds have no such step.
-    bool NameOwedSolo();
-
-    // --- the Doppelkopf bidding's own steps (refused when the rounds are not Doppelkopf's:
-    // kRefused, -1 or false, nothing changed); a deal a step ends without play is booked ---
-    // A new deal in the series' last round where a seat still owes its required solo: the
-    // bidding goes straight to that seat's game. Answers the seat, -1 when none is owed.
-    int BeginOwedSolo();
-    // The table's "Continue" once a round is over; partner: the seat that picked up, -1 none.
-    DoppelkopfStep StepAfterRound(int* partner, std::vector<FourSeatEvent>& stepEvents);
-    // The game the person names (FourSeatMove::Choice): a throw-in, the card exchange
-    // (partner: the seat that picked up, -1 none) or a game of its own.
-    DoppelkopfChoice ChooseGame(const FourSeatMove& move, int* partner,
-                                std::vector<FourSeatEvent>& stepEvents);
-    // The cards the person gives back after picking up (FourSeatMoveKind::kExchange).
-    bool HandOverCards(const FourSeatMove& move, std::vector<FourSeatEvent>& stepEvents);
-    // The person's answer at a table whose order another keeps (the host judges it).
-    bool ApplyRelayed(const FourSeatMove& move, std::vector<FourSeatEvent>& stepEvents);
-    // A remote seat's answer to the question it was given in.
-    bool TakeRemoteAnswer(int question, int seat, int answer,
-                          std::vector<FourSeatEvent>& stepEvents);
     // The seat's word as its answer to the current question stands, for a director that
     // reports the seats in its own order (a computer seat not yet asked this deal decides it
     // now); 0 when the rounds are not Doppelkopf's.
@@ -229,10 +195,23 @@ class FourSeatTableFlow {
     static bool IsSeat(int seat) { return seat >= 0 && seat < 4; }
     // The flow's rounds when they are Doppelkopf's; null otherwise.
     DoppelkopfRounds* DoppelkopfSteps() const;
-    // One of the Doppelkopf bidding's own steps: `refused` when the rounds are not
-    // Doppelkopf's; after the step, the deal it ended without play is booked (not after a
-    // step that answered false: it changed nothing).
-    template <class Result, class Step> Result StepDoppelkopfRounds(Result refused, Step step);
+    // The bidding's steps through the door; false (nothing changed) when the rounds do not
+    // take the step. After a step taken, the deal it ended without play is booked.
+    bool ApplyBiddingStep(const FourSeatMove& move);
+    bool IsBiddingStepDue(const FourSeatMove& move) const;
+    // The Doppelkopf bidding's own steps: false when the rounds are not Doppelkopf's.
+    bool ChooseGame(const FourSeatMove& move);
+    bool HandOverCards(const FourSeatMove& move);
+    bool StepAfterRound();
+    bool BeginOwedSolo();
+    bool ApplyRelayed(const FourSeatMove& move);
+    bool TakeRemoteAnswer(const FourSeatMove& move);
+    bool TakeReportedPass(const FourSeatMove& move);
+    // The steps every line's rounds have.
+    bool Ask(const FourSeatMove& move);
+    bool NextQuestion();
+    bool NameOwedSolo(const FourSeatMove& move);
+    bool EndBidding();
     // With a maker: the rounds the flow keeps are made anew over the controller.
     void MakeKeptRounds();
     bool InTrickPlay() const;

@@ -5,6 +5,7 @@
 // the flow asks while the bidding lasts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,15 @@ enum class FourSeatMoveKind : std::uint8_t {
     kClaim,        // value: kClaimMade, kClaimChecked or kClaimNoted
     kGiveUp,       // value: kGiveUpPlain, kGiveUpAlone or kGiveUpMisplay
     kConcede,      // value: the claiming seat whose claim the seat gives up to
+    // --- the bidding's steps between the answers ---
+    kAsk,           // the current question is put to the seats afresh; value: 1 the persons'
+                    // seats passed before the asking (their relays reported it)
+    kContinue,      // the table's "Continue" once a round is over: the bidding steps on
+    kOwedSolo,      // the series' last round: the required solo a seat owes is its game
+    kEndBidding,    // the bidding is over: play starts, or the deal ends unplayed
+    kRelayedAnswer, // value: the answer word (a table whose order another keeps; the host judges)
+    kRemoteAnswer,  // value: the answer; question: the question the seat was given it in
+    kReportedPass,  // a person's pass to the deal's first question, reported before the asking
 };
 
 struct FourSeatMove {
@@ -33,6 +43,8 @@ struct FourSeatMove {
     std::uint8_t cards[4] = {};
     // kCard: the second of two equal cards of the hand row leaves it (Doppelkopf's doubles).
     bool secondCopy = false;
+    // kRemoteAnswer: the question (the line's phase word) the answer was given to.
+    int question = 0;
 
     static FourSeatMove Answer(int seat, int word) { return {FourSeatMoveKind::kAnswer, seat, word}; }
     static FourSeatMove Choice(int seat, int word, int suit) {
@@ -66,6 +78,28 @@ struct FourSeatMove {
     static FourSeatMove Concede(int seat, int claimer) {
         return {FourSeatMoveKind::kConcede, seat, claimer};
     }
+    // The cards a seat gives back after picking up, in the order chosen (at most four).
+    static FourSeatMove Exchange(int seat, const std::uint8_t* given, int count) {
+        FourSeatMove move{FourSeatMoveKind::kExchange, seat, count};
+        for (int i = 0; i < count && i < 4; ++i)
+            move.cards[i] = given[i];
+        return move;
+    }
+    static FourSeatMove Ask(bool personsPassed = false) {
+        return {FourSeatMoveKind::kAsk, -1, personsPassed ? 1 : 0};
+    }
+    static FourSeatMove Continue() { return {FourSeatMoveKind::kContinue}; }
+    static FourSeatMove EndBidding() { return {FourSeatMoveKind::kEndBidding}; }
+    static FourSeatMove OwedSolo(int seat = -1) { return {FourSeatMoveKind::kOwedSolo, seat}; }
+    static FourSeatMove Relayed(int seat, int word) {
+        return {FourSeatMoveKind::kRelayedAnswer, seat, word};
+    }
+    static FourSeatMove Remote(int question, int seat, int answer) {
+        FourSeatMove move{FourSeatMoveKind::kRemoteAnswer, seat, answer};
+        move.question = question;
+        return move;
+    }
+    static FourSeatMove ReportedPass(int seat) { return {FourSeatMoveKind::kReportedPass, seat}; }
 };
 
 enum class FourSeatEventKind : std::uint8_t {
@@ -79,6 +113,11 @@ enum class FourSeatEventKind : std::uint8_t {
     kBooked,      // seat: the declarer of record (-1 none); value: the booked value
     kGaveUp,      // seat: the seat that gave up; value: how (the move's value)
     kConceded,    // seat: the seat that gave up to the claim; value: the claimer
+    // Where a step of the bidding led (told after the step's own events, before its booking):
+    kRoundStepped, // a Continue; seat: the seat that picked up (-1 none); value: the line's step
+    kGameNamed,    // a game choice; seat: the seat that picked up (-1 none); value: its outcome
+    kOwedSolo,     // seat: the seat whose owed required solo the bidding went to
+    kBiddingOver,  // value: 1 play starts, 0 the deal ends unplayed
 };
 
 struct FourSeatEvent {
@@ -86,6 +125,15 @@ struct FourSeatEvent {
     int seat;
     int value;
 };
+
+// The first event of the kind among the events from the index `from` on; null when none.
+inline const FourSeatEvent* FindEvent(const std::vector<FourSeatEvent>& events, std::size_t from,
+                                      FourSeatEventKind kind) {
+    for (std::size_t i = from; i < events.size(); ++i)
+        if (events[i].kind == kind)
+            return &events[i];
+    return nullptr;
+}
 
 // The bidding rounds of one line, between the deal and the first card. The rounds keep no
 // copy of the game: they read and move the controller's bidding.

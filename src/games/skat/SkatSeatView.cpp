@@ -457,3 +457,25 @@ int SkatSeatView::CardPoints(int view) const {
             points -= events[at].value;
     return points;
 }
+
+bool SkatSeatView::LastTrick(int* cards, int* leader, int* winner) const {
+    for (int view = 0; view < kSkatSeats; ++view)
+        cards[view] = 0;
+    *leader = -1;
+    *winner = -1;
+    if (!HasDeal())
+        return false;
+    // A trick becomes the last trick as its winner is told, while it still lies on the table.
+    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    const std::size_t end = static_cast<std::size_t>(play.tricksWon) * 3;
+    if (play.tricksWon == 0 || end > play.cards.size())
+        return false;
+    for (std::size_t at = end - 3; at < end; ++at) {
+        const int view = ToView(play.cards[at]->seat);
+        if (view >= 0 && view < kSkatSeats)
+            cards[view] = play.cards[at]->value;
+    }
+    *leader = ToView(play.cards[end - 3]->seat);
+    *winner = ToView(play.lastWinner);
+    return true;
+}

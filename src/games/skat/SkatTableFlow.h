@@ -519,6 +519,10 @@ class SkatSeatView {
     bool SkatCards(int* first, int* second) const;
     // The card points the table shows for the seat: in a Ramsch its own, in a game its party's.
     int CardPoints(int view) const;
+    // The last trick taken as of the bound (the Last Trick window's): each seat's card in it
+    // (NaturalRankOrder, cards[view]), the seat that led it and the seat that won it; false,
+    // every card 0 and both seats -1, before the deal's first trick is taken.
+    bool LastTrick(int* cards, int* leader, int* winner) const;
 
   private:
     // The events shown: the bound, or all of them.

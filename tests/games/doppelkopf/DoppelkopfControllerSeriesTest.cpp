@@ -27,6 +27,7 @@
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfReference.h"
 #include "games/doppelkopf/DoppelkopfRounds.h"
+#include "games/doppelkopf/DoppelkopfFlowSteps.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/FourSeatAskingRounds.h"
@@ -253,9 +254,8 @@ class Series : public series::Driver {
         }
         CheckStep();
         for (int steps = 0; steps < 8; ++steps) {
-            std::vector<FourSeatEvent> events;
             int partner = -1;
-            const DoppelkopfStep step = flow.StepAfterRound(&partner, events);
+            const DoppelkopfStep step = dk_flow_steps::Continue(flow, &partner);
             CheckStep();
             const int phase = table->biddingPhase;
             if (step == DoppelkopfStep::kSettled) {
@@ -264,7 +264,7 @@ class Series : public series::Driver {
             }
             if (step == DoppelkopfStep::kThrownIn) {
                 ++paths["throw-in"];
-                flow.EndBidding();
+                flow.Apply(FourSeatMove::EndBidding());
                 if (G().trickNumber != 0 || G().gameType.word != kModThrowIn)
                     Fail("a throw-in started play");
                 return false;
@@ -297,7 +297,7 @@ class Series : public series::Driver {
     // only click what is shown. After a computer seat's solo settled the question the person
     // is asked nothing.
     void AnswerYesNo(int word) {
-        flow.AskQuestion();
+        flow.Apply(FourSeatMove::Ask());
         AnswerComputerSeats();
         const bool offered =
             flow.SeatToMove() == 0 && flow.IsLegal(FourSeatMove::Answer(0, word));
@@ -325,7 +325,7 @@ class Series : public series::Driver {
 
     // The reservations question, seat by seat from the trick leader; false when it stopped.
     bool AnswerReservations() {
-        flow.AskQuestion();
+        flow.Apply(FourSeatMove::Ask());
         for (int moves = 0; flow.SeatToMove() >= 0; ++moves) {
             const int seat = flow.SeatToMove();
             if (moves >= 4 || flow.Stage() != FourSeatStage::kBidding) {
@@ -353,10 +353,9 @@ class Series : public series::Driver {
     // Clubs Queens are refused, then one of the twelve solos or the marriage is played.
     void NameHumanGame() {
         auto choose = [&](GameTypeWord word, int suit) {
-            std::vector<FourSeatEvent> events;
             int partner = -1;
-            return flow.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(word), suit),
-                                     &partner, events);
+            return dk_flow_steps::NameGame(
+                flow, FourSeatMove::Choice(0, static_cast<int>(word), suit), &partner);
         };
         if (choose(kWordNormal | kWordSuitSolo, 0) != DoppelkopfChoice::kRefused)
             Fail("two games named at once were taken");
@@ -376,7 +375,7 @@ class Series : public series::Driver {
     }
 
     void Start() {
-        flow.EndBidding();
+        flow.Apply(FourSeatMove::EndBidding());
         CheckStart();
     }
 
@@ -417,7 +416,7 @@ class Series : public series::Driver {
     // play move through the flow's rounds as the table's do, one seat's answer (or the step
     // after a round) at a time; the series checks each step. True when cards are played.
     bool ReserveThroughFlow() {
-        flow.AskQuestion();
+        flow.Apply(FourSeatMove::Ask());
         const std::size_t eventsBefore = flow.Events().size();
         BiddingSeats seats{*this};
         switch (flow.PlayUntil(seats, kMaxBiddingMoves + 1)) {
@@ -495,7 +494,7 @@ class Series : public series::Driver {
         CheckExchangeCount();
         // The person's answer is drawn whether its turn comes or not.
         const int word = Coin(40) ? kDkAnswerYes : kDkAnswerNo;
-        flow.AskQuestion();
+        flow.Apply(FourSeatMove::Ask());
         AnswerComputerSeats();
         if (flow.SeatToMove() == 0) {
             if (!flow.Apply(FourSeatMove::Answer(0, word)))
@@ -507,8 +506,7 @@ class Series : public series::Driver {
             return false;
         }
         int partner = -1;
-        std::vector<FourSeatEvent> events;
-        const DoppelkopfStep step = flow.StepAfterRound(&partner, events);
+        const DoppelkopfStep step = dk_flow_steps::Continue(flow, &partner);
         CheckStep();
         if (step == DoppelkopfStep::kCardsExchanged) {
             ++paths["exchange taken"];
@@ -517,14 +515,14 @@ class Series : public series::Driver {
             FourSeatMove bad{FourSeatMoveKind::kExchange, 0, table->exchangeCount};
             const auto handBefore =
                 std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12);
-            if (table->exchangeCount > 0 && flow.HandOverCards(bad, events))
+            if (table->exchangeCount > 0 && flow.Apply(bad))
                 Fail("cards not held were taken in the exchange");
             if (std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12) != handBefore)
                 Fail("a refused exchange changed the hand");
             FourSeatMove give{FourSeatMoveKind::kExchange, 0, table->exchangeCount};
             for (int i = 0; i < table->exchangeCount; ++i)
                 give.cards[i] = G().seats[0].hand[i];
-            if (!flow.HandOverCards(give, events))
+            if (!flow.Apply(give))
                 Fail("the human's cards were refused");
             ++paths["exchange taken by the human"];
         } else if (step == DoppelkopfStep::kNobodyPickedUp) {

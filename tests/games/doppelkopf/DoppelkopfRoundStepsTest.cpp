@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfFlowSteps.h"
 #include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/doppelkopf/DoppelkopfRoundsTable.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
@@ -346,27 +347,33 @@ TEST_F(DoppelkopfRoundStepsTest, AThrowInNamedThroughTheFlowIsBookedOnce) {
     flow.SetRounds(&rounds);
     AnswerReservations(kDkAnswerReservation);
     int partner = 7;
-    ASSERT_EQ(flow.StepAfterRound(&partner, events), DoppelkopfStep::kNextQuestion);
+    ASSERT_EQ(dk_flow_steps::Continue(flow, &partner), DoppelkopfStep::kNextQuestion);
     ASSERT_EQ(table->biddingPhase, kDkPhaseHumanNames);
     EXPECT_FALSE(flow.IsBooked());
 
     const std::int32_t listed = GameListHead(table->gameListHandle)->count;
-    EXPECT_EQ(flow.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(kWordMarriage), 4),
-                              &partner, events),
+    const std::size_t told = flow.Events().size();
+    EXPECT_EQ(dk_flow_steps::NameGame(
+                  flow, FourSeatMove::Choice(0, static_cast<int>(kWordMarriage), 4), &partner),
               DoppelkopfChoice::kRefused);
     EXPECT_FALSE(flow.IsBooked()) << "a refused step books nothing";
-    EXPECT_EQ(BookedEvents(flow), 0);
+    EXPECT_EQ(flow.Events().size(), told) << "a refused step records nothing";
     EXPECT_EQ(GameListHead(table->gameListHandle)->count, listed);
 
-    ASSERT_EQ(flow.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(kModThrowIn), 0),
-                              &partner, events),
+    ASSERT_EQ(dk_flow_steps::NameGame(
+                  flow, FourSeatMove::Choice(0, static_cast<int>(kModThrowIn), 0), &partner),
               DoppelkopfChoice::kThrownIn);
+    // The throw-in is told, then where the step led, then the booking of the deal it ended.
+    ASSERT_EQ(flow.Events().size(), told + 3);
+    EXPECT_EQ(flow.Events()[told].kind, FourSeatEventKind::kGameChosen);
+    EXPECT_EQ(flow.Events()[told + 1].kind, FourSeatEventKind::kGameNamed);
+    EXPECT_EQ(flow.Events()[told + 2].kind, FourSeatEventKind::kBooked);
     EXPECT_TRUE(flow.IsBooked());
     EXPECT_TRUE(flow.DealBooked().gameBooked);
     EXPECT_EQ(BookedEvents(flow), 1);
     EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
     const std::int32_t listedOnce = GameListHead(table->gameListHandle)->count;
-    EXPECT_FALSE(flow.EndBidding()) << "no card of a thrown-in deal is played";
+    EXPECT_FALSE(dk_flow_steps::EndBidding(flow)) << "no card of a thrown-in deal is played";
     EXPECT_FALSE(flow.BookDeal().gameBooked);
     EXPECT_EQ(BookedEvents(flow), 1);
     EXPECT_EQ(GameListHead(table->gameListHandle)->count, listedOnce);
@@ -403,7 +410,7 @@ TEST_F(DoppelkopfRoundStepsTest, AnExchangeNobodyTakesIsBookedOnceWhereItEndsThe
         FourSeatTableFlow flow(table.get());
         flow.SetRounds(&rounds);
         int partner = 7;
-        ASSERT_EQ(flow.StepAfterRound(&partner, events), DoppelkopfStep::kNobodyPickedUp);
+        ASSERT_EQ(dk_flow_steps::Continue(flow, &partner), DoppelkopfStep::kNobodyPickedUp);
         EXPECT_EQ(partner, -1);
         const bool ends = rule != 1;
         EXPECT_EQ(flow.IsBooked(), ends);
@@ -414,30 +421,38 @@ TEST_F(DoppelkopfRoundStepsTest, AnExchangeNobodyTakesIsBookedOnceWhereItEndsThe
             EXPECT_EQ(BookedEvents(flow), 1);
             continue;
         }
-        EXPECT_TRUE(flow.EndBidding()) << "the normal game is played";
+        EXPECT_TRUE(dk_flow_steps::EndBidding(flow)) << "the normal game is played";
         EXPECT_EQ(flow.Stage(), FourSeatStage::kTrickPlay);
         EXPECT_FALSE(flow.IsBooked());
     }
 }
 
-// A flow without rounds, or whose rounds are no Doppelkopf rounds, refuses the Doppelkopf
-// steps and changes nothing.
+// A flow without rounds refuses every step of the bidding through the door and changes
+// nothing: no event, the phase, the answers and the hand as they were.
 TEST_F(DoppelkopfRoundStepsTest, AFlowWithoutDoppelkopfRoundsRefusesTheirSteps) {
     MakeTable();
     Deal(kQueensHand, 3);
     FourSeatTableFlow flow(table.get());
     const std::int16_t phase = table->biddingPhase;
-    int partner = 7;
-    EXPECT_EQ(flow.StepAfterRound(&partner, events), DoppelkopfStep::kRefused);
-    EXPECT_EQ(partner, -1);
-    EXPECT_EQ(flow.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(kWordSuitSolo), kHearts),
-                              &partner, events),
-              DoppelkopfChoice::kRefused);
-    EXPECT_FALSE(flow.EndBidding());
-    EXPECT_FALSE(flow.NameOwedSolo());
+    const std::vector<std::int16_t> bids(table->bids, table->bids + 4);
+    const std::vector<std::uint8_t> hand(table->hands, table->hands + 12);
+    const std::uint8_t given[2] = {table->hands[0], table->hands[1]};
+    for (const FourSeatMove& move :
+         {FourSeatMove::Ask(), FourSeatMove::Continue(), FourSeatMove::OwedSolo(0),
+          FourSeatMove::EndBidding(),
+          FourSeatMove::Choice(0, static_cast<int>(kWordSuitSolo), kHearts),
+          FourSeatMove::Exchange(0, given, 2), FourSeatMove::Relayed(0, kDkAnswerReservation),
+          FourSeatMove::Remote(kDkPhaseReservations, 1, static_cast<int>(kWordMarriage)),
+          FourSeatMove::ReportedPass(2)}) {
+        SCOPED_TRACE(static_cast<int>(move.kind));
+        EXPECT_FALSE(flow.IsLegal(move));
+        EXPECT_FALSE(flow.Apply(move));
+    }
     EXPECT_EQ(table->biddingPhase, phase);
+    EXPECT_EQ(std::vector<std::int16_t>(table->bids, table->bids + 4), bids);
+    EXPECT_EQ(std::vector<std::uint8_t>(table->hands, table->hands + 12), hand);
     EXPECT_FALSE(table->playStarted);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(flow.Events().empty());
     EXPECT_FALSE(flow.IsBooked());
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/doppelkopf/FourSeatAnswers.h"
+#include "games/doppelkopf/DoppelkopfFlowSteps.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "records/ProgramFlags.h"
 #include "SchafkopfSeries.h"
@@ -325,7 +326,7 @@ TEST(SchafkopfDealBooking, TheStartOfPlayThatFindsNoGameBooksTheDeal) {
                 if (dialogue)
                     rounds.NextQuestion(events);
             }
-            const bool plays = dialogue ? t.flow.EndBidding()
+            const bool plays = dialogue ? dk_flow_steps::EndBidding(t.flow)
                                         : t.flow.Stage() == FourSeatStage::kTrickPlay;
             const std::int32_t listedNow = GameListHead(t.table->gameListHandle)->count;
             if (plays) {
@@ -385,7 +386,7 @@ TEST(SchafkopfDealBooking, TheComputerSeatsAnswerUpToThePersonsTurn) {
             const std::uint8_t seats[4] = {0, 1, 1, 1};
             t.table->SetSeatKinds(seats);
             t.flow.Deal(false);
-            t.flow.AskQuestion();
+            t.flow.Apply(FourSeatMove::Ask());
             std::vector<int> expected;
             for (int seat = (t.table->dealer + 1) % 4; seat != 0; seat = (seat + 1) % 4)
                 expected.push_back(seat);
@@ -402,8 +403,8 @@ TEST(SchafkopfDealBooking, TheComputerSeatsAnswerUpToThePersonsTurn) {
     }
 }
 
-// The Doppelkopf bidding's own steps asked of a Schafkopf table's flow are refused: the
-// partner left at none, no event, the question, the seat to move and the bids as they were,
+// The Doppelkopf bidding's own steps asked of a Schafkopf table's flow through the door are
+// refused: no event, the question, the seat to move and the bids as they were,
 // nothing booked. The Schafkopf steps (the owed solo named, the end of the bidding) go
 // through the same flow; the owed solo is no step of a Doppelkopf deal.
 TEST(SchafkopfDealBooking, TheDoppelkopfStepsAreRefusedAtASchafkopfTable) {
@@ -412,7 +413,7 @@ TEST(SchafkopfDealBooking, TheDoppelkopfStepsAreRefusedAtASchafkopfTable) {
     t.flow.Attach(t.table.get());
     t.flow.SetBooking(FourSeatTableFlow::Booking::kGame);
     t.flow.Deal(false);
-    t.flow.AskQuestion();
+    t.flow.Apply(FourSeatMove::Ask());
     const int question = t.table->biddingPhase;
     const int due = t.flow.SeatToMove();
     ASSERT_EQ(t.flow.Stage(), FourSeatStage::kBidding);
@@ -420,23 +421,16 @@ TEST(SchafkopfDealBooking, TheDoppelkopfStepsAreRefusedAtASchafkopfTable) {
     for (int seat = 0; seat < 4; ++seat)
         bids[seat] = static_cast<std::int16_t>(t.table->GetBid(seat));
 
-    std::vector<FourSeatEvent> events;
-    int partner = 7;
-    EXPECT_EQ(t.flow.StepAfterRound(&partner, events), DoppelkopfStep::kRefused);
-    EXPECT_EQ(partner, -1);
-    partner = 7;
-    EXPECT_EQ(t.flow.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(kWordNormal), 0),
-                                &partner, events),
-              DoppelkopfChoice::kRefused);
-    EXPECT_EQ(partner, -1);
     FourSeatMove give{FourSeatMoveKind::kExchange, 0, 1};
     give.cards[0] = t.table->hands[0];
-    EXPECT_FALSE(t.flow.HandOverCards(give, events));
-    EXPECT_FALSE(t.flow.ApplyRelayed(FourSeatMove::Answer(due, kBidNo), events));
-    EXPECT_FALSE(t.flow.TakeRemoteAnswer(question, due, kBidNo, events));
-    EXPECT_EQ(t.flow.BeginOwedSolo(), -1);
-
-    EXPECT_TRUE(events.empty());
+    for (const FourSeatMove& move :
+         {FourSeatMove::OwedSolo(), give,
+          FourSeatMove::Choice(0, static_cast<int>(kWordNormal), 0),
+          FourSeatMove::Relayed(due, kBidNo), FourSeatMove::Remote(question, due, kBidNo)}) {
+        SCOPED_TRACE(static_cast<int>(move.kind));
+        EXPECT_FALSE(t.flow.IsLegal(move));
+        EXPECT_FALSE(t.flow.Apply(move));
+    }
     EXPECT_EQ(t.table->biddingPhase, question);
     EXPECT_EQ(t.flow.SeatToMove(), due);
     for (int seat = 0; seat < 4; ++seat)
@@ -445,7 +439,10 @@ TEST(SchafkopfDealBooking, TheDoppelkopfStepsAreRefusedAtASchafkopfTable) {
     EXPECT_TRUE(t.flow.Events().empty());
 
     // The person names the solo it owes: the asking is skipped for the naming question.
-    EXPECT_TRUE(t.flow.NameOwedSolo());
+    ASSERT_TRUE(t.flow.Apply(FourSeatMove::OwedSolo(0)));
+    ASSERT_EQ(t.flow.Events().size(), 1U);
+    EXPECT_EQ(t.flow.Events()[0].kind, FourSeatEventKind::kOwedSolo);
+    EXPECT_EQ(t.flow.Events()[0].seat, 0);
     EXPECT_EQ(t.table->biddingPhase, kPhaseNameGame);
     EXPECT_FALSE(t.flow.IsBooked());
 }

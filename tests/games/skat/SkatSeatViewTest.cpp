@@ -62,6 +62,9 @@ struct Expected {
     bool counted = false;                   // the full trick's points are in defenders
     std::vector<std::pair<int, int>> trick; // seat, card, from the leader
     std::size_t events = 0;                 // the flow's events up to this moment
+    // The last trick taken (its winner told), from its leader, and its winner.
+    std::vector<std::pair<int, int>> lastTrick;
+    int lastWinner = -1;
 };
 
 // Follows the deal from the dealt cards: the hands, less every card played; the declarer's
@@ -115,7 +118,7 @@ struct Watcher : SkatComputerChooser, Expected {
     void Check(const SkatTableFlow& flow, const Expected& e, SkatShownBound bound,
                const char* when) {
         const auto& [hands, dealtSkat, dealtDeclarer, declarer, declared, ouvert, hand, null,
-                     defenders, closed, counted, trick, events] = e;
+                     defenders, closed, counted, trick, events, lastTrick, lastWinner] = e;
         (void)dealtSkat, (void)declared;
         for (int own = 0; own < 3; ++own) {
             SCOPED_TRACE(testing::Message() << when << ", seen from seat " << own);
@@ -165,6 +168,18 @@ struct Watcher : SkatComputerChooser, Expected {
                     }
                 }
             }
+            // The Last Trick window's trick: the one whose winner was told last.
+            int last[3] = {-1, -1, -1}, lastLeader = -2, winner = -2;
+            EXPECT_EQ(view.LastTrick(last, &lastLeader, &winner), !lastTrick.empty());
+            for (int seat = 0; seat < 3; ++seat) {
+                int card = 0;
+                for (const auto& [by, put] : lastTrick)
+                    if (by == seat)
+                        card = put;
+                EXPECT_EQ(last[Rotated(seat, own)], card) << "last trick card of seat " << seat;
+            }
+            EXPECT_EQ(lastLeader, lastTrick.empty() ? -1 : Rotated(lastTrick.front().first, own));
+            EXPECT_EQ(winner, lastTrick.empty() ? -1 : Rotated(lastWinner, own));
             int first = 0, second = 0;
             const bool skatShown = view.SkatCards(&first, &second);
             EXPECT_EQ(skatShown, own == declarer && !hand);
@@ -196,6 +211,17 @@ struct Watcher : SkatComputerChooser, Expected {
         if (at != from.end())
             from.erase(at);
         trick.emplace_back(played.seat, played.card);
+        // The card that fills the trick takes it to its winner, told with it.
+        // (the game's last trick books the game after it).
+        const std::vector<SkatFlowEvent>& told = flow.Events();
+        for (auto event = told.rbegin(); trick.size() == 3 && event != told.rend(); ++event) {
+            if (event->kind == SkatFlowEventKind::kCardPlayed)
+                break;
+            if (event->kind == SkatFlowEventKind::kTrickWon) {
+                lastTrick = trick;
+                lastWinner = event->seat;
+            }
+        }
         Check(flow, "after a card");
         return true;
     }
@@ -206,6 +232,8 @@ struct Watcher : SkatComputerChooser, Expected {
             for (const auto& [by, put] : trick)
                 defenders += PointsOf(put);
         counted = true;
+        lastTrick = trick;
+        lastWinner = winner;
         Check(flow, "the closed trick lying");
         trick.clear();
         counted = false;
@@ -236,6 +264,63 @@ TEST(SkatSeatView, EachSeatSeesItsHandTheTrickAndTheDeclarerTurnedToItAndNoOther
         EXPECT_GT(watcher.boundChecks, 0);
     }
     EXPECT_GT(played, 40);
+}
+
+// A table told of the moves one by one has not shown the declaration before its event: the game
+// is not declared there, the declarer still holds the ten cards dealt to it and nobody sees the
+// skat; with the declaration's event the game is the one declared.
+TEST(SkatSeatView, NoGameIsShownBeforeItsDeclarationEvent) {
+    SettingsBody settings = skat_hands::TableSettings(10, 10);
+    settings.skatRamschOnPass = 0;
+    SkatController c;
+    c.Initialize(&settings, 0);
+    c.SetSeatKinds(1, 1, 1);
+    SkatTableFlow flow(&c);
+    flow.SetComputerSeats(true, true, true);
+    int declaredDeals = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        SeedRandom(seed);
+        flow.StartDeal(false);
+        std::vector<int> dealt[3];
+        for (int seat = 0; seat < 3; ++seat)
+            dealt[seat] = Sorted({c.dealCopy + seat * 10, c.dealCopy + seat * 10 + 10});
+        // Play stops in the first trick (the booking deals the declarer's hand out again).
+        struct FirstCards : SkatComputerChooser {
+            int cards = 0;
+            bool Moved(SkatTableFlow&, const SkatPlayed& played) override {
+                return !played.card || ++cards < 2;
+            }
+        } chooser;
+        flow.PlayUntil(chooser);
+        const std::vector<SkatFlowEvent>& events = flow.Events();
+        const auto declared =
+            std::find_if(events.begin(), events.end(), [](const SkatFlowEvent& event) {
+                return event.kind == SkatFlowEventKind::kDeclared;
+            });
+        if (declared == events.end())
+            continue;
+        ++declaredDeals;
+        const std::size_t at = static_cast<std::size_t>(declared - events.begin());
+        for (int own = 0; own < 3; ++own) {
+            SCOPED_TRACE(testing::Message() << "seen from seat " << own);
+            const SkatSeatView before(flow, own, SkatShownBound{at, false});
+            EXPECT_FALSE(before.GameDeclared());
+            EXPECT_EQ(before.Declaration(), 0);
+            // The skat is the declarer's alone once it has taken it up.
+            int first = -1, second = -1;
+            if (own != declared->seat) {
+                EXPECT_FALSE(before.SkatCards(&first, &second));
+                EXPECT_EQ(first + second, 0);
+            }
+            EXPECT_EQ(RowOf(before, 0), dealt[own]);
+            const SkatSeatView with(flow, own, SkatShownBound{at + 1, false});
+            EXPECT_TRUE(with.GameDeclared());
+            EXPECT_EQ(with.Declaration(), SkatSeatView(flow, own).Declaration());
+            EXPECT_EQ(with.Declarer(), Rotated(declared->seat, own));
+        }
+    }
+    EXPECT_GT(declaredDeals, 10);
 }
 
 } // namespace skat_seat_view

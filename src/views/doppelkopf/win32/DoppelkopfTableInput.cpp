@@ -158,9 +158,9 @@ bool DoppelkopfTablePane::OffersOwnAnswer(int word) {
 
 bool DoppelkopfTablePane::ApplyOwnAnswer(int word) {
     // At a remote table the host judges the answer: it is only shown here.
-    const FourSeatMove move = FourSeatMove::Answer(0, word);
-    std::vector<FourSeatEvent> shown;
-    if (IsRemoteTable() ? RoundsFlow().ApplyRelayed(move, shown) : Flow().Apply(move))
+    const FourSeatMove move =
+        IsRemoteTable() ? FourSeatMove::Relayed(0, word) : FourSeatMove::Answer(0, word);
+    if ((IsRemoteTable() ? RoundsFlow() : Flow()).Apply(move))
         return true;
     SysBeep(1);
     return false;
@@ -220,7 +220,6 @@ void DoppelkopfTablePane::ApplyRemoteAnswer(int seatWithFlags, int answer, int s
         DebugBox(" backQuest :", step);
     const bool flagged = static_cast<std::int16_t>(seatWithFlags) < 0;
     const int seat = seatWithFlags & 3;
-    std::vector<FourSeatEvent> events;
     switch (step) {
     case kDkPhaseReservations:
         if (flagged) {
@@ -228,7 +227,7 @@ void DoppelkopfTablePane::ApplyRemoteAnswer(int seatWithFlags, int answer, int s
                 EnableItem(window, kDkContinueButton);
             return;
         }
-        RoundsFlow().TakeRemoteAnswer(step, seat, answer, events);
+        RoundsFlow().Apply(FourSeatMove::Remote(step, seat, answer));
         DrawSeatWord(seat);
         return;
     case kDkPhaseRequiredSolo:
@@ -239,8 +238,8 @@ void DoppelkopfTablePane::ApplyRemoteAnswer(int seatWithFlags, int answer, int s
                                                                 : kDkContinueButton);
             return;
         }
-        RoundsFlow().TakeRemoteAnswer(step, seat, answer == 2 ? kDkAnswerYes : kDkAnswerNo,
-                                      events);
+        RoundsFlow().Apply(
+            FourSeatMove::Remote(step, seat, answer == 2 ? kDkAnswerYes : kDkAnswerNo));
         return;
     default:
         return;
@@ -349,11 +348,8 @@ bool DoppelkopfTablePane::HandOverChosenCards() {
         else if (choice >= kFirstPlace && choice < kFirstPlace + count)
             chosen[i] = game->exchangeCards[choice - kFirstPlace];
     }
-    FourSeatMove move{FourSeatMoveKind::kExchange, 0, count};
-    static_assert(sizeof move.cards == kExchangePlaceCount);
-    std::copy(std::begin(chosen), std::end(chosen), std::begin(move.cards));
-    std::vector<FourSeatEvent> events;
-    return RoundsFlow().HandOverCards(move, events);
+    static_assert(sizeof FourSeatMove{}.cards == kExchangePlaceCount);
+    return RoundsFlow().Apply(FourSeatMove::Exchange(0, chosen, count));
 }
 
 // ---- Announcements -----------------------------------------------------------------------------

@@ -153,7 +153,7 @@ void DoppelkopfTablePane::StartPlay() {
 
 // The bidding is over: play starts, or the deal thrown in ends (the flow books it).
 void DoppelkopfTablePane::SettleReservations() {
-    RoundsFlow().EndBidding();
+    RoundsFlow().Apply(FourSeatMove::EndBidding());
 }
 
 void DoppelkopfTablePane::ClearPickUpMark() {
@@ -174,8 +174,11 @@ bool DoppelkopfTablePane::PrepareDeal(int flag) {
     const bool keep = flag || keepCardsNextDeal;
     keepCardsNextDeal = 0;
     Flow().Deal(keep);
-    const int seat = RoundsFlow().BeginOwedSolo();
-    if (IsSeat(seat)) {
+    FourSeatTableFlow& flow = RoundsFlow();
+    const std::size_t told = flow.Events().size();
+    if (flow.Apply(FourSeatMove::OwedSolo())) {
+        const FourSeatEvent* owed = FindEvent(flow.Events(), told, FourSeatEventKind::kOwedSolo);
+        const int seat = owed ? owed->seat : 0;
         FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
         char name[kStringBufferSize] = {};
         game->GetPlayerNameC(name, seat);
@@ -610,11 +613,19 @@ void DoppelkopfTablePane::ContinueAfterNobodyPickedUp() {
 // computer seats who picks up, any other game is played.
 void DoppelkopfTablePane::PlayChosenGame(const GameType& type) {
     auto* game = Doppelkopf();
-    std::vector<FourSeatEvent> events;
-    int partner = -1;
+    FourSeatTableFlow& flow = RoundsFlow();
+    const std::size_t told = flow.Events().size();
     const FourSeatMove choice =
         FourSeatMove::Choice(0, static_cast<int>(type.word), type.trumpSuit);
-    switch (RoundsFlow().ChooseGame(choice, &partner, events)) {
+    const FourSeatEvent* named = flow.Apply(choice)
+                                     ? FindEvent(flow.Events(), told, FourSeatEventKind::kGameNamed)
+                                     : nullptr;
+    if (!named) {
+        SysBeep(1);
+        return;
+    }
+    const int partner = named->seat;
+    switch (static_cast<DoppelkopfChoice>(named->value)) {
     case DoppelkopfChoice::kRefused:
         SysBeep(1);
         return;
@@ -653,9 +664,18 @@ void DoppelkopfTablePane::ContinueBidding() {
         StartPlay();
         return;
     }
-    std::vector<FourSeatEvent> events;
-    int partner = -1;
-    switch (RoundsFlow().StepAfterRound(&partner, events)) {
+    FourSeatTableFlow& flow = RoundsFlow();
+    const std::size_t told = flow.Events().size();
+    const FourSeatEvent* stepped =
+        flow.Apply(FourSeatMove::Continue())
+            ? FindEvent(flow.Events(), told, FourSeatEventKind::kRoundStepped)
+            : nullptr;
+    if (!stepped) {
+        SysBeep(1);
+        return;
+    }
+    const int partner = stepped->seat;
+    switch (static_cast<DoppelkopfStep>(stepped->value)) {
     case DoppelkopfStep::kSettled:
         StartPlay();
         return;

@@ -194,7 +194,7 @@ void DoppelkopfTablePane::RunReservationAnswers(bool animate) {
     if (!Doppelkopf() || IsRemoteTable())
         return;
     BidWait(6);
-    Flow().AskQuestion();
+    Flow().Apply(FourSeatMove::Ask());
     AnswerComputerSeats(animate);
 }
 
@@ -221,7 +221,7 @@ void DoppelkopfTablePane::RunYesNoAnswers(bool animate) {
     if (!Doppelkopf() || IsRemoteTable())
         return;
     BidWait(6);
-    Flow().AskQuestion();
+    Flow().Apply(FourSeatMove::Ask());
     if (AnswerComputerSeats(animate) >= 0)
         PressContinue();
 }
@@ -263,7 +263,7 @@ void DoppelkopfTablePane::RunPickUpAnswers(bool animate) {
     if (!Doppelkopf() || IsRemoteTable())
         return;
     BidWait(6);
-    Flow().AskQuestion();
+    Flow().Apply(FourSeatMove::Ask());
     if (AnswerComputerSeats(animate) < 0)
         return;
     if (window) {

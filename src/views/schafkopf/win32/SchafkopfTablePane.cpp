@@ -307,7 +307,7 @@ bool SchafkopfTablePane::PrepareDeal(int flag) {
         if (seat != 0) {
             DoCommand(kContinueButton);
         } else {
-            RoundsFlow().NameOwedSolo();
+            RoundsFlow().Apply(FourSeatMove::OwedSolo(0));
             SetPhase(TablePhase::kBidding, 0);
         }
         return false;
@@ -332,7 +332,7 @@ void SchafkopfTablePane::ShowQuestion(int flag) {
         ShowChoiceControls();
         break;
     case kPhaseWait:
-        Flow().AskQuestion();
+        Flow().Apply(FourSeatMove::Ask());
         ShowContinueButton(false);
         break;
     default:
@@ -617,7 +617,7 @@ void SchafkopfTablePane::RunAskRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    Flow().AskQuestion();
+    Flow().Apply(FourSeatMove::Ask());
     BidWait(6);
     ShownAnswers shown([&](int seat) {
         ShowBidWord(seat);
@@ -665,7 +665,7 @@ void SchafkopfTablePane::RunAuctionRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    Flow().AskQuestion();
+    Flow().Apply(FourSeatMove::Ask());
     BidWait(6);
     bool nextAnswers = false;
     ShownAnswers shown(
@@ -714,7 +714,7 @@ void SchafkopfTablePane::RunChoiceRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    Flow().AskQuestion();
+    Flow().Apply(FourSeatMove::Ask());
     // The seats before the person settle their games as the question opens (the table's
     // first picture of the question names them already); the round then speaks them in turn.
     const std::size_t told = Flow().Events().size();
@@ -963,11 +963,19 @@ void SchafkopfTablePane::PressAskButton(int command) {
 // ends the game).
 void SchafkopfTablePane::GoOnToNextQuestion() {
     auto* game = Schafkopf();
-    if (!Flow().NextQuestion() && game->biddingPhase != kPhaseStartPlay)
+    if (!Flow().Apply(FourSeatMove::Continue()) && game->biddingPhase != kPhaseStartPlay)
         return;
     if (game->biddingPhase != kPhaseStartPlay) {
         SetPhase(TablePhase::kBidding, 0);
-    } else if (RoundsFlow().EndBidding()) {
+        return;
+    }
+    FourSeatTableFlow& flow = RoundsFlow();
+    const std::size_t told = flow.Events().size();
+    const FourSeatEvent* over =
+        flow.Apply(FourSeatMove::EndBidding())
+            ? FindEvent(flow.Events(), told, FourSeatEventKind::kBiddingOver)
+            : nullptr;
+    if (over && over->value != 0) {
         InvalidateAll();
         SetPhase(TablePhase::kPlay, 0);
     } else {

@@ -36,14 +36,18 @@ void WriteNumber(int value) {
 void ReadSeatFigures(SkatController& game, const SkatSeatView& shown, int seat, bool inPlay,
                      SkatPlayerBoxFacts* facts) {
     game.GetPlayerNameC(facts->name, seat);
-    const SkatDealState* state = game.dealState;
-    const int declarer = game.GetDeclarer();
-    const bool ramsch = state && state->gameType == kSkatRamsch;
+    // The deal as the seat's table shows it: the director's at a table it runs (between its
+    // deals the table's last one).
+    const bool dealt = shown.HasDeal();
+    const int gameType = dealt              ? shown.GameType()
+                         : game.dealState ? game.dealState->gameType
+                                          : -1;
+    const int declarer = dealt ? shown.Declarer() : game.GetDeclarer();
+    const bool ramsch = gameType == kSkatRamsch;
     // A Ramsch counts each seat's points, a game the declarer's and the defenders' together.
-    auto pointsOf = [&](int s) { return state ? shown.CardPoints(s) : 0; };
+    auto pointsOf = [&](int s) { return game.dealState ? shown.CardPoints(s) : 0; };
     facts->gamePoints = pointsOf(seat);
-    const bool played =
-        state && (state->gameType == kSkatSuitGame || state->gameType == kSkatGrand);
+    const bool played = gameType == kSkatSuitGame || gameType == kSkatGrand;
     facts->partnerShown = played && seat != declarer;
     if (facts->partnerShown)
         facts->partnerPoints = pointsOf(3 - seat - declarer);
@@ -51,8 +55,9 @@ void ReadSeatFigures(SkatController& game, const SkatSeatView& shown, int seat, 
     if (inPlay && game.player)
         game.player->GetTrumpTally(seat, &facts->trumpsPlayed, &facts->trumpsHeld);
     // Forehand is the seat after the dealer.
-    const int dealer = std::clamp<int>(game.dealer, 0, 2);
-    facts->icon = seat == game.dealer ? 0 : seat == NextSkatSeat(dealer) ? 1 : -1;
+    const int dealerSeat = dealt ? shown.Dealer() : game.dealer;
+    const int dealer = std::clamp<int>(dealerSeat, 0, 2);
+    facts->icon = seat == dealerSeat ? 0 : seat == NextSkatSeat(dealer) ? 1 : -1;
 }
 
 void SkatPlayerBox::Line(int id, int value, bool shown) {

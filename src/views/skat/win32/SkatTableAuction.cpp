@@ -759,7 +759,7 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
         return;
     }
     PlayMissedBidSound();
-    const bool declared = directed ? skat->gameDeclared != 0
+    const bool declared = directed ? Shown().GameDeclared()
                                    : Flow().Apply(SkatMove::Declaration(
                                          declarer, word, firstSkatCard, secondSkatCard,
                                          (word & kDeclHandGameMask) != 0));

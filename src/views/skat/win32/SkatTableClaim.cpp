@@ -36,10 +36,10 @@ bool SkatTablePane::MayClaimRest() {
     SkatController* game = Skat();
     if (!game || !game->dealState || phase != TablePhase::kPlay)
         return false;
-    const SkatDealState& state = *game->dealState;
-    const bool declared = state.gameType == kSkatNull || state.gameType == kSkatGrand ||
-                          state.gameType == kSkatSuitGame;
-    return declared && state.declarerSeat == 0;
+    const SkatSeatView shown = Shown();
+    const int type = shown.GameType();
+    const bool declared = type == kSkatNull || type == kSkatGrand || type == kSkatSuitGame;
+    return declared && shown.Declarer() == 0;
 }
 
 // The human declarer's claim: all the remaining tricks, or in Null no further trick. A claim
@@ -151,7 +151,7 @@ bool SkatTablePane::HandleReportedClaim(int seat) {
         return false;
     char name[256] = {};
     game->GetPlayerNameC(name, seat);
-    const bool null = game->dealState->gameType == kSkatNull;
+    const bool null = shown.GameType() == kSkatNull;
     const auto playOn = [&] {
         if (directed)
             SendClaimAnswer(false);

@@ -271,10 +271,9 @@ void SkatTablePane::DrawOpponentHand(int seat) {
         game->ArrangeHandForDisplay(seat);
     std::uint8_t cards[10] = {};
     game->GetHandRow(cards, seat);
-    const SkatDeclarationWord word = game->GetDeclarationWord();
-    const bool ouvert = (word & (kDeclOuvert | kDeclNullOuvert | kDeclNullOuvertHand)) != 0;
-    const bool open = (ouvert && game->GetDeclarer() == seat) || openCardsShown[seat - 1];
-    const SkatOpponentRow row(opponentRects[seat - 1], cards, Shown().CardCount(seat), open);
+    const SkatSeatView shown = Shown();
+    const bool open = shown.HandShown(seat) || openCardsShown[seat - 1];
+    const SkatOpponentRow row(opponentRects[seat - 1], cards, shown.CardCount(seat), open);
     const std::uint8_t saved = secondSet;
     secondSet = 1;
     row.Draw([this](const RECT& place) { DrawClothUnder(&place); },

@@ -359,10 +359,11 @@ void SkatTablePane::ShowSelectionAt(int place) {
     int card = 0;
     if (place >= kFirstSkatPlace) {
         // The skat is seen only by the declarer who took it.
-        if (phase != TablePhase::kBidding || skat->IsHandGame())
+        const SkatSeatView shown = Shown();
+        int skatCards[2] = {};
+        if (phase != TablePhase::kBidding || shown.IsHandGame() ||
+            !shown.SkatCards(&skatCards[0], &skatCards[1]))
             return;
-        std::int16_t skatCards[2] = {};
-        skat->GetSkatCards(&skatCards[0], &skatCards[1]);
         card = skatCards[place - kFirstSkatPlace];
     } else {
         std::uint8_t row[10] = {};

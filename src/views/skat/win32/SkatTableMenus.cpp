@@ -30,9 +30,10 @@ void SkatTablePane::UpdateMenus() {
         phase == TablePhase::kPlay && Shown().Flow().MayClaimRest(OwnSeat(), putAway != 0);
     facts.practiceRoom = GetRoom() == kPracticeRoom;
     facts.lastGameNote = lastGameNote != 0;
-    const bool ouvert = skat && (skat->GetDeclarationWord() &
+    const SkatSeatView shown = Shown();
+    const bool ouvert = skat && (shown.Declaration() &
                                  (kDeclOuvert | kDeclNullOuvert | kDeclNullOuvertHand)) != 0;
     if (ouvert)
-        facts.ouvertDeclarer = skat->GetDeclarer();
+        facts.ouvertDeclarer = shown.Declarer();
     SkatMenuItems(facts).Apply(menu);
 }

@@ -342,7 +342,7 @@ void SkatTablePane::ShowDeclaration(int word) {
 void SkatTablePane::OfferAnnouncements() {
     if (phase != TablePhase::kBidding)
         return;
-    const bool hand = Skat() && Skat()->IsHandGame();
+    const bool hand = Skat() && Shown().IsHandGame();
     const int word = ReadDeclaration();
     const bool null = word > 0 && (word & kDeclNullMask) != 0;
     for (int id = kSkatOuvertBox; id <= kSkatSchwarzBox; ++id) {
@@ -549,7 +549,7 @@ void SkatTablePane::SetPhase(TablePhase newPhase, int keep) {
 // The skat is taken (or the hand kept): the game list and the announcements.
 void SkatTablePane::EnterDeclaration(const RECT& play) {
     SkatController* skat = Skat();
-    const bool hand = skat && skat->IsHandGame();
+    const bool hand = skat && Shown().IsHandGame();
     cardEntry = 1;
     bockFlag = skat && skat->doublingGames > 0 ? 1 : 0;
     if (window)
@@ -699,7 +699,7 @@ void SkatTablePane::Declare() {
         StopAlert(StringList::kTableTexts, kNoGameChosen, "");
         return;
     }
-    if (skatMarks[1] || (Skat() && Skat()->IsHandGame()))
+    if (skatMarks[1] || (Skat() && Shown().IsHandGame()))
         SetPhase(TablePhase::kPlay, 0);
     else
         StopAlert(StringList::kTableTexts, kTwoCardsMissing, "");

@@ -156,8 +156,7 @@ void SkatTablePane::ResumePlay() {
     SkatController* skat = Skat();
     const SkatDealState& state = *skat->dealState;
     ClearSkatMarks(0);
-    int own = 0;
-    skat->GetTrickCard(0, &own);
+    const int own = Shown().TrickCard(0);
     putAway = own ? 1 : 0;
     if (own)
         selection = static_cast<std::int16_t>(own);
@@ -168,8 +167,9 @@ void SkatTablePane::ResumePlay() {
         badge->SetMarker(0, 0);
     }
     ReapplySorting();
-    if ((skat->GetDeclarationWord() & kOuvertBits) && state.declarerSeat != 0)
-        OpenSeatWindow(state.declarerSeat);
+    const SkatSeatView shown = Shown();
+    if ((shown.Declaration() & kOuvertBits) && shown.Declarer() != 0)
+        OpenSeatWindow(shown.Declarer());
     // The opponents' cards lie in the trick already: marked new, the table's paint would
     // play their movies and wait for them, and a paint that waits lets a nested paint end
     // its drawing before the hand is drawn. The flags stay as an unbroken game leaves them
@@ -185,7 +185,7 @@ bool SkatTablePane::DeclareHumansGame(SentDeclaration* sent) {
     const int word = ReadDeclaration();
     std::int16_t a = 0, b = 0;
     skat->GetSkatCards(&a, &b);
-    const bool hand = skat->IsHandGame();
+    const bool hand = Shown().IsHandGame();
     if (!hand) {
         a = skatMarks[0];
         b = skatMarks[1];
@@ -279,8 +279,9 @@ void SkatTablePane::ShowDeclaredGame() {
     if (state.gameType == kSkatNull)
         sortFlag = 0;
     ToggleSorting(0);
-    if ((skat->GetDeclarationWord() & kOuvertBits) && state.declarerSeat != 0) {
-        OpenSeatWindow(state.declarerSeat);
+    const SkatSeatView shown = Shown();
+    if ((shown.Declaration() & kOuvertBits) && shown.Declarer() != 0) {
+        OpenSeatWindow(shown.Declarer());
         RedrawTableWindows();
     }
     DrawGameInfo(0, 0);
@@ -306,22 +307,24 @@ void SkatTablePane::AnnounceGameSounds() {
     SkatController* skat = Skat();
     if (!skat || !skat->dealState)
         return;
-    const SkatDealState& state = *skat->dealState;
-    const int declarer = state.declarerSeat;
-    const SkatDeclarationWord word = skat->GetDeclarationWord();
-    if (skat->seatKinds[declarer] != 0 || state.gameType == kSkatRamsch) {
-        if (state.gameType == kSkatNull) {
-            PlayEventSound(1526 + (state.workRecord.nullVariant & 3), declarer);
+    const SkatSeatView shown = Shown();
+    const int declarer = shown.Declarer();
+    const int gameType = shown.GameType();
+    const int word = shown.Declaration();
+    if ((declarer >= 0 && declarer < kSkatSeats && skat->seatKinds[declarer] != 0) ||
+        gameType == kSkatRamsch) {
+        if (gameType == kSkatNull) {
+            PlayEventSound(1526 + (shown.NullVariant() & 3), declarer);
             return;
         }
-        if (state.gameType == kSkatRamsch) {
+        if (gameType == kSkatRamsch) {
             PlayEventSound(1533, -1);
             return;
         }
-        if (state.gameType == kSkatGrand)
+        if (gameType == kSkatGrand)
             PlayEventSound(1532, declarer);
         else
-            PlayEventSound(1518 + std::min<int>(state.workRecord.trumpSuit, 3) +
+            PlayEventSound(1518 + std::min<int>(shown.TrumpSuit(), 3) +
                                (gDeckVariant ? 16 : 0),
                            declarer);
         if (skat->declaration & kDeclHand)
@@ -333,9 +336,8 @@ void SkatTablePane::AnnounceGameSounds() {
         if (word & kDeclOuvert)
             PlayEventSound(1525, declarer);
     }
-    if (state.gameType == kSkatNull || state.gameType == kSkatRamsch)
+    if (gameType == kSkatNull || gameType == kSkatRamsch)
         return;
-    const SkatSeatView shown = Shown();
     if (shown.Contra()) {
         if (shown.ContraSeat() >= 0)
             WaitFor(50);
@@ -458,11 +460,12 @@ void SkatTablePane::PlayCardAt(int, int, int place, int commit) {
         return;
     const bool singleClick = settings && settings->body.singleClickPlay;
     if (phase == TablePhase::kBidding) {
-        if (skat->IsHandGame() || place < 1 || place > 12)
+        const SkatSeatView shown = Shown();
+        if (shown.IsHandGame() || place < 1 || place > 12)
             return;
         if (place > 10) {
-            std::int16_t skatCards[2] = {};
-            skat->GetSkatCards(&skatCards[0], &skatCards[1]);
+            int skatCards[2] = {};
+            shown.SkatCards(&skatCards[0], &skatCards[1]);
             const int card = skatCards[place - 11];
             if (!IsCardCode(card))
                 return;
@@ -547,7 +550,11 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
     const int leader = skat->dealState->trickLeader;
     if (directed ? !PlayCardAtDirectors(card) : !Flow().Apply(SkatMove::Card(0, card))) {
         const bool storyRule = gStoryMode && settings && (settings->body.pubState[1] & 1);
-        const SkatController::Misplay misplay = skat->JudgeMisplay(0, storyRule);
+        // Judged by the deal's own controller, at the human's seat there.
+        const SkatSeatView shown = Shown();
+        const SkatController* deal = shown.Flow().Controller();
+        const SkatController::Misplay misplay =
+            (deal ? *deal : *skat).JudgeMisplay(deal ? shown.OwnSeat() : 0, storyRule);
         if (settings && misplay.endsGame) {
             PlayEventSound(misplay.declaringSide ? 1515 : 1502, 0);
             NoteAlert(StringList::kTableTexts, misplay.tricksToOwnSide ? kRestToYou : kRestToOpponents, "");
@@ -852,7 +859,7 @@ void SkatTablePane::Suggest() {
         }
         if (chosen <= 0)
             ShowDeclaration(word);
-        if (skat->IsHandGame() || (word & kDeclHandGameMask))
+        if (Shown().IsHandGame() || (word & kDeclHandGameMask))
             return;
         ClearSkatMarks(1);
         std::uint8_t row[10] = {};

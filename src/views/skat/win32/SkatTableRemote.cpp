@@ -93,7 +93,7 @@ bool SkatTablePane::DeclareAtDirectors(const SentDeclaration& declaration) {
                         declaration.cards);
     declaringAtDirectors = 0;
     TakeDirectorsDeal();
-    return game->gameDeclared != 0;
+    return Shown().GameDeclared();
 }
 
 bool SkatTablePane::PlayCardAtDirectors(int card) {
