@@ -63,4 +63,23 @@ inline int PlayComputerCards(SkatTableFlow& flow) {
     return flow.PlayUntil(cards) == SkatPlayEnd::kNoMove ? kNoCardPlayed : cards.claimer;
 }
 
+// The computer's card for the seat due, whoever plays it; play stops after that card (a trick
+// it closed left lying). False when no card was played.
+inline bool PlayComputerCard(SkatTableFlow& flow) {
+    struct One : SkatChooser {
+        bool played = false;
+        SkatChoice Choose(SkatTableFlow& f, int) override {
+            return !played && f.Stage() == SkatFlowStage::kTrickPlay ? SkatChoice::Computer()
+                                                                     : SkatChoice::Stop();
+        }
+        bool Moved(SkatTableFlow&, const SkatPlayed&) override {
+            played = true;
+            return false;
+        }
+        bool TrickClosed(SkatTableFlow&, int) override { return false; }
+    } one;
+    flow.PlayUntil(one);
+    return one.played;
+}
+
 } // namespace skat_flow_steps
