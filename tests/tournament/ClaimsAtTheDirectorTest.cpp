@@ -205,7 +205,7 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
             switch (event.kind) {
             case SkatFlowEventKind::kDeclared:
                 taken = plain.Declare(directors, event.value);
-                flow.PutAwayTrick();
+                skat_flow_steps::PutAwayTrick(flow);
                 break;
             case SkatFlowEventKind::kCardPlayed:
                 taken = flow.Apply(SkatMove::Card(event.seat, event.value));

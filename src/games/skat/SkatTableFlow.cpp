@@ -120,12 +120,6 @@ SkatComputerStep SkatTableFlow::RunComputerStep() {
     return step;
 }
 
-void SkatTableFlow::RunComputerBids() {
-    auction.RunComputerSeats(computer);
-    MirrorBid();
-    CloseDecidedAuction();
-}
-
 void SkatTableFlow::CloseDecidedAuction() {
     if (auctionRuns && !auctionClosed && !bookedElsewhere &&
         auction.GetAuctionOutcome() != kSkatAuctionOpen)
@@ -554,23 +548,6 @@ bool SkatTableFlow::PlayComputerCard(int seat, bool* claims) {
     return true;
 }
 
-int SkatTableFlow::PlayComputerCards() {
-    if (!skat || !skat->dealState)
-        return -1;
-    int claimed = -1;
-    for (int seat = skat->SeatToPlay(); IsComputerSeat(seat) && !IsGameOver();
-         seat = skat->SeatToPlay()) {
-        bool claims = false;
-        if (!PlayComputerCard(seat, &claims))
-            return kNoCardPlayed;
-        if (claims)
-            claimed = skat->dealState->gameType == kSkatNull ? skat->dealState->declarerSeat : seat;
-    }
-    if (claimed >= 0)
-        pendingClaim = claimed;
-    return claimed;
-}
-
 void SkatTableFlow::BeginTurn(bool clearFirst) {
     pendingClaim = -1;
     turnDue = false;
@@ -764,6 +741,13 @@ bool SkatTableFlow::IsPassedDeal() const {
     return skat && skat->dealState && auctionClosed && !skat->gameDeclared && skat->bid <= kBidPass;
 }
 
+// A table that entered the play of a deal keeps no record of its auction (it began its flow
+// afresh there): nobody bid and no game is declared is a deal every seat passed.
+bool SkatTableFlow::IsPassedPlayEntered() const {
+    return skat && skat->dealState && !auctionRuns && !auctionClosed && !skat->gameDeclared &&
+           skat->bid <= kBidPass;
+}
+
 bool SkatTableFlow::PlaysRamschOnPass() const {
     return skat && skat->settings && skat->settings->skatRamschOnPass != 0;
 }
@@ -825,7 +809,7 @@ SkatPlayEnd SkatTableFlow::PlayUntil(SkatChooser& chooser, int mostMoves) {
         }
         const int seat = SeatToMove();
         if (seat < 0) {
-            if (!IsPassedDeal())
+            if (!IsPassedDeal() && !IsPassedPlayEntered())
                 return SkatPlayEnd::kStalled;
             if (booked)
                 return SkatPlayEnd::kGameEnd;
@@ -856,7 +840,8 @@ SkatPlayEnd SkatTableFlow::PlayUntil(SkatChooser& chooser, int mostMoves) {
 int RunComputerAuction(SkatController& controller) {
     SkatTableFlow flow(&controller);
     flow.BeginAuction();
-    flow.RunComputerBids();
+    while (flow.RunComputerStep() != SkatComputerStep::kNone) {
+    }
     return flow.Auction().GetAuctionOutcome();
 }
 

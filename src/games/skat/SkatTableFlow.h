@@ -154,15 +154,10 @@ class SkatTableFlow {
     // false while no auction runs).
     bool HasPassed(int seat) const;
     bool IsWaiting(int seat) const;
-    // The computer seats' moves: one step at a time, for a table that speaks each step as it
-    // comes (the auction's log holds its moves), or all of them up to a person's move or the
-    // end of the auction. The auction's last move closes it, as a person's last bid does.
+    // The computer seat due makes its move of the auction, one step at a time, for a table that
+    // speaks each step as it comes (the auction's log holds its moves); kNone when the move due
+    // is no computer seat's. The auction's last move closes it, as a person's last bid does.
     SkatComputerStep RunComputerStep();
-    void RunComputerBids();
-    // The auction is over: the final bid and the outcome into the controller. The outcome is
-    // the auction's, or the one given (a declarer named from outside); answers it.
-    int CloseAuction();
-    int CloseAuction(int outcome);
 
     // --- whose move ---
     SkatFlowStage Stage() const;
@@ -207,7 +202,7 @@ class SkatTableFlow {
     // other side's. A declarer's claim makes the defender after it concede; a defender's claim
     // makes the declarer give up.
     int ConcedingSeatOfClaim(int claimer) const;
-    // A claim the computer's play reported (PlayComputerCards), as the person at the seat
+    // A claim the computer's play reported (PendingClaim), as the person at the seat
     // meets it; the answer is given as a move: Concede, or the claim only checked (Claim 1).
     SkatClaimAnswer AnswerToReportedClaim(int claimer, int person) const;
     // The claimer whose reported claim waits for its answer, -1 none.
@@ -226,19 +221,6 @@ class SkatTableFlow {
     static bool OffersNullGame(const SkatController& table, int variant);
 
     // --- the play ---
-    // The computer declares (or the passed game is played as Ramsch); false when the
-    // computer declarer cannot reach its bid.
-    bool DeclareComputerGame();
-    // The computer seats due play their cards, up to a person's card or the full trick, which
-    // goes to its winner as at a person's card.
-    // Answers the seat that reported it takes the rest (the declarer for a Null claim), -1
-    // for none, or kNoCardPlayed when a computer seat played nothing.
-    int PlayComputerCards();
-    static constexpr int kNoCardPlayed = -2;
-    // The computer's card for the seat whose card is due (a driver that times or counts each
-    // card); false when the seat is not to move or played nothing. claims: the seat reported
-    // that it takes the rest.
-    bool PlayComputerCard(int seat, bool* claims = nullptr);
     // The full trick that went to its winner is put away: it becomes the last trick (the Last
     // Trick window's), and unless the game is over its cards, readable until now, leave the
     // table and the next turn begins (the first turn after the declaration too).
@@ -286,8 +268,9 @@ class SkatTableFlow {
     // answers for the seat due (the auction's, the declarer's, then the cards'). The auction's
     // last move closes it; a deal every seat passed is played as Ramsch when the table's rules
     // say so, else ended and booked as passed (either the table's own step, asked for seat -1:
-    // a chooser that stops there leaves the deal as it stands). A computer declarer that cannot
-    // reach its bid gives the game up.
+    // a chooser that stops there leaves the deal as it stands; a table that entered the play of
+    // a deal with no record of its auction takes nobody bid for every seat passed). A computer
+    // declarer that cannot reach its bid gives the game up.
     // The first turn begins after the declaration; a closed trick is told to the chooser and put
     // away, the trick that decides the game left lying. Stops when the chooser stops, when a
     // seat gives no move or the door refuses one (nothing changed then), or after mostMoves
@@ -341,6 +324,16 @@ class SkatTableFlow {
     bool SeatViewAgrees(SkatController& table, int seat) const;
 
   private:
+    // The auction is over: the final bid and the outcome into the controller. The outcome is
+    // the auction's, or the one given (a declarer named from outside); answers it.
+    int CloseAuction();
+    int CloseAuction(int outcome);
+    // The computer declares (or the passed game is played as Ramsch); false when the
+    // computer declarer cannot reach its bid.
+    bool DeclareComputerGame();
+    // The computer's card for the seat whose card is due; false when the seat is not to move
+    // or played nothing. claims: the seat reported that it takes the rest.
+    bool PlayComputerCard(int seat, bool* claims);
     // The winner of the auction takes the game, with the skat or by hand; nobody bid: at 18.
     void TakeGame(int seat, bool hand);
     // The computer's move for the seat due: its step of the auction, its declaration (or its
@@ -352,6 +345,8 @@ class SkatTableFlow {
     // stopped play.
     bool EndLyingTrick(SkatChooser& chooser);
     bool IsTrickFull() const;
+    // A deal every seat passed at a table that entered its play with no record of its auction.
+    bool IsPassedPlayEntered() const;
     // A full trick after a card goes to its winner at once.
     void AfterCard();
     // The full trick to its winner, who leads next; answers the winner; a trick taken already

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "games/skat/SkatController.h"
+#include "games/skat/SkatFlowSteps.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatTableFlow.h"
 
@@ -46,7 +47,7 @@ struct PlainSkatTable {
     // between tricks.
     void PutAwayFullTrick() {
         if (skat.gameDeclared && skat.SeatToPlay() == -1 && !flow.IsGameOver())
-            flow.PutAwayTrick();
+            skat_flow_steps::PutAwayTrick(flow);
     }
 
     PlainSkatTable() = default;

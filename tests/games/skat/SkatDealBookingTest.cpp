@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "games/skat/SkatChooser.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatHands.h"
@@ -124,8 +125,13 @@ TEST(SkatDealBooking, BooksTheGameAndItsMoneyOnceADeal) {
     }
     PubSkatTable passed;
     passed.flow.SetDealMoney(true, 0);
-    ASSERT_TRUE(passed.flow.EndPassedDeal());
-    EXPECT_FALSE(passed.flow.EndPassedDeal()) << "ended twice";
+    // Nobody bid at a table that keeps no record of the auction: the table's own step ends the
+    // deal as passed, once.
+    SkatComputerChooser computer;
+    ASSERT_EQ(passed.flow.PlayUntil(computer), SkatPlayEnd::kGameEnd);
+    ASSERT_TRUE(passed.flow.IsBooked());
+    EXPECT_EQ(passed.flow.PlayUntil(computer), SkatPlayEnd::kGameEnd) << "ended twice";
+    EXPECT_EQ(passed.flow.Events().size(), 1u) << "ended twice";
     EXPECT_TRUE(passed.flow.Booking().gameBooked);
     EXPECT_FALSE(passed.flow.Booking().moneyBooked);
     EXPECT_EQ(passed.Listed(), 2);

@@ -370,7 +370,6 @@ TEST(SkatPlayUntil, APassedDealIsBookedOnce) {
     EXPECT_EQ(SkatScoreHead(t.c.listHandle)->count, listed) << "booked by a chooser that stopped";
     SkatComputerChooser computer;
     EXPECT_EQ(t.flow.PlayUntil(computer), SkatPlayEnd::kGameEnd) << "the loop plays no Ramsch";
-    EXPECT_FALSE(t.flow.EndPassedDeal()) << "booked twice";
     EXPECT_EQ(t.flow.PlayUntil(computer), SkatPlayEnd::kGameEnd);
     EXPECT_EQ(SkatScoreHead(t.c.listHandle)->count, listed + 1);
     EXPECT_EQ(CountEvents(t.flow, SkatFlowEventKind::kBooked), 1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SkatFlowSteps.h"
 #include "games/skat/SkatBidValues.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
@@ -18,6 +19,11 @@
 #include "records/SettingsLayout.h"
 
 namespace seat_copy_test {
+
+using skat_flow_steps::DeclareComputerGame;
+using skat_flow_steps::PlayComputerCard;
+using skat_flow_steps::PlayComputerCards;
+using skat_flow_steps::RunComputerBids;
 
 // The director's table, every seat the computer's, and the player's table at seat `own`.
 struct Tables {
@@ -120,13 +126,13 @@ struct Stepper {
 bool PlayDirectorsDeal(Tables& t, Stepper& taken, int endAt) {
     t.Deal();
     taken("the deal");
-    t.flow.RunComputerBids();
+    RunComputerBids(t.flow);
     taken("the auction");
-    const int outcome = t.flow.CloseAuction();
+    const int outcome = t.flow.Auction().GetAuctionOutcome();
     if (outcome == kSkatAuctionAllPassed && !t.settings.skatRamschOnPass)
         return false;
     taken("the auction's end");
-    if (!t.flow.DeclareComputerGame())
+    if (!DeclareComputerGame(t.flow))
         return false;
     // The director's table begins the trick play in the step that declares.
     t.flow.PutAwayTrick();
@@ -145,7 +151,7 @@ bool PlayDirectorsDeal(Tables& t, Stepper& taken, int endAt) {
             return true;
         }
         for (int n = 0; n < 3; ++n) {
-            EXPECT_TRUE(t.flow.PlayComputerCard(t.flow.SeatToMove()));
+            EXPECT_TRUE(PlayComputerCard(t.flow));
             taken("a card");
         }
         taken("the trick");
@@ -208,8 +214,9 @@ TEST(SkatSeatCopyTest, ATableThatDisagreesIsNoticed) {
     do {
         SeedRandom(seed++);
         t.Deal();
-        t.flow.RunComputerBids();
-    } while (t.flow.CloseAuction() == kSkatAuctionAllPassed || !t.flow.DeclareComputerGame());
+        RunComputerBids(t.flow);
+    } while (t.flow.Auction().GetAuctionOutcome() == kSkatAuctionAllPassed ||
+             !DeclareComputerGame(t.flow));
     t.flow.PutAwayTrick();
     ASSERT_TRUE(t.flow.TakeSeatView(t.player, 2, t.taken));
     EXPECT_FALSE(t.flow.SeatViewAgrees(t.player, 0)) << "seen from another seat";
@@ -232,8 +239,9 @@ TEST(SkatSeatCopyTest, ATableThatDisagreesIsNoticed) {
     do {
         SeedRandom(seed++);
         u.Deal();
-        u.flow.RunComputerBids();
-    } while (u.flow.CloseAuction() == kSkatAuctionAllPassed || !u.flow.DeclareComputerGame());
+        RunComputerBids(u.flow);
+    } while (u.flow.Auction().GetAuctionOutcome() == kSkatAuctionAllPassed ||
+             !DeclareComputerGame(u.flow));
     u.flow.PutAwayTrick();
     ASSERT_TRUE(u.flow.TakeSeatView(u.player, 0, u.taken));
     u.player.contra = 1;
@@ -257,8 +265,9 @@ TEST(SkatSeatCopyTest, ThePlayersOwnCardLaidFirstIsNotTakenTwice) {
         Tables t(0, false);
         SeedRandom(seed);
         t.Deal();
-        t.flow.RunComputerBids();
-        if (t.flow.CloseAuction() == kSkatAuctionAllPassed || !t.flow.DeclareComputerGame())
+        RunComputerBids(t.flow);
+        if (t.flow.Auction().GetAuctionOutcome() == kSkatAuctionAllPassed ||
+            !DeclareComputerGame(t.flow))
             continue;
         t.flow.PutAwayTrick();
         ASSERT_TRUE(t.flow.TakeSeatView(t.player, 0, t.taken));
@@ -268,7 +277,7 @@ TEST(SkatSeatCopyTest, ThePlayersOwnCardLaidFirstIsNotTakenTwice) {
                 // The player's table shows the cards before the player's as it lays its own.
                 if (due == 0)
                     t.flow.TakeSeatView(t.player, 0, t.taken);
-                ASSERT_TRUE(t.flow.PlayComputerCard(due));
+                ASSERT_TRUE(PlayComputerCard(t.flow));
                 if (due != 0)
                     continue;
                 // The player's card, laid on its own table as the director takes it.
@@ -300,13 +309,14 @@ TEST(SkatSeatCopyTest, CardsToldOneByOneAreTakenOneByOne) {
         do {
             SeedRandom(seed++);
             t.Deal();
-            t.flow.RunComputerBids();
-        } while (t.flow.CloseAuction() == kSkatAuctionAllPassed || !t.flow.DeclareComputerGame());
+            RunComputerBids(t.flow);
+        } while (t.flow.Auction().GetAuctionOutcome() == kSkatAuctionAllPassed ||
+                 !DeclareComputerGame(t.flow));
         t.flow.PutAwayTrick();
         ASSERT_TRUE(t.flow.TakeSeatView(t.player, t.own, t.taken));
         for (int trick = 0; trick < 3; ++trick) {
             const std::size_t from = t.flow.Events().size();
-            ASSERT_NE(t.flow.PlayComputerCards(), SkatTableFlow::kNoCardPlayed);
+            ASSERT_NE(PlayComputerCards(t.flow), skat_flow_steps::kNoCardPlayed);
             // The last card took the trick: its winner follows the cards.
             std::vector<SkatFlowEvent> cards;
             for (std::size_t e = from; e < t.flow.Events().size(); ++e)
@@ -424,12 +434,12 @@ TEST(SkatSeatCopyTest, TheBoundedViewAnswersAsTheCopyAfterEachEventTold) {
             SeedRandom(seed);
             t.Deal();
             tell("the deal");
-            t.flow.RunComputerBids();
-            const int outcome = t.flow.CloseAuction();
+            RunComputerBids(t.flow);
+            const int outcome = t.flow.Auction().GetAuctionOutcome();
             if (outcome == kSkatAuctionAllPassed && !t.settings.skatRamschOnPass)
                 continue;
             t.flow.TakeSeatAuction(t.player, own, t.taken);
-            if (!t.flow.DeclareComputerGame())
+            if (!DeclareComputerGame(t.flow))
                 continue;
             t.flow.PutAwayTrick();
             tell("the declaration");
@@ -450,11 +460,11 @@ TEST(SkatSeatCopyTest, TheBoundedViewAnswersAsTheCopyAfterEachEventTold) {
                 // The director plays a trick in one step (its cards and winner told after), or
                 // card by card.
                 if ((seed + trick) % 2 == 0) {
-                    ASSERT_NE(t.flow.PlayComputerCards(), SkatTableFlow::kNoCardPlayed);
+                    ASSERT_NE(PlayComputerCards(t.flow), skat_flow_steps::kNoCardPlayed);
                     tell("a trick");
                 } else {
                     for (int n = 0; n < 3; ++n) {
-                        ASSERT_TRUE(t.flow.PlayComputerCard(t.flow.SeatToMove()));
+                        ASSERT_TRUE(PlayComputerCard(t.flow));
                         tell("a card");
                     }
                 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SkatEarlyEnds.h"
+#include "SkatFlowSteps.h"
 #include "SkatSeries.h"
 #include "games/skat/SkatAuction.h"
 #include "games/skat/SkatBidValues.h"
@@ -24,6 +25,11 @@
 #include "records/SettingsLayout.h"
 
 namespace {
+
+using skat_flow_steps::DeclareComputerGame;
+using skat_flow_steps::PlayComputerCards;
+using skat_flow_steps::PutAwayTrick;
+using skat_flow_steps::RunComputerBids;
 
 struct FlowTable {
     SettingsBody settings = skat_hands::TableSettings(10, 10);
@@ -94,7 +100,7 @@ TEST(SkatTableFlowTest, SeededDealsThroughTheDoorTakeLegalMovesAndRefuseTheRest)
             const int due = t.flow.SeatToMove();
             if (due != 0) {
                 TryRefused(t, SkatMove::Bid(0, kSkatBidderPasses), "a pass out of turn");
-                t.flow.RunComputerBids();
+                RunComputerBids(t.flow);
                 continue;
             }
             const bool answer = t.flow.Auction().AwaitsAnswer();
@@ -106,19 +112,19 @@ TEST(SkatTableFlowTest, SeededDealsThroughTheDoorTakeLegalMovesAndRefuseTheRest)
             ASSERT_TRUE(t.flow.Apply(SkatMove::Bid(0, code))) << seed;
         }
         ASSERT_NE(t.flow.Stage(), SkatFlowStage::kAuction) << seed;
-        const int outcome = t.flow.CloseAuction();
+        const int outcome = t.flow.Auction().GetAuctionOutcome();
         if (outcome <= 0)
             continue; // all passed, or seat 0 won: the computer declares no game here
         TryRefused(t, SkatMove::Declaration(0, kDeclGrand, t.c.deck[30], t.c.deck[31], false),
                    "a declaration by a seat that did not win the auction");
         EXPECT_FALSE(t.flow.IsLegal(SkatMove::TakeGame(0, false)))
             << seed << ": only the auction's winner takes the game up";
-        if (!t.flow.DeclareComputerGame())
+        if (!DeclareComputerGame(t.flow))
             continue;
         ++played;
-        t.flow.PutAwayTrick();
+        PutAwayTrick(t.flow);
         while (!t.flow.IsGameOver()) {
-            t.flow.PlayComputerCards();
+            PlayComputerCards(t.flow);
             if (t.flow.SeatToMove() == 0) {
                 EXPECT_FALSE(t.flow.IsLegal(SkatMove::TakeGame(0, false)))
                     << seed << ": a game is taken up only before its declaration";
@@ -135,12 +141,12 @@ TEST(SkatTableFlowTest, SeededDealsThroughTheDoorTakeLegalMovesAndRefuseTheRest)
                 const int card = FirstLegalCard(t);
                 ASSERT_NE(card, 0) << seed;
                 ASSERT_TRUE(t.flow.Apply(SkatMove::Card(0, card))) << seed;
-                t.flow.PlayComputerCards();
+                PlayComputerCards(t.flow);
             } else {
                 TryRefused(t, SkatMove::Card(0, FirstLegalCard(t)), "a card out of turn");
             }
             ASSERT_EQ(t.flow.SeatToMove(), -1) << seed << ": the trick is full";
-            t.flow.PutAwayTrick();
+            PutAwayTrick(t.flow);
         }
         // Ten tricks of three cards, each with its winner, after the declaration.
         int cards = 0, tricks = 0;
@@ -180,7 +186,7 @@ TEST(SkatTableFlowTest, LegalMovesAreTheBidsAndCardsTheRulesAllow) {
                 }
             }
             if (due != 0) {
-                t.flow.RunComputerBids();
+                RunComputerBids(t.flow);
                 continue;
             }
             const std::vector<int> codes = codesOf(t.flow.LegalMoves(0), SkatMoveKind::kBid);
@@ -203,14 +209,14 @@ TEST(SkatTableFlowTest, LegalMovesAreTheBidsAndCardsTheRulesAllow) {
                                                              : kSkatBidderPasses;
             ASSERT_TRUE(t.flow.Apply(SkatMove::Bid(0, code))) << seed;
         }
-        if (t.flow.CloseAuction() <= 0 || !t.flow.DeclareComputerGame())
+        if (t.flow.Auction().GetAuctionOutcome() <= 0 || !DeclareComputerGame(t.flow))
             continue;
         skat_series::Rules rules;
         rules.gameType = t.c.dealState->gameType;
         rules.trumpSuit = t.c.dealState->workRecord.trumpSuit;
-        t.flow.PutAwayTrick();
+        PutAwayTrick(t.flow);
         while (!t.flow.IsGameOver()) {
-            t.flow.PlayComputerCards();
+            PlayComputerCards(t.flow);
             if (t.flow.SeatToMove() == 0) {
                 ++cardTurns;
                 std::multiset<int> hand;
@@ -231,9 +237,9 @@ TEST(SkatTableFlowTest, LegalMovesAreTheBidsAndCardsTheRulesAllow) {
                 for (int seat = 1; seat < 3; ++seat)
                     EXPECT_TRUE(codesOf(t.flow.LegalMoves(seat), SkatMoveKind::kCard).empty());
                 ASSERT_TRUE(t.flow.Apply(SkatMove::Card(0, listed.front()))) << seed;
-                t.flow.PlayComputerCards();
+                PlayComputerCards(t.flow);
             }
-            t.flow.PutAwayTrick();
+            PutAwayTrick(t.flow);
         }
         EXPECT_TRUE(t.flow.LegalMoves(0).empty()) << seed << ": the game is over";
     }
@@ -264,16 +270,15 @@ TEST(SkatTableFlowTest, TheCardThatFillsATrickTakesItAndTheLastTrickBooksTheGame
         flow.SetDealMoney(true, 0);
         SeedRandom(seed);
         flow.StartDeal(false);
-        flow.RunComputerBids();
-        flow.CloseAuction();
-        if (!flow.DeclareComputerGame())
+        RunComputerBids(flow);
+        if (!DeclareComputerGame(flow))
             continue;
         skat_series::Rules rules;
         rules.gameType = c.dealState->gameType;
         rules.trumpSuit = c.dealState->workRecord.trumpSuit;
         const int listed = SkatScoreHead(c.listHandle)->count;
         const long long cash = settings.cashDimes * 10LL + settings.cashCents;
-        flow.PutAwayTrick();
+        PutAwayTrick(flow);
         for (int trick = 1; trick <= 10 && !flow.IsGameOver(); ++trick) {
             const int leader = c.dealState->trickLeader;
             int cards[3] = {};
@@ -314,7 +319,7 @@ TEST(SkatTableFlowTest, TheCardThatFillsATrickTakesItAndTheLastTrickBooksTheGame
                 << "trick " << trick << ": a card on the trick not put away";
             if (flow.IsGameOver())
                 break;
-            flow.PutAwayTrick();
+            PutAwayTrick(flow);
             for (int seat = 0; seat < 3; ++seat)
                 EXPECT_EQ(c.dealState->trickCards[seat], 0) << "put away";
         }
@@ -342,7 +347,8 @@ TEST(SkatTableFlowTest, TheCardThatFillsATrickTakesItAndTheLastTrickBooksTheGame
                 static_cast<long long>(settings.roomStake);
             EXPECT_EQ(moved, declarer == 0 ? 2 * d : -d);
         }
-        EXPECT_FALSE(flow.EndPassedDeal()) << "booked twice";
+        SkatComputerChooser computer;
+        EXPECT_EQ(flow.PlayUntil(computer), SkatPlayEnd::kGameEnd) << "played on";
         EXPECT_FALSE(flow.Apply(SkatMove::GiveUp(0, kSkatGiveUpTricks))) << "ended twice";
         EXPECT_EQ(SkatScoreHead(c.listHandle)->count, listed + 1);
         EXPECT_EQ(settings.cashDimes * 10LL + settings.cashCents - cash, moved);
@@ -401,8 +407,8 @@ TEST(SkatTableFlowTest, GivingUpIsOfferedToTheDeclarerBeforeItsDeclaration) {
         t.flow.SetComputerSeats(true, true, true);
         SeedRandom(seed);
         t.flow.StartDeal(false);
-        t.flow.RunComputerBids();
-        if (t.flow.CloseAuction() < 0)
+        RunComputerBids(t.flow);
+        if (t.flow.Auction().GetAuctionOutcome() < 0)
             continue;
         ++tried;
         const int declarer = t.c.dealState->declarerSeat;
@@ -636,14 +642,17 @@ TEST(SkatTableFlowTest, AReportedRamschBooksEverySeatThatPays) {
         flow.SetBookedElsewhere(true); // the result comes from the table that runs the deal
         SeedRandom(seed);
         flow.StartDeal(false);
-        flow.RunComputerBids();
-        if (flow.CloseAuction() != kSkatAuctionAllPassed || !flow.DeclareComputerGame() ||
+        RunComputerBids(flow);
+        // The end of the auction and the Ramsch as the table that runs the deal tells them.
+        if (flow.Auction().GetAuctionOutcome() != kSkatAuctionAllPassed ||
+            !flow.Apply(SkatMove::AuctionOutcome(kSkatAuctionAllPassed)) ||
+            !flow.Apply(SkatMove::Declaration(0, 0, 0, 0, false)) ||
             c.dealState->gameType != kSkatRamsch)
             continue;
-        flow.PutAwayTrick();
+        PutAwayTrick(flow);
         while (!flow.IsGameOver()) {
-            ASSERT_NE(flow.PlayComputerCards(), SkatTableFlow::kNoCardPlayed) << seed;
-            flow.PutAwayTrick();
+            ASSERT_NE(PlayComputerCards(flow), skat_flow_steps::kNoCardPlayed) << seed;
+            PutAwayTrick(flow);
         }
         int owners = 0, loser = 0;
         std::int16_t cardPoints[3];

@@ -62,6 +62,22 @@ bool IsCardCode(int card) {
     return card >= 1 && card <= 32;
 }
 
+// The computer declarer's game, or the passed deal played as Ramsch (the table's own step),
+// through the flow's loop, which stops after it; false when nothing was declared (a computer
+// declarer that cannot reach its bid has given the game up).
+bool DeclareComputersGame(SkatTableFlow& flow) {
+    struct Declares : SkatChooser {
+        SkatChoice Choose(SkatTableFlow& f, int seat) override {
+            const bool computers = seat < 0 ? f.PlaysRamschOnPass() : f.IsComputerSeat(seat);
+            return f.Stage() == SkatFlowStage::kDeclaration && computers ? SkatChoice::Computer()
+                                                                         : SkatChoice::Stop();
+        }
+        bool Moved(SkatTableFlow&, const SkatPlayed&) override { return false; }
+    } declares;
+    flow.PlayUntil(declares);
+    return flow.Controller()->gameDeclared != 0;
+}
+
 } // namespace
 
 bool SkatTablePane::IsNetworkTable() {
@@ -121,7 +137,7 @@ void SkatTablePane::EnterPlay(int keep) {
     // A table the director runs has its game declared by the director's move already (a
     // Ramsch too): it is not declared a second time here.
     if (!directed && (ramsch || state.declarerSeat != 0) && !skat->gameDeclared &&
-        (!network || ramsch) && !Flow().DeclareComputerGame()) {
+        (!network || ramsch) && !DeclareComputersGame(Flow())) {
         EndOverbidGame();
         return;
     }
@@ -199,10 +215,18 @@ bool SkatTablePane::DeclareHumansGame(SentDeclaration* sent) {
 void SkatTablePane::EndPassedDeal() {
     DrawStatusBarFrame();
     // The director books a passed deal at its table: the table takes its booking.
-    if (ShowsDirectorsFlow())
+    if (ShowsDirectorsFlow()) {
         TakeDirectorsDeal();
-    else
-        Flow().EndPassedDeal();
+    } else {
+        // The table's own step on the passed deal, which the flow ends and books.
+        struct PassedDealStep : SkatChooser {
+            SkatChoice Choose(SkatTableFlow& flow, int seat) override {
+                return seat < 0 && !flow.PlaysRamschOnPass() ? SkatChoice::Computer()
+                                                             : SkatChoice::Stop();
+            }
+        } step;
+        Flow().PlayUntil(step);
+    }
     if (auto& redraw = GetTableServices().redrawWindows)
         redraw(true, false); // the score list shows the passed game at once
     if (IsNetworkTable()) {

@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "games/skat/SkatChooser.h"
 #include "games/skat/SkatTableFlow.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/FourPlayerDirector.h"
@@ -90,24 +91,25 @@ DealOutcome PlayAlone(const std::vector<std::uint8_t>& deck, SettingsBody* rules
     flow.SetComputerSeats(false, true, true);
     skat.SetManualDeal(deck.data(), kDealer);
     flow.StartDeal(true);
-    for (int guard = 0; guard < 40 && flow.Stage() == SkatFlowStage::kAuction; ++guard) {
-        if (flow.SeatToMove() == 0)
-            flow.Apply(SkatMove::Bid(0, flow.Auction().AwaitsAnswer() ? kSkatListenerPasses
-                                                                       : kSkatBidderPasses));
-        else
-            flow.RunComputerBids();
-    }
-    if (flow.CloseAuction() < 0 || !flow.DeclareComputerGame())
-        return {};
-    flow.PutAwayTrick();
-    while (!flow.IsGameOver()) {
-        flow.PlayComputerCards();
-        if (flow.SeatToMove() == 0) {
-            flow.Apply(SkatMove::Card(0, LowestLegalCard(skat, 0)));
-            flow.PlayComputerCards();
+    // The player passes and plays its lowest legal card; a passed deal is not played.
+    struct Player : SkatChooser {
+        SkatController& skat;
+        explicit Player(SkatController& table) : skat(table) {}
+        SkatChoice Choose(SkatTableFlow& f, int seat) override {
+            if (seat < 0)
+                return SkatChoice::Stop();
+            if (seat != 0)
+                return SkatChoice::Computer();
+            if (f.Stage() == SkatFlowStage::kAuction)
+                return SkatChoice::Move(SkatMove::Bid(
+                    0, f.Auction().AwaitsAnswer() ? kSkatListenerPasses : kSkatBidderPasses));
+            if (f.Stage() == SkatFlowStage::kTrickPlay)
+                return SkatChoice::Move(SkatMove::Card(0, LowestLegalCard(skat, 0)));
+            return SkatChoice::Stop();
         }
-        flow.PutAwayTrick();
-    }
+    } player(skat);
+    if (flow.PlayUntil(player) != SkatPlayEnd::kGameEnd)
+        return {};
     // The last trick booked the game.
     return OutcomeOf(skat, flow);
 }

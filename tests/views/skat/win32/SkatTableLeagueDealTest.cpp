@@ -571,8 +571,9 @@ TEST_F(SkatTableLeagueDealTest, ACardTheTableNeverHeardOfComesWithTheNext) {
         SkatTableFlow& flow = row.game->flow;
         const int first = NextSkatSeat(own), second = PreviousSkatSeat(own);
         if (skat->SeatToPlay() == first) {
-            ASSERT_TRUE(flow.PlayComputerCard(first));
-            ASSERT_TRUE(flow.PlayComputerCard(second));
+            // The two computer seats' cards, up to the player's.
+            ASSERT_NE(skat_flow_steps::PlayComputerCards(flow), skat_flow_steps::kNoCardPlayed);
+            ASSERT_EQ(skat->SeatToPlay(), own);
         } else if (skat->SeatToPlay() != own) {
             continue; // the computer seats' cards were told already
         }
@@ -640,7 +641,7 @@ Booking PlainTableBooking(SettingsBody* rulesBody, const std::uint8_t (&dealt)[k
         if (event.kind == SkatFlowEventKind::kDeclared) {
             if (!plain.Declare(directors, event.value))
                 return {};
-            flow.PutAwayTrick();
+            skat_flow_steps::PutAwayTrick(flow);
         } else if (event.kind == SkatFlowEventKind::kCardPlayed) {
             if (!flow.Apply(SkatMove::Card(event.seat, event.value)))
                 return {};

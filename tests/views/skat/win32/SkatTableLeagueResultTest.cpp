@@ -4,6 +4,7 @@
 // director's booking as the player sees the seats.
 #include <memory>
 
+#include "games/skat/SkatChooser.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 #include "views/win32/SkatTestTable.h"
@@ -49,11 +50,11 @@ class SkatTableLeagueResultTest : public SkatTableTest {
         // books the game.
         SkatTableFlow& flow = row.game->flow;
         flow.SetComputerSeats(true, true, true);
-        ASSERT_TRUE(flow.DeclareComputerGame());
-        for (int trick = 0; trick < 10 && !booked->IsGameOver(); ++trick) {
-            flow.PutAwayTrick();
-            ASSERT_NE(flow.PlayComputerCards(), SkatTableFlow::kNoCardPlayed) << "trick " << trick;
-        }
+        // The deal is set up with its declarer: no auction runs at the flow.
+        flow.ResetAuction();
+        SkatComputerChooser computer;
+        ASSERT_EQ(flow.PlayUntil(computer), SkatPlayEnd::kGameEnd);
+        ASSERT_TRUE(booked->gameDeclared);
         ASSERT_TRUE(booked->IsGameOver());
         ASSERT_TRUE(flow.IsBooked());
         row.state = kTableGameEnd;
