@@ -381,16 +381,6 @@ bool FourSeatTableFlow::PlayComputerMove() {
     return true;
 }
 
-int FourSeatTableFlow::PlayComputerCards() {
-    int played = 0;
-    while (InTrickPlay() && IsComputerSeat(SeatToMove())) {
-        if (!PlayComputerMove())
-            return kNoCardPlayed;
-        ++played;
-    }
-    return played;
-}
-
 bool FourSeatTableFlow::StepSeatsBeforePerson() {
     if (!base)
         return true;

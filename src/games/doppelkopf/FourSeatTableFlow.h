@@ -103,10 +103,6 @@ class FourSeatTableFlow {
     // The move of the computer seat that is due (a table that shows each move with a pause);
     // false when the seat to move is a person's or nobody's, or the seat played no card.
     bool PlayComputerMove();
-    // The computer seats due play their cards, up to a person's card or the full trick;
-    // answers the cards played, or kNoCardPlayed when a computer seat played none.
-    int PlayComputerCards();
-    static constexpr int kNoCardPlayed = -1;
     // The words the last computer seat spoke with its card (texts of the controller's name
     // size), and the seat that claimed the rest with it (-1 none, or the claim was answered:
     // noted, made or conceded through the door).
