@@ -381,16 +381,6 @@ bool FourSeatTableFlow::PlayComputerMove() {
     return true;
 }
 
-int FourSeatTableFlow::PlayComputerCards() {
-    int played = 0;
-    while (InTrickPlay() && IsComputerSeat(SeatToMove())) {
-        if (!PlayComputerMove())
-            return kNoCardPlayed;
-        ++played;
-    }
-    return played;
-}
-
 bool FourSeatTableFlow::StepSeatsBeforePerson() {
     if (!base)
         return true;
@@ -692,32 +682,15 @@ DealBooking FourSeatTableFlow::LeaveDeal(TablePhase tablePhase, int room, std::i
 
 // ---- the bidding at a table a person sits at ---------------------------------------------------
 
-namespace {
+FourSeatChoice FourSeatAnswerListener::Choose(FourSeatTableFlow& flow, int seat) {
+    if (flow.Stage() != FourSeatStage::kBidding || !flow.IsComputerSeat(seat))
+        return FourSeatChoice::Stop();
+    Answering(flow, seat);
+    return FourSeatChoice::Computer();
+}
 
-// The computer answers for the computer seats while the bidding lasts; play stops at a
-// person's seat or where no seat is to answer. The listener hears of every answer.
-class ComputerAnswers : public FourSeatChooser {
-  public:
-    explicit ComputerAnswers(FourSeatAnswerListener& listener) : listener(listener) {}
-    FourSeatChoice Choose(FourSeatTableFlow& flow, int seat) override {
-        if (flow.Stage() != FourSeatStage::kBidding || !flow.IsComputerSeat(seat))
-            return FourSeatChoice::Stop();
-        listener.Answering(flow, seat);
-        return FourSeatChoice::Computer();
-    }
-    bool Moved(FourSeatTableFlow& flow, const FourSeatPlayed& played) override {
-        return listener.Answered(flow, played.seat);
-    }
-
-  private:
-    FourSeatAnswerListener& listener;
-};
-
-} // namespace
-
-FourSeatPlayEnd FourSeatTableFlow::PlayComputerAnswers(FourSeatAnswerListener& listener) {
-    ComputerAnswers answers(listener);
-    return PlayUntil(answers);
+bool FourSeatAnswerListener::Moved(FourSeatTableFlow& flow, const FourSeatPlayed& played) {
+    return Answered(flow, played.seat);
 }
 
 bool FourSeatTableFlow::Ask(const FourSeatMove& move) {

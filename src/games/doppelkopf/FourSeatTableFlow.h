@@ -22,7 +22,6 @@
 #include "games/fourseat/FourSeatFlowTypes.h"
 
 class DoppelkopfController;
-class FourSeatAnswerListener;
 class FourSeatController;
 
 class FourSeatTableFlow {
@@ -89,11 +88,10 @@ class FourSeatTableFlow {
     bool Apply(const FourSeatMove& move);
     int LastCardAnswer() const { return lastCardAnswer; }
     // --- the bidding at a table a person sits at ---
-    // The computer seats answer the question in turn, each by its own judgement, until a
-    // person's answer is due, the round is over or the listener stops them (PlayUntil with the
-    // computer for the computer seats); the listener hears of each answer before and after it
-    // is given.
-    FourSeatPlayEnd PlayComputerAnswers(FourSeatAnswerListener& listener);
+    // The computer seats answer the question in turn, each by its own judgement, through
+    // PlayUntil with a FourSeatAnswerListener as the chooser: until a person's answer is due,
+    // the round is over or the listener stops them; the listener hears of each answer before
+    // and after it is given.
     // The seat's word as its answer to the current question stands, for a director that
     // reports the seats in its own order (a computer seat not yet asked this deal decides it
     // now); 0 when the rounds are not Doppelkopf's.
@@ -103,10 +101,6 @@ class FourSeatTableFlow {
     // The move of the computer seat that is due (a table that shows each move with a pause);
     // false when the seat to move is a person's or nobody's, or the seat played no card.
     bool PlayComputerMove();
-    // The computer seats due play their cards, up to a person's card or the full trick;
-    // answers the cards played, or kNoCardPlayed when a computer seat played none.
-    int PlayComputerCards();
-    static constexpr int kNoCardPlayed = -1;
     // The words the last computer seat spoke with its card (texts of the controller's name
     // size), and the seat that claimed the rest with it (-1 none, or the claim was answered:
     // noted, made or conceded through the door).

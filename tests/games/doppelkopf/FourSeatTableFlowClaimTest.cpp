@@ -44,6 +44,22 @@ Position Read(const ComputerPlayer& g) {
     return p;
 }
 
+// The computer seats due play on through the flow's one loop until the trick closes (or a
+// person's seat is due): the cards they played, or -1 when a computer seat played none.
+class ToTrickClose : public FourSeatComputerChooser {
+  public:
+    int cards = 0;
+    bool Moved(FourSeatTableFlow& flow, const FourSeatPlayed& played) override {
+        cards += played.stage == FourSeatStage::kTrickPlay ? 1 : 0;
+        return flow.TrickWinner() < 0;
+    }
+};
+
+int PlayToTrickClose(FourSeatTableFlow& flow) {
+    ToTrickClose chooser;
+    return flow.PlayUntil(chooser) == FourSeatPlayEnd::kNoMove ? -1 : chooser.cards;
+}
+
 // Whether the party takes every trick left from the trick led by leader, its seats choosing
 // their cards best and the others playing whatever the rules allow (cards: the trick so far).
 bool PartyTakesAll(const doppelkopf_reference::CardOrder& order, std::vector<int> hands[4],
@@ -234,7 +250,7 @@ TEST(FourSeatTableFlowClaim, AComputerSeatsClaimIsTakenAsMadeWhereAPersonsIsRefu
         // Two tricks played, then the leader of the third claims.
         for (int trick = 0; trick < 2; ++trick) {
             flow.PutAway();
-            ASSERT_EQ(flow.PlayComputerCards(), 4);
+            ASSERT_EQ(PlayToTrickClose(flow), 4);
         }
         flow.PutAway();
         const int seat = flow.SeatToMove();
@@ -320,13 +336,13 @@ TEST(FourSeatTableFlowClaim, AClaimWhileATrickWaitsLeavesThatTrickWithItsWinner)
         };
         for (int trick = 0; trick < 2; ++trick) {
             flow.PutAway();
-            ASSERT_EQ(flow.PlayComputerCards(), 4);
+            ASSERT_EQ(PlayToTrickClose(flow), 4);
         }
         flow.PutAway();
         int pointsBefore[4];
         for (int s = 0; s < 4; ++s)
             pointsBefore[s] = partyPoints(s);
-        ASSERT_EQ(flow.PlayComputerCards(), 4);
+        ASSERT_EQ(PlayToTrickClose(flow), 4);
         const int winner = flow.TrickWinner();
         ASSERT_GE(winner, 0) << "the third trick waits for Put Away";
         int claimer = -1;
@@ -399,7 +415,7 @@ TEST(FourSeatTableFlowClaim, AComputerSeatThatPlaysNoCardLeavesTheTrickUnfinishe
         const Position before = Read(g);
         const std::size_t events = flow.Events().size();
         EXPECT_FALSE(flow.PlayComputerMove());
-        EXPECT_EQ(flow.PlayComputerCards(), FourSeatTableFlow::kNoCardPlayed);
+        EXPECT_EQ(PlayToTrickClose(flow), -1);
         EXPECT_TRUE(Read(g) == before) << "no card, no change";
         EXPECT_EQ(flow.Events().size(), events) << "nothing to tell";
         EXPECT_EQ(flow.SeatToMove(), table.silentSeat) << "the seat is still to play";
@@ -410,7 +426,7 @@ TEST(FourSeatTableFlowClaim, AComputerSeatThatPlaysNoCardLeavesTheTrickUnfinishe
         EXPECT_FALSE(flow.IsGameOver());
         // Once the seat plays again, the game goes on from where it stood to its end.
         table.silentSeat = -1;
-        EXPECT_EQ(flow.PlayComputerCards(), 3);
+        EXPECT_EQ(PlayToTrickClose(flow), 3);
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kTrickWon), 1) << "closed by its last card";
         flow.PlayComputerTricks();
         EXPECT_TRUE(flow.IsGameOver());

@@ -394,7 +394,7 @@ TEST(SchafkopfDealBooking, TheComputerSeatsAnswerUpToThePersonsTurn) {
                 expected.resize(1);
             Heard heard;
             heard.answers = answers;
-            EXPECT_EQ(t.flow.PlayComputerAnswers(heard), FourSeatPlayEnd::kStopped) << seed;
+            EXPECT_EQ(t.flow.PlayUntil(heard), FourSeatPlayEnd::kStopped) << seed;
             EXPECT_EQ(heard.before, expected) << seed;
             EXPECT_EQ(heard.after, expected) << seed;
             const int next = expected.empty() ? 0 : (expected.back() + 1) % 4;

@@ -186,7 +186,7 @@ void DoppelkopfTablePane::PauseBeforeNextSeat(int question, int value) {
 // the question, -1 when none did (a person's seat is due or every seat answered).
 int DoppelkopfTablePane::AnswerComputerSeats(bool sound) {
     ShownAnswers shown(*this, sound);
-    Flow().PlayComputerAnswers(shown);
+    Flow().PlayUntil(shown);
     return shown.settledBy;
 }
 

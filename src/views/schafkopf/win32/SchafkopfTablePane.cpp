@@ -719,7 +719,7 @@ void SchafkopfTablePane::RunChoiceRound(bool withSounds) {
     // first picture of the question names them already); the round then speaks them in turn.
     const std::size_t told = Flow().Events().size();
     ShownAnswers settled([](int) { return true; });
-    Flow().PlayComputerAnswers(settled);
+    Flow().PlayUntil(settled);
     const std::vector<FourSeatEvent> events(Flow().Events().begin() + told, Flow().Events().end());
     auto open = [&](int seat) {
         const int bid = game->GetBid(seat);
@@ -768,7 +768,7 @@ void SchafkopfTablePane::FinishChoiceRound(bool clear) {
             BidWait(6);
         return true;
     });
-    Flow().PlayComputerAnswers(shown);
+    Flow().PlayUntil(shown);
     if (!named)
         BidWait(6);
 }
@@ -776,7 +776,7 @@ void SchafkopfTablePane::FinishChoiceRound(bool clear) {
 // The computer seats answer, shown as the table shows them, up to the person's turn; a round
 // they stopped goes on to the next question.
 bool SchafkopfTablePane::GoOnIfStopped(FourSeatAnswerListener& shown) {
-    Flow().PlayComputerAnswers(shown);
+    Flow().PlayUntil(shown);
     if (!Rounds().IsRoundStopped())
         return false;
     PressContinue();
