@@ -242,14 +242,23 @@ struct Watcher : SkatComputerChooser, Expected {
     }
 };
 
-TEST(SkatSeatView, EachSeatSeesItsHandTheTrickAndTheDeclarerTurnedToItAndNoOtherCards) {
+// A table with the computer at every seat; a deal every seat passes is not played as Ramsch.
+struct ComputerTable {
     SettingsBody settings = skat_hands::TableSettings(10, 10);
-    settings.skatRamschOnPass = 0;
     SkatController c;
-    c.Initialize(&settings, 0);
-    c.SetSeatKinds(1, 1, 1);
-    SkatTableFlow flow(&c);
-    flow.SetComputerSeats(true, true, true);
+    SkatTableFlow flow{&c};
+    ComputerTable() {
+        settings.skatRamschOnPass = 0;
+        c.Initialize(&settings, 0);
+        c.SetSeatKinds(1, 1, 1);
+        flow.SetComputerSeats(true, true, true);
+    }
+};
+
+TEST(SkatSeatView, EachSeatSeesItsHandTheTrickAndTheDeclarerTurnedToItAndNoOtherCards) {
+    ComputerTable table;
+    SkatController& c = table.c;
+    SkatTableFlow& flow = table.flow;
     int played = 0;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -270,13 +279,9 @@ TEST(SkatSeatView, EachSeatSeesItsHandTheTrickAndTheDeclarerTurnedToItAndNoOther
 // is not declared there, the declarer still holds the ten cards dealt to it and nobody sees the
 // skat; with the declaration's event the game is the one declared.
 TEST(SkatSeatView, NoGameIsShownBeforeItsDeclarationEvent) {
-    SettingsBody settings = skat_hands::TableSettings(10, 10);
-    settings.skatRamschOnPass = 0;
-    SkatController c;
-    c.Initialize(&settings, 0);
-    c.SetSeatKinds(1, 1, 1);
-    SkatTableFlow flow(&c);
-    flow.SetComputerSeats(true, true, true);
+    ComputerTable table;
+    SkatController& c = table.c;
+    SkatTableFlow& flow = table.flow;
     int declaredDeals = 0;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
