@@ -48,18 +48,6 @@ int StepAuction(TournamentDirector& d, TableRow& row) {
     return outcome;
 }
 
-// The declaration at a director's table, once the step found the declarer the computer's: the
-// computer declares, or plays a deal every seat passed as Ramsch (the table's own step); play
-// stops after that one move. A computer declarer that cannot reach its bid gives the game up.
-struct DirectorDeclares : SkatChooser {
-    SkatChoice Choose(SkatTableFlow& flow, int seat) override {
-        return flow.Stage() == SkatFlowStage::kDeclaration && (seat >= 0 || flow.PlaysRamschOnPass())
-                   ? SkatChoice::Computer()
-                   : SkatChoice::Stop();
-    }
-    bool Moved(SkatTableFlow&, const SkatPlayed&) override { return false; }
-};
-
 bool StepAfterAuction(TournamentDirector& d, TableRow& row, SkatController& skat) {
     if (row.waiting)
         return false;
@@ -77,7 +65,7 @@ bool StepAfterAuction(TournamentDirector& d, TableRow& row, SkatController& skat
         return false;
     }
     if (!skat.gameDeclared) {
-        DirectorDeclares declares;
+        SkatComputerDeclares declares;
         row.game->flow.PlayUntil(declares);
     }
     if (!skat.gameDeclared) {

@@ -49,3 +49,13 @@ class SkatComputerChooser : public SkatChooser {
   public:
     SkatChoice Choose(SkatTableFlow& flow, int seat) override;
 };
+
+// The computer declares the game of the auction's winner, or plays a deal every seat passed as
+// Ramsch when the table's rules say so (the table's own step), and play stops after that one
+// move: for a table that asks for the declaration once it knows the declarer is the computer's.
+// A computer declarer that cannot reach its bid gives the game up.
+class SkatComputerDeclares : public SkatChooser {
+  public:
+    SkatChoice Choose(SkatTableFlow& flow, int seat) override;
+    bool Moved(SkatTableFlow& flow, const SkatPlayed& played) override;
+};

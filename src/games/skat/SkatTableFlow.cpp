@@ -737,6 +737,16 @@ SkatChoice SkatComputerChooser::Choose(SkatTableFlow& flow, int seat) {
     return seat < 0 || flow.IsComputerSeat(seat) ? SkatChoice::Computer() : SkatChoice::Stop();
 }
 
+SkatChoice SkatComputerDeclares::Choose(SkatTableFlow& flow, int seat) {
+    return flow.Stage() == SkatFlowStage::kDeclaration && (seat >= 0 || flow.PlaysRamschOnPass())
+               ? SkatChoice::Computer()
+               : SkatChoice::Stop();
+}
+
+bool SkatComputerDeclares::Moved(SkatTableFlow&, const SkatPlayed&) {
+    return false;
+}
+
 bool SkatTableFlow::IsPassedDeal() const {
     return skat && skat->dealState && auctionClosed && !skat->gameDeclared && skat->bid <= kBidPass;
 }

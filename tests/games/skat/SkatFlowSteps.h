@@ -29,14 +29,7 @@ inline void PutAwayTrick(SkatTableFlow& flow) {
 // Ramsch when the rules say so (the table's own step); play stops after that move. False when
 // nothing was declared (a computer declarer that cannot reach its bid gives the game up).
 inline bool DeclareComputerGame(SkatTableFlow& flow) {
-    struct Declares : SkatChooser {
-        SkatChoice Choose(SkatTableFlow& f, int seat) override {
-            return f.Stage() == SkatFlowStage::kDeclaration && (seat >= 0 || f.PlaysRamschOnPass())
-                       ? SkatChoice::Computer()
-                       : SkatChoice::Stop();
-        }
-        bool Moved(SkatTableFlow&, const SkatPlayed&) override { return false; }
-    } declares;
+    SkatComputerDeclares declares;
     flow.PlayUntil(declares);
     return flow.Controller() && flow.Controller()->gameDeclared;
 }

@@ -66,14 +66,7 @@ bool IsCardCode(int card) {
 // through the flow's loop, which stops after it; false when nothing was declared (a computer
 // declarer that cannot reach its bid has given the game up).
 bool DeclareComputersGame(SkatTableFlow& flow) {
-    struct Declares : SkatChooser {
-        SkatChoice Choose(SkatTableFlow& f, int seat) override {
-            const bool computers = seat < 0 ? f.PlaysRamschOnPass() : f.IsComputerSeat(seat);
-            return f.Stage() == SkatFlowStage::kDeclaration && computers ? SkatChoice::Computer()
-                                                                         : SkatChoice::Stop();
-        }
-        bool Moved(SkatTableFlow&, const SkatPlayed&) override { return false; }
-    } declares;
+    SkatComputerDeclares declares;
     flow.PlayUntil(declares);
     return flow.Controller()->gameDeclared != 0;
 }
