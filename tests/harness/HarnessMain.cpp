@@ -701,8 +701,12 @@ void PublishSkatGame(std::string& out) {
                   skat->SeatToPlay(), long(gWaitDepth));
     out += text;
     out += "dirty " + std::to_string(int(gGameDirty)) + "\n";
+    // The human's row as the table lays and draws it.
     std::uint8_t row[10] = {};
-    skat->GetHandRow(row, 0);
+    if (auto* table = dynamic_cast<SkatTablePane*>(GetTablePane()))
+        table->ShownHandRow(row);
+    else
+        skat->GetHandRow(row, 0);
     out += "skhand";
     for (std::uint8_t card : row)
         out += " " + std::to_string(int(card));
@@ -915,7 +919,10 @@ void PublishSkatFacts(SkatTablePane* table, std::string& out) {
         return;
     SkatController& game = *gSkatGame;
     std::uint8_t row[10] = {};
-    game.CopyHand(row, 0);
+    if (table)
+        table->ShownHandRow(row);
+    else
+        game.CopyHand(row, 0);
     std::string shown = "skrow";
     for (std::uint8_t card : row)
         shown += " " + std::to_string(int(card));

@@ -106,10 +106,11 @@ class SkatController : public GameController {
     // The auction is over: the declarer (negative: nobody, seat 0 stands in) and the hand flag.
     virtual void EndBidding(int declarer, bool handGame);
     void GetHandRow(std::uint8_t* cards, int seat) { CopyHand(cards, seat); }
-    // The seat's ten cards ordered for display into its row (seat 0 only with card sorting).
-    void SortHandForDisplay(int seat);
-    // The same without rank sorting: the record's order with the suit arrangement applied.
-    void ArrangeHandForDisplay(int seat);
+    // The seat's cards laid into its display row in the order OrderSkatHandRow gives them
+    // (seat 0 only with card sorting): by rank, or with the suits arranged only.
+    void SortHandForDisplay(int seat) { LayHandForDisplay(seat, true); }
+    void ArrangeHandForDisplay(int seat) { LayHandForDisplay(seat, false); }
+    void LayHandForDisplay(int seat, bool byRank);
     // Whether the deal copy holds the cards 1..32 once each.
     bool IsDealCopyComplete() const;
     // A deal laid by hand: the deal copy (NaturalRankOrder, deal order) and the dealer, dealt

@@ -2,13 +2,14 @@
 // computer player, every seat's bid limit, the end of the auction, and the order in which a
 // hand is shown.
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <vector>
 
 #include "games/skat/SkatBidValues.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatDealStateChoice.h"
+#include "games/skat/SkatHandOrder.h"
 #include "games/skat/SkatRulesPlayer.h"
 #include "platform/Random.h"
 #include "records/SettingsLayout.h"
@@ -17,13 +18,6 @@ namespace {
 
 constexpr int kCodeSkatInView = 7;
 constexpr int kFirstPlayerCode = 14; // codes from here on bid with the computer player
-
-int NaturalSuit(int card) {
-    return (card - 1) / 8;
-}
-bool IsJackNatural(int card) {
-    return card >= 1 && card <= 32 && (card - 1) % 8 + 1 == 5;
-}
 
 } // namespace
 
@@ -217,144 +211,27 @@ void SkatController::EndBidding(int declarer, bool handGame) {
 
 namespace {
 
-// A row of cards in NaturalRankOrder cut into the blocks the display arranges: the suit blocks
-// in their order, and the Jacks when they are set apart.
-struct DisplayRow {
-    std::vector<std::vector<int>> suits; // each block one suit, in row order
-    std::vector<int> jacks;              // set-apart Jacks, Diamonds to Clubs
-    bool jacksFirst = false;
-
-    int BlockOf(int suit) const {
-        for (std::size_t b = 0; b < suits.size(); ++b)
-            if (!suits[b].empty() && NaturalSuit(suits[b][0]) == suit)
-                return static_cast<int>(b);
-        return -1;
-    }
-    std::vector<int> Cards() const {
-        std::vector<int> row;
-        if (jacksFirst)
-            row.insert(row.end(), jacks.begin(), jacks.end());
-        for (const auto& block : suits)
-            row.insert(row.end(), block.begin(), block.end());
-        if (!jacksFirst)
-            row.insert(row.end(), jacks.begin(), jacks.end());
-        return row;
-    }
-};
-
-DisplayRow CutIntoBlocks(const std::vector<int>& cards, bool jacksApart) {
-    DisplayRow row;
-    for (int card : cards) {
-        if (jacksApart && IsJackNatural(card)) {
-            row.jacks.push_back(card);
-            continue;
-        }
-        if (row.suits.empty() || NaturalSuit(row.suits.back()[0]) != NaturalSuit(card))
-            row.suits.push_back({});
-        row.suits.back().push_back(card);
-    }
-    std::sort(row.jacks.begin(), row.jacks.end());
-    return row;
-}
-
-// The Hearts block and the Spades block change places when both are there (Diamonds, Spades,
-// Hearts, Clubs: the colours alternate).
-void ExchangeHeartsAndSpades(DisplayRow& row) {
-    const int hearts = row.BlockOf(1);
-    const int spades = row.BlockOf(2);
-    if (hearts >= 0 && spades >= 0 && row.suits[hearts].size() < 8 && row.suits[spades].size() < 8)
-        std::swap(row.suits[hearts], row.suits[spades]);
-}
-
-// The trump suit's block goes beside the Jacks, at whichever end they stand.
-void MoveSuitBesideJacks(DisplayRow& row, int suit) {
-    const int block = row.BlockOf(suit);
-    if (block < 0)
-        return;
-    std::vector<int> moved = row.suits[block];
-    row.suits.erase(row.suits.begin() + block);
-    if (row.jacksFirst)
-        row.suits.insert(row.suits.begin(), moved);
-    else
-        row.suits.push_back(moved);
-}
-
-// The settings' last two steps: the whole row turned (suitsLeft), then the order of the suit
-// blocks turned when diamondsLeft and suitsLeft agree.
-void ApplySides(DisplayRow& row, const SettingsBody* settings) {
-    const bool suitsLeft = settings && settings->suitsLeft;
-    const bool diamondsLeft = settings && settings->diamondsLeft;
-    if (suitsLeft) {
-        std::reverse(row.suits.begin(), row.suits.end());
-        for (auto& block : row.suits)
-            std::reverse(block.begin(), block.end());
-        std::reverse(row.jacks.begin(), row.jacks.end());
-        row.jacksFirst = !row.jacksFirst;
-    }
-    if (suitsLeft == diamondsLeft)
-        std::reverse(row.suits.begin(), row.suits.end());
-}
-
-void WriteRow(std::uint8_t* row, const std::vector<int>& cards) {
-    for (int place = 0; place < 10; ++place)
-        row[place] = static_cast<std::uint8_t>(place < static_cast<int>(cards.size()) ? cards[place]
-                                                                                       : 0);
-}
-
-// The seat's cards in NaturalRankOrder, in the record's order (a declared Null's record
-// already holds that order).
-std::vector<int> ShownCards(const SkatSeatRecord& record, bool nullDeclared) {
-    std::vector<int> cards;
+// The seat's cards in NaturalRankOrder, from its record (a declared Null's record already
+// holds that order).
+void HeldRow(const SkatSeatRecord& record, bool nullDeclared, std::uint8_t* row) {
+    int place = 0;
     for (std::uint8_t card : record.handPlaces)
-        if (card >= 1 && card <= 32)
-            cards.push_back(nullDeclared ? card : FromSkatRankOrder(card));
-    return cards;
+        if (card >= 1 && card <= 32 && place < 10)
+            row[place++] = static_cast<std::uint8_t>(nullDeclared ? card : FromSkatRankOrder(card));
 }
 
 } // namespace
 
-void SkatController::SortHandForDisplay(int seat) {
+void SkatController::LayHandForDisplay(int seat, bool byRank) {
     if (!IsSeat(seat) || !dealState)
         return;
-    if (seat == 0 && !(settings && settings->cardSorting))
+    const SkatDealState& state = *dealState;
+    const SkatHandOrder order = SkatHandOrderFor(settings, byRank, seat == 0, gameDeclared != 0,
+                                                 state.gameType, state.workRecord.trumpSuit);
+    if (order.keepsPlaces)
         return;
-    SkatDealState& state = *dealState;
-    const int declaredTrump = gameDeclared && state.gameType == kSkatSuitGame
-                                  ? state.workRecord.trumpSuit
-                                  : -1;
-    const bool nullDeclared = gameDeclared && state.gameType == kSkatNull;
-    std::vector<int> cards = ShownCards(state.seatRecords[seat], nullDeclared);
-    if (!(settings && settings->skatSortHand)) {
-        WriteRow(deck + seat * 10, cards);
-        return;
-    }
-    // The record holds each suit in playing order; the Jacks of a Null game stay in their
-    // suits, where that game ranks them.
-    std::stable_sort(cards.begin(), cards.end(),
-                     [](int a, int b) { return NaturalSuit(a) < NaturalSuit(b); });
-    DisplayRow row = CutIntoBlocks(cards, !settings->skatJacksInSuits && !nullDeclared);
-    const bool alternate = settings->skatAlternateColours != 0;
-    if (!settings->clubsSpadesOrder)
-        ExchangeHeartsAndSpades(row);
-    ApplySides(row, settings);
-    if (!alternate && declaredTrump >= 0 && declaredTrump <= 3)
-        MoveSuitBesideJacks(row, declaredTrump);
-    WriteRow(deck + seat * 10, row.Cards());
-}
-
-void SkatController::ArrangeHandForDisplay(int seat) {
-    if (!IsSeat(seat) || !dealState)
-        return;
-    if (seat == 0 && !(settings && settings->cardSorting))
-        return;
-    SkatDealState& state = *dealState;
-    const bool nullDeclared = gameDeclared && state.gameType == kSkatNull;
-    std::vector<int> cards = ShownCards(state.seatRecords[seat], nullDeclared);
-    if (!nullDeclared)
-        std::sort(cards.begin(), cards.end());
-    DisplayRow row = CutIntoBlocks(cards, false);
-    if (!(settings && settings->clubsSpadesOrder))
-        ExchangeHeartsAndSpades(row);
-    ApplySides(row, settings);
-    WriteRow(deck + seat * 10, row.Cards());
+    std::uint8_t held[10] = {};
+    HeldRow(state.seatRecords[seat], order.nullDeclared, held);
+    const std::array<std::uint8_t, 10> laid = OrderSkatHandRow(held, order);
+    std::copy(laid.begin(), laid.end(), deck + seat * 10);
 }

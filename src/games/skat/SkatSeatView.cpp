@@ -479,3 +479,58 @@ bool SkatSeatView::LastTrick(int* cards, int* leader, int* winner) const {
     *winner = ToView(play.lastWinner);
     return true;
 }
+
+// --- the hand rows and the played-card windows ---
+
+void SkatSeatView::OpenRow(int view, std::uint8_t* cards) const {
+    std::memset(cards, 0, 10);
+    const int seat = ToSeat(view);
+    if (!HasDeal() || seat < 0 || seat >= kSkatSeats)
+        return;
+    if (!IsBounded()) {
+        flow->Controller()->CopyHand(cards, seat);
+        return;
+    }
+    RowAsShown(seat, cards);
+}
+
+bool SkatSeatView::TakenTrick(int index, int* cards, int* leader, int* winner) const {
+    for (int view = 0; view < kSkatSeats; ++view)
+        cards[view] = 0;
+    *leader = -1;
+    *winner = -1;
+    if (!HasDeal() || index < 0)
+        return false;
+    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    const std::size_t end = static_cast<std::size_t>(index + 1) * 3;
+    if (index >= play.tricksWon || end > play.cards.size())
+        return false;
+    for (std::size_t at = end - 3; at < end; ++at) {
+        const int view = ToView(play.cards[at]->seat);
+        if (view >= 0 && view < kSkatSeats)
+            cards[view] = play.cards[at]->value;
+    }
+    *leader = ToView(play.cards[end - 3]->seat);
+    // The trick's winner is told after its last card, before any later card.
+    int won = 0;
+    for (std::size_t at = 0; at < ShownEvents(); ++at) {
+        const SkatFlowEvent& event = flow->Events()[at];
+        if (event.kind == SkatFlowEventKind::kTrickWon && won++ == index) {
+            *winner = ToView(event.seat);
+            break;
+        }
+    }
+    return true;
+}
+
+bool SkatSeatView::CardsLaidAway(int* first, int* second) const {
+    *first = 0;
+    *second = 0;
+    const SkatDealState* state = StateOf(flow->Controller());
+    if (!state || !GameDeclared() || state->gameType == kSkatRamsch || Declarer() != 0)
+        return false;
+    const SkatController* skat = flow->Controller();
+    *first = skat->deck[30];
+    *second = skat->deck[31];
+    return true;
+}

@@ -524,6 +524,22 @@ class SkatSeatView {
     // every card 0 and both seats -1, before the deal's first trick is taken.
     bool LastTrick(int* cards, int* leader, int* winner) const;
 
+    // --- the hand rows and the played-card windows ---
+    // A seat's row for a window that lays its hand open on purpose (an Ouvert declarer's, a
+    // hand shown after a claim or a game given up, the open cards of a practice table): the
+    // cards the seat holds as of the bound (NaturalRankOrder, 0 for a place played), whoever
+    // it is. The table decides when such a window is open; HandRow is what the seat sees.
+    void OpenRow(int view, std::uint8_t* cards) const;
+    // The tricks taken as of the bound, in their order (the Cards Played window's): trick
+    // `index` (0 the first) with each seat's card (NaturalRankOrder, cards[view]), the seat
+    // that led it and the seat that won it; false, every card 0 and both seats -1, for a trick
+    // not taken.
+    bool TakenTrick(int index, int* cards, int* leader, int* winner) const;
+    // The two cards that lie apart once a game is declared (those put away, a hand game's
+    // skat), to the declarer's own table; false, both 0, to any other seat, before the
+    // declaration and in a Ramsch.
+    bool CardsLaidAway(int* first, int* second) const;
+
   private:
     // The events shown: the bound, or all of them.
     std::size_t ShownEvents() const;

@@ -65,6 +65,9 @@ struct Expected {
     // The last trick taken (its winner told), from its leader, and its winner.
     std::vector<std::pair<int, int>> lastTrick;
     int lastWinner = -1;
+    // Every trick taken so far, from its leader, and their winners.
+    std::vector<std::vector<std::pair<int, int>>> taken;
+    std::vector<int> takenWinners;
 };
 
 // Follows the deal from the dealt cards: the hands, less every card played; the declarer's
@@ -118,7 +121,8 @@ struct Watcher : SkatComputerChooser, Expected {
     void Check(const SkatTableFlow& flow, const Expected& e, SkatShownBound bound,
                const char* when) {
         const auto& [hands, dealtSkat, dealtDeclarer, declarer, declared, ouvert, hand, null,
-                     defenders, closed, counted, trick, events, lastTrick, lastWinner] = e;
+                     defenders, closed, counted, trick, events, lastTrick, lastWinner, taken,
+                     takenWinners] = e;
         (void)dealtSkat, (void)declared;
         for (int own = 0; own < 3; ++own) {
             SCOPED_TRACE(testing::Message() << when << ", seen from seat " << own);
@@ -133,6 +137,13 @@ struct Watcher : SkatComputerChooser, Expected {
                         << "hand of seat " << seat;
                     EXPECT_EQ(view.CardCount(at), static_cast<int>(hands[seat].size()))
                         << "count of seat " << seat;
+                    std::uint8_t open[10];
+                    view.OpenRow(at, open);
+                    std::vector<int> held;
+                    for (std::uint8_t card : open)
+                        if (card)
+                            held.push_back(card);
+                    EXPECT_EQ(Sorted(held), Sorted(hands[seat])) << "open row of seat " << seat;
                 }
                 int card = 0;
                 for (const auto& [by, put] : trick)
@@ -180,8 +191,35 @@ struct Watcher : SkatComputerChooser, Expected {
             }
             EXPECT_EQ(lastLeader, lastTrick.empty() ? -1 : Rotated(lastTrick.front().first, own));
             EXPECT_EQ(winner, lastTrick.empty() ? -1 : Rotated(lastWinner, own));
+            // The Cards Played window's tricks: every one taken so far, none after them.
+            for (std::size_t index = 0; index <= taken.size(); ++index) {
+                int cards[3] = {-1, -1, -1}, leader = -2, won = -2;
+                const bool shown = view.TakenTrick(static_cast<int>(index), cards, &leader, &won);
+                EXPECT_EQ(shown, index < taken.size()) << "trick " << index;
+                for (int seat = 0; seat < 3; ++seat) {
+                    int card = 0;
+                    for (const auto& [by, put] : index < taken.size() ? taken[index] : trick)
+                        if (by == seat && index < taken.size())
+                            card = put;
+                    EXPECT_EQ(cards[Rotated(seat, own)], card) << "trick " << index;
+                }
+                EXPECT_EQ(leader, index < taken.size() ? Rotated(taken[index].front().first, own)
+                                                       : -1);
+                EXPECT_EQ(won, index < taken.size() ? Rotated(takenWinners[index], own) : -1);
+            }
             int first = 0, second = 0;
             const bool skatShown = view.SkatCards(&first, &second);
+            // The two cards apart from the play, to the declarer: those it put away, or the
+            // skat of a hand game.
+            int laidFirst = -1, laidSecond = -1;
+            const bool laid = view.CardsLaidAway(&laidFirst, &laidSecond);
+            EXPECT_EQ(laid, declared && own == declarer);
+            if (laid) {
+                EXPECT_EQ(Sorted({laidFirst, laidSecond}),
+                          hand ? Sorted(dealtSkat) : Sorted({first, second}));
+            } else {
+                EXPECT_EQ(laidFirst + laidSecond, 0);
+            }
             EXPECT_EQ(skatShown, own == declarer && !hand);
             // The two the declarer put away: of its own cards or the skat, and in no hand.
             for (int put : {first, second}) {
@@ -220,10 +258,18 @@ struct Watcher : SkatComputerChooser, Expected {
             if (event->kind == SkatFlowEventKind::kTrickWon) {
                 lastTrick = trick;
                 lastWinner = event->seat;
+                Taken(event->seat);
             }
         }
         Check(flow, "after a card");
         return true;
+    }
+    // The trick that lies is taken (once, told with its last card or as it closes).
+    void Taken(int winner) {
+        if (taken.size() == static_cast<std::size_t>(closed)) {
+            taken.push_back(trick);
+            takenWinners.push_back(winner);
+        }
     }
     bool TrickClosed(SkatTableFlow& flow, int winner) override {
         EXPECT_EQ(trick.size(), 3u);
@@ -234,6 +280,7 @@ struct Watcher : SkatComputerChooser, Expected {
         counted = true;
         lastTrick = trick;
         lastWinner = winner;
+        Taken(winner);
         Check(flow, "the closed trick lying");
         trick.clear();
         counted = false;

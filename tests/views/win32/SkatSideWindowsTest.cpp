@@ -364,8 +364,8 @@ TEST_F(SkatSideWindowsTest, CardsPlayedErasesOnceOnTheSwitchToNull) {
 
 // ---- Open cards ------------------------------------------------------------------------------
 
-// Every cell shows the picture of the card CopyHand gives at that place after the pane put the
-// hand in the table's order; the hand holds the seat's dealt cards.
+// Every cell shows the picture of the card the table lays at that place (the seat's row in the
+// table's order); the row holds the seat's dealt cards.
 TEST_F(SkatSideWindowsTest, OpenCardsShowTheSeatsHandInTheTablesOrder) {
     const SkatTestDeal deal = ShuffledDeal(17, 0);
     Deal(deal);
@@ -393,7 +393,8 @@ TEST_F(SkatSideWindowsTest, OpenCardsShowTheSeatsHandInTheTablesOrder) {
                 drawn.Begin();
                 pane.Draw(&bounds);
                 drawn.End();
-                const std::vector<std::uint8_t> row = HandRow(player);
+                std::vector<std::uint8_t> row(10);
+                ASSERT_TRUE(table->ShownSeatRow(player, row.data()));
                 EXPECT_EQ(std::multiset<int>(row.begin(), row.end()),
                           std::multiset<int>(deal.deck + 10 * player,
                                              deal.deck + 10 * player + 10));

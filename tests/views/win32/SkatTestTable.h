@@ -253,9 +253,14 @@ class SkatTableTest : public RunningShell {
         totals[1] = b;
         totals[2] = c;
     }
+    // A seat's row: the human's as the table lays and draws it (what its clicks and keys
+    // read), any other seat's as the controller holds it.
     std::vector<std::uint8_t> HandRow(int seat) {
         std::uint8_t cards[12] = {};
-        game->CopyHand(cards, seat);
+        if (seat == 0)
+            table->ShownHandRow(cards);
+        else
+            game->CopyHand(cards, seat);
         return {cards, cards + 10};
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 #include "engine/CardCodes.h"
@@ -11,8 +12,10 @@
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Ports.h"
+#include "platform/win32/WindowSlots.h"
 #include "platform/win32/WindowHelpers.h"
 #include "settings/Settings.h"
+#include "views/common/win32/TablePane.h"
 
 namespace {
 
@@ -54,6 +57,21 @@ RECT CardBounds(Settings* settings, int set) {
     RECT rect = ToRect(bounds);
     OffsetRect(&rect, -rect.left, -rect.top);
     return rect;
+}
+
+// The last trick as the table answers it: a card per seat, the leader and the winner.
+struct ShownTrick {
+    std::int16_t cards[3] = {};
+    int leader = -1;
+    int winner = -1;
+};
+
+std::optional<ShownTrick> TablesLastTrick() {
+    auto* table = dynamic_cast<TablePane*>(gPaneSlots[0]);
+    ShownTrick shown;
+    if (!table || !table->ShownLastTrick(shown.cards, &shown.leader, &shown.winner))
+        return std::nullopt;
+    return shown;
 }
 
 SkatController* AsSkat(GameController* controller) {
@@ -167,8 +185,13 @@ void LastTrickPane::Draw(const RECT*) {
     }
 }
 
-// Skat: three seats, the last trick as the Skat controller keeps it.
+// Skat: three seats, the last trick as the table shows it (the deal it shows when its
+// controller does not hold it), else as the Skat controller keeps it.
 void LastTrickPane::GetTrickCards(std::int16_t* cards) {
+    if (const std::optional<ShownTrick> shown = TablesLastTrick()) {
+        std::copy(std::begin(shown->cards), std::end(shown->cards), cards);
+        return;
+    }
     SkatController* skat = AsSkat(controller);
     for (int seat = 0; seat < kSkatSeats; ++seat)
         cards[seat] = skat ? skat->lastTrickCards[seat] : 0;
@@ -185,11 +208,15 @@ int LastTrickPane::GetSeatCount() {
 }
 
 int LastTrickPane::GetLeader() {
+    if (const std::optional<ShownTrick> shown = TablesLastTrick())
+        return shown->leader;
     SkatController* skat = AsSkat(controller);
     return skat ? skat->lastTrickLeader : -1;
 }
 
 int LastTrickPane::GetWinner() {
+    if (const std::optional<ShownTrick> shown = TablesLastTrick())
+        return shown->winner;
     SkatController* skat = AsSkat(controller);
     return skat ? skat->lastTrickWinner : -1;
 }

@@ -4,7 +4,6 @@
 
 #include "engine/CardCodes.h"
 #include "games/fourseat/FourSeatController.h"
-#include "games/skat/SkatController.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
@@ -44,17 +43,8 @@ void OpenCardsPane::InitSide(GameController* gameController, int seat, Settings*
     PrepareHand();
 }
 
-// The Skat hand is ordered as the table orders the hands: by rank with its sort toggle on,
-// else in the dealt order with the suits arranged.
-void OpenCardsPane::PrepareHand() {
-    auto* skat = dynamic_cast<SkatController*>(controller);
-    if (!skat)
-        return;
-    if (tablePane && tablePane->SortsHandsByRank())
-        skat->SortHandForDisplay(player);
-    else
-        skat->ArrangeHandForDisplay(player);
-}
+// The Skat table lays the row itself (ShownSeatRow): nothing to prepare in the controller.
+void OpenCardsPane::PrepareHand() {}
 
 RECT OpenCardsPane::CardCell(int* set) {
     smallFaces = settings && settings->body.superSmallCards ? 1 : 0;
@@ -77,7 +67,10 @@ bool OpenCardsPane::OverlappedRow() const {
 
 void OpenCardsPane::CopyPlayerHand(std::uint8_t* cards) {
     std::uint8_t row[kRowPlaces] = {};
-    if (controller)
+    static_assert(kRowPlaces >= 10, "a table's row is ten places");
+    // The table answers the row as it lays it (the deal it shows, in its order), else the
+    // controller's row is the one shown.
+    if (!(tablePane && tablePane->ShownSeatRow(player, row)) && controller)
         controller->CopyHand(row, player);
     std::memset(cards, 0, kMaxOpenCards);
     std::memcpy(cards, row, cardsPerHand);

@@ -1,6 +1,7 @@
 // The open-cards windows' panes: the hand one opponent still holds, face up, in one
 // overlapped row (own cards full size) or in two rows of half a hand each. Every drawing puts
-// the hand into display order and copies it again, so the window follows the game.
+// the hand into display order and copies it again, so the window follows the game; the Skat
+// table answers the row as it lays it, from the deal it shows.
 #pragma once
 
 #include <windows.h>
@@ -20,11 +21,12 @@ class OpenCardsPane : public Pane {
     // The card is a picture code (the Skat hand's own); drawn from the cell's picture set.
     void DrawCard(std::int16_t picture, const RECT* rect) override;
 
-    // The table pane is the Skat table's (its sort toggle orders the Skat hand); null for the
-    // four-seat games. The window is set by the caller afterwards.
+    // The table pane is the Skat table's (it lays the Skat hand's row); null for the four-seat
+    // games. The window is set by the caller afterwards.
     virtual void InitSide(GameController* controller, int player, Settings* settings,
                           TablePane* tablePane, int cardsPerHand);
-    // Puts the player's hand into display order in the controller.
+    // Puts the player's hand into display order in the controller (the four-seat games'; the
+    // Skat table lays its rows itself).
     virtual void PrepareHand();
 
     // The card cell of the current settings, from the origin, and the picture set it was
@@ -32,7 +34,8 @@ class OpenCardsPane : public Pane {
     RECT CardCell(int* set);
     // Whether the hand is shown as one overlapped row.
     bool OverlappedRow() const;
-    // The cards of the player as the controller gives them; places beyond cardsPerHand are 0.
+    // The cards of the player as the table lays them, or as the controller gives them; places
+    // beyond cardsPerHand are 0.
     void CopyPlayerHand(std::uint8_t* cards);
 
     std::int16_t player = 1;

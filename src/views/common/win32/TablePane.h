@@ -90,6 +90,11 @@ class TablePane : public Pane, public DirectedTable {
     // Whether the table shows the hands sorted by rank (the Skat table's sort toggle): the side
     // windows order a seat's open cards the same way.
     virtual bool SortsHandsByRank() { return false; }
+    // The side windows ask the table first (false: they read the controller): a seat's row
+    // of ten laid as the table lays it (0 an empty place), and the last trick
+    // (a card per seat, 0 none; leader and winner -1 before the first trick is taken).
+    virtual bool ShownSeatRow(int, std::uint8_t*) { return false; }
+    virtual bool ShownLastTrick(std::int16_t*, int*, int*) { return false; }
     virtual int GetBackgroundPictureId(int custom);
     virtual void SetRoom(int room);
     virtual void SelectLowMotiveLibrary();

@@ -1,11 +1,15 @@
 #include "views/skat/win32/SkatCardsPlayedPane.h"
 
+#include <optional>
+
 #include "document/GameDocument.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatDocumentController.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Ports.h"
+#include "platform/win32/WindowSlots.h"
+#include "views/skat/win32/SkatTablePane.h"
 
 namespace {
 
@@ -30,20 +34,47 @@ SkatController* SkatCardsPlayedPane::Skat() const {
     return dynamic_cast<SkatController*>(controller);
 }
 
+std::optional<SkatSeatView> SkatCardsPlayedPane::DirectorsDeal() const {
+    auto* table = dynamic_cast<SkatTablePane*>(gPaneSlots[0]);
+    if (!table || !table->ShowsDirectorsFlow())
+        return std::nullopt;
+    return table->Shown();
+}
+
 GameDocument* SkatCardsPlayedPane::GetDocument() {
     auto* skat = dynamic_cast<SkatDocumentController*>(controller);
     return skat ? dynamic_cast<GameDocument*>(skat->document) : nullptr;
 }
 
 bool SkatCardsPlayedPane::GameDeclared() const {
+    if (const std::optional<SkatSeatView> shown = DirectorsDeal())
+        return shown->GameDeclared();
     return Skat() && Skat()->gameDeclared != 0;
 }
 
 bool SkatCardsPlayedPane::NullDeclared() const {
+    if (const std::optional<SkatSeatView> shown = DirectorsDeal())
+        return shown->GameDeclared() && (shown->Declaration() & kNullWords) != 0;
     return GameDeclared() && (Skat()->GetDeclarationWord() & kNullWords) != 0;
 }
 
+bool SkatCardsPlayedPane::OwnGame() const {
+    if (const std::optional<SkatSeatView> shown = DirectorsDeal()) {
+        int first = 0, second = 0;
+        return shown->CardsLaidAway(&first, &second);
+    }
+    return Skat() && Skat()->GetDeclarer() == 0;
+}
+
+// At a table the director runs, the cards come from the director's deal as the seat sees it
+// (in Skat rank order, as the document keeps them).
 int SkatCardsPlayedPane::GetSkatCard(int index) {
+    if (const std::optional<SkatSeatView> shown = DirectorsDeal()) {
+        int cards[2] = {};
+        if (index < 0 || index > 1 || !shown->CardsLaidAway(&cards[0], &cards[1]))
+            return 0;
+        return IsPlayedCardCode(cards[index]) ? ToSkatRankOrder(cards[index]) : 0;
+    }
     if (!document || index < 0 || index > 1)
         return 0;
     const int card = document->header.skatCards[index];
@@ -51,7 +82,14 @@ int SkatCardsPlayedPane::GetSkatCard(int index) {
 }
 
 int SkatCardsPlayedPane::GetTrickCard(int trick, int seat) {
-    if (!document || trick < 0 || trick >= kSkatTricks || seat < 0 || seat >= kSkatSeats)
+    if (trick < 0 || trick >= kSkatTricks || seat < 0 || seat >= kSkatSeats)
+        return 0;
+    if (const std::optional<SkatSeatView> shown = DirectorsDeal()) {
+        int cards[kSkatSeats] = {}, leader = -1, winner = -1;
+        shown->TakenTrick(trick, cards, &leader, &winner);
+        return IsPlayedCardCode(cards[seat]) ? ToSkatRankOrder(cards[seat]) : 0;
+    }
+    if (!document)
         return 0;
     const int card = document->header.trickEntries[trick][seat];
     return IsPlayedCardCode(card) ? card : 0;
@@ -59,7 +97,15 @@ int SkatCardsPlayedPane::GetTrickCard(int trick, int seat) {
 
 // The first trick has no earlier winner: its leader is never recorded.
 int SkatCardsPlayedPane::GetTrickLeader(int trick) {
-    if (!document || trick < 1 || trick >= kSkatTricks)
+    if (trick < 1 || trick >= kSkatTricks)
+        return -1;
+    if (const std::optional<SkatSeatView> shown = DirectorsDeal()) {
+        // The winner of the trick before leads this one.
+        int cards[kSkatSeats] = {}, leader = -1, winner = -1;
+        shown->TakenTrick(trick - 1, cards, &leader, &winner);
+        return winner;
+    }
+    if (!document)
         return -1;
     const int seat = document->header.trickWinners[trick];
     return seat >= 0 && seat < kSkatSeats ? seat : -1;
@@ -94,7 +140,7 @@ void SkatCardsPlayedPane::Draw(const RECT* rect) {
                                          "10",         UnterLabel(), OberLabel(), " K"};
     WriteColumnLetters(null ? nullLetters : suitLetters, rect);
     if (declared) {
-        if (Skat()->GetDeclarer() == 0) {
+        if (OwnGame()) {
             TextFace(kStyleBold);
             WriteCellNumber(GetSkatCard(0), kSkatMark, rect);
             WriteCellNumber(GetSkatCard(1), kSkatMark, rect);

@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 
+#include "games/skat/SkatTableFlow.h"
 #include "views/common/win32/CardsPlayedPane.h"
 
 class GameDocument;
@@ -29,7 +31,12 @@ class SkatCardsPlayedPane : public CardsPlayedPane {
 
   private:
     SkatController* Skat() const;
+    // The director's deal as the seat sees it, at a table the director runs (the window reads
+    // it there, not the table's controller and document); nothing at any other table.
+    std::optional<SkatSeatView> DirectorsDeal() const;
     // A game is declared, and it is a Null game.
     bool GameDeclared() const;
     bool NullDeclared() const;
+    // The game declared is the human's own: the skat's cards are its to see.
+    bool OwnGame() const;
 };

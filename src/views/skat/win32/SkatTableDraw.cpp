@@ -3,11 +3,13 @@
 // sounds, and the skat area; the game line, the game count, the player box, the first trick's
 // plates and the result panel are drawn by their own classes from what the table reads here.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatHandOrder.h"
 #include "games/skat/SkatRulesPlayer.h"
 #include "games/skat/SkatScoreList.h"
 #include "media/DeckManager.h"
@@ -92,8 +94,7 @@ void SkatTablePane::Draw(const RECT* rect) {
         DrawPlayerBox(&box);
     }
     std::uint8_t cards[10] = {};
-    if (Skat())
-        Skat()->GetHandRow(cards, 0);
+    ShownHandRow(cards);
     switch (phase) {
     case TablePhase::kNoGame:
         DrawStatusBar();
@@ -247,30 +248,73 @@ bool SkatTablePane::ShowsSeatPlates() const {
 // After a card left the own hand: the row closes up as the sorting lays it (a hand without
 // sorting keeps its places), and is drawn again at once, the played card's place included.
 void SkatTablePane::RedrawOwnHand() {
-    SkatController* game = Skat();
-    if (!game)
-        return;
-    if (sortFlag)
-        game->SortHandForDisplay(0);
-    else
-        game->ArrangeHandForDisplay(0);
+    // A table that runs its own deal keeps its controller's row in the order shown: the place
+    // a card leaves there is the place drawn.
+    if (SkatController* game = Skat(); game && !ShowsDirectorsFlow()) {
+        if (sortFlag)
+            game->SortHandForDisplay(0);
+        else
+            game->ArrangeHandForDisplay(0);
+    }
     std::uint8_t cards[10] = {};
-    game->GetHandRow(cards, 0);
+    ShownHandRow(cards);
     DrawOwnHand(cards);
+}
+
+// ---- the rows as shown ----------------------------------------------------------------------
+
+namespace {
+
+// The order the table lays a seat's row in: its sort toggle, the settings and the game shown.
+SkatHandOrder OrderShown(const SkatSeatView& shown, const Settings* settings, bool byRank,
+                         int seat) {
+    return SkatHandOrderFor(settings ? &settings->body : nullptr, byRank, seat == 0,
+                            shown.GameDeclared(), shown.GameType(), shown.TrumpSuit());
+}
+
+} // namespace
+
+void SkatTablePane::ShownHandRow(std::uint8_t* row) {
+    const SkatSeatView shown = Shown();
+    std::uint8_t held[10] = {};
+    shown.HandRow(0, held);
+    const std::array<std::uint8_t, 10> laid =
+        OrderSkatHandRow(held, OrderShown(shown, settings, sortFlag != 0, 0));
+    std::copy(laid.begin(), laid.end(), row);
+}
+
+bool SkatTablePane::ShownSeatRow(int seat, std::uint8_t* row) {
+    std::fill(row, row + 10, std::uint8_t{0});
+    if (seat < 0 || seat > 2)
+        return false;
+    const SkatSeatView shown = Shown();
+    std::uint8_t held[10] = {};
+    shown.OpenRow(seat, held);
+    const std::array<std::uint8_t, 10> laid =
+        OrderSkatHandRow(held, OrderShown(shown, settings, sortFlag != 0, seat));
+    std::copy(laid.begin(), laid.end(), row);
+    return true;
+}
+
+bool SkatTablePane::ShownLastTrick(std::int16_t* cards, int* leader, int* winner) {
+    // A table that runs its own deal (a saved one among them) keeps its last trick in its
+    // controller.
+    if (!ShowsDirectorsFlow())
+        return false;
+    int trick[3] = {};
+    Shown().LastTrick(trick, leader, winner);
+    for (int seat = 0; seat < 3; ++seat)
+        cards[seat] = static_cast<std::int16_t>(trick[seat]);
+    return true;
 }
 
 void SkatTablePane::DrawOpponentHand(int seat) {
     if (!IsAltTableLayout(this) || phase == TablePhase::kNoGame || seat < 1 || seat > 2 ||
         !Skat())
         return;
-    SkatController* game = Skat();
     PortScope port(window);
-    if (sortFlag)
-        game->SortHandForDisplay(seat);
-    else
-        game->ArrangeHandForDisplay(seat);
     std::uint8_t cards[10] = {};
-    game->GetHandRow(cards, seat);
+    ShownSeatRow(seat, cards);
     const SkatSeatView shown = Shown();
     const bool open = shown.HandShown(seat) || openCardsShown[seat - 1];
     const SkatOpponentRow row(opponentRects[seat - 1], cards, shown.CardCount(seat), open);
@@ -305,7 +349,6 @@ int SkatTablePane::GetSeatMovieState(int seat) {
 void SkatTablePane::ShowTrick(int live) {
     if (TableWaitDepth() > 0 || !Skat())
         return;
-    SkatController* game = Skat();
     const SkatSeatView shown = Shown();
     PortScope port(window);
     // A figure's movie plays over its seat's plate: the plate comes back with its name.

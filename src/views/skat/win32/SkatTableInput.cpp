@@ -116,9 +116,9 @@ int SkatTablePane::HitTest(int x, int y) {
         if (const int zone = TablePane::HitTest(x, y))
             return zone;
     }
-    if (SkatController* skat = Skat()) {
+    {
         std::uint8_t row[10] = {};
-        skat->GetHandRow(row, 0);
+        ShownHandRow(row);
         // The card drawn last lies on top: it is asked first.
         const bool suitsLeft = settings && settings->body.suitsLeft;
         for (int step = 0; step < 10; ++step) {
@@ -353,8 +353,7 @@ void SkatTablePane::CommitSelectedCard() {
 
 // Not through PlayCardAt: with single-click play that would play the card.
 void SkatTablePane::ShowSelectionAt(int place) {
-    SkatController* skat = Skat();
-    if (!skat || !cardEntry || place < 1 || place > kLastCardPlace)
+    if (!Skat() || !cardEntry || place < 1 || place > kLastCardPlace)
         return;
     int card = 0;
     if (place >= kFirstSkatPlace) {
@@ -367,7 +366,7 @@ void SkatTablePane::ShowSelectionAt(int place) {
         card = skatCards[place - kFirstSkatPlace];
     } else {
         std::uint8_t row[10] = {};
-        skat->GetHandRow(row, 0);
+        ShownHandRow(row);
         card = row[place - 1];
     }
     if (!IsCardCode(card))

@@ -427,7 +427,9 @@ void SkatTablePane::ToggleSorting(int toggle) {
         sortFlag = sortFlag ? 0 : 1;
     if (phase == TablePhase::kBidding)
         ClearSkatMarks(0);
-    if (SkatController* skat = Skat())
+    // The rows are laid as they are drawn (ShownSeatRow); a table that runs its own deal
+    // keeps its controller's rows in that order too.
+    if (SkatController* skat = Skat(); skat && !ShowsDirectorsFlow())
         for (int seat = 0; seat < 3; ++seat) {
             if (sortFlag)
                 skat->SortHandForDisplay(seat);

@@ -73,6 +73,10 @@ class SkatTablePane : public TablePane {
     GameKind GetGameKind() override;
     int GetPlayerCount() override; // 3
     bool SortsHandsByRank() override { return sortFlag != 0; }
+    // A seat's row from the deal shown, laid as the table lays it; the last trick of the
+    // director's deal at a table the director runs (SkatTableDraw.cpp).
+    bool ShownSeatRow(int seat, std::uint8_t* row) override;
+    bool ShownLastTrick(std::int16_t* cards, int* leader, int* winner) override;
     void HideControls(int flag) override;
     void DrawStatusBar() override;
     void DrawStatusBarFrame() override; // SkatTableDraw.cpp
@@ -127,6 +131,8 @@ class SkatTablePane : public TablePane {
     bool ShowsSeatPlates() const;                // the plates carry the names in this phase
     void CoverClothUnderStatusBar(const RECT& picture); // no table oval under the bar
     void RedrawOwnHand();                        // the own row closed up and drawn again
+    // The own hand's row as the table draws it: what every click, key and mark reads.
+    void ShownHandRow(std::uint8_t* row);
     virtual void DrawOpponentHand(int seat);     // SkatTableDraw.cpp
     virtual void DrawOpponentHands();            // SkatTableDraw.cpp
     virtual void ReapplySorting() { ToggleSorting(0); }

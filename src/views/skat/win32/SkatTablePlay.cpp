@@ -281,7 +281,7 @@ void SkatTablePane::ShowDeclaredGame() {
     // The table's picture reaches down under the own hand at the small size, and the window
     // is validated: without drawing the hand again here it would stay hidden until a repaint.
     std::uint8_t own[10] = {};
-    skat->GetHandRow(own, 0);
+    ShownHandRow(own);
     DrawOwnHand(own);
     DrawSortMarker();
     DrawGauges();
@@ -480,7 +480,7 @@ void SkatTablePane::PlayCardAt(int, int, int place, int commit) {
     if (place < 1 || place > 10)
         return;
     std::uint8_t row[10] = {};
-    skat->GetHandRow(row, 0);
+    ShownHandRow(row);
     const int card = row[place - 1];
     if (!IsCardCode(card))
         return;
@@ -667,7 +667,7 @@ int SkatTablePane::SelectedHandPosition() {
     if (selection <= 0 || !Skat())
         return 0;
     std::uint8_t row[10] = {};
-    Skat()->GetHandRow(row, 0);
+    ShownHandRow(row);
     for (int i = 0; i < 10; ++i)
         if (row[i] == selection)
             return i + 1;
@@ -694,7 +694,7 @@ int SkatTablePane::SelectNextCard(int rowSwitch) {
     if (skatPhase && current == 11)
         return 12;
     std::uint8_t row[10] = {};
-    Skat()->GetHandRow(row, 0);
+    ShownHandRow(row);
     int start;
     if (current == 0)
         start = rowSwitch ? 6 : 1;
@@ -731,7 +731,7 @@ int SkatTablePane::SelectPreviousCard(int rowSwitch) {
     if (skatPhase && current == 11)
         return 10;
     std::uint8_t row[10] = {};
-    Skat()->GetHandRow(row, 0);
+    ShownHandRow(row);
     int start;
     if (current == 0)
         start = 1;
@@ -856,7 +856,7 @@ void SkatTablePane::Suggest() {
             return;
         ClearSkatMarks(1);
         std::uint8_t row[10] = {};
-        skat->GetHandRow(row, 0);
+        ShownHandRow(row);
         std::int16_t skatCards[2] = {};
         skat->GetSkatCards(&skatCards[0], &skatCards[1]);
         for (int card : {a, b}) {
@@ -881,7 +881,7 @@ void SkatTablePane::Suggest() {
         return;
     SetSelection(card);
     std::uint8_t row[10] = {};
-    skat->GetHandRow(row, 0);
+    ShownHandRow(row);
     for (int i = 0; i < 10; ++i)
         if (row[i] == card) {
             DrawCard(static_cast<std::int16_t>(card), &handRects[i]);

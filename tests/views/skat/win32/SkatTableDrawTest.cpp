@@ -550,7 +550,7 @@ class SkatTableStateDrawTest : public skat_table::SkatTableTest {
                                       {1, true, false, true},   {2, true, false, false}};
     std::vector<std::uint8_t> Row0() {
         std::uint8_t cards[10] = {};
-        game->GetHandRow(cards, 0);
+        table->ShownHandRow(cards);
         return {cards, cards + 10};
     }
     SettingsBody saved_{};

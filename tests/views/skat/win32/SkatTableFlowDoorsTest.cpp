@@ -140,7 +140,7 @@ class SkatTableFlowDoorsTest : public SkatTableTest {
                 break;
             const int card = LowestLegalCard(*game, 0);
             std::uint8_t row[10] = {};
-            game->GetHandRow(row, 0);
+            table->ShownHandRow(row);
             int place = 0;
             for (int i = 0; i < 10; ++i)
                 if (row[i] == card)

@@ -250,7 +250,8 @@ TEST_F(SkatTableInputTest, RightAndMiddleButtonsPressThePhasesButton) {
 // ---- hit test and clicks -------------------------------------------------------------------
 
 // Where two neighbouring cards overlap the one on top is hit: the first with the suits left,
-// else the second; an emptied place is skipped; before the deal and after the game nothing.
+// else the second; an emptied place (a row without card sorting keeps its places) is skipped;
+// before the deal and after the game nothing.
 TEST_F(SkatTableInputTest, HitTestFindsTheCardOnTop) {
     // Full-size cards lie in one overlapping row.
     gSettings->body.ownCardsFullSize = 1;
@@ -273,15 +274,18 @@ TEST_F(SkatTableInputTest, HitTestFindsTheCardOnTop) {
         {TablePhase::kNoGame, 0, false, 0},   {TablePhase::kGameOver, 0, false, 0},
         {TablePhase::kListOver, 0, false, 0},
     };
+    const std::int16_t sorting = gSettings->body.cardSorting;
     for (const Row& row : rows) {
         Deal();
         gSettings->body.suitsLeft = static_cast<std::int16_t>(row.suitsLeft);
+        gSettings->body.cardSorting = row.emptyTop ? 0 : sorting;
         if (row.emptyTop)
             game->deck[row.suitsLeft ? k : k + 1] = 0;
         table->phase = row.phase;
         EXPECT_EQ(table->HitTest(p.x, p.y), row.hit ? k + row.hit : 0)
             << "phase " << int(row.phase) << " suits left " << row.suitsLeft;
     }
+    gSettings->body.cardSorting = sorting;
     // The skat places in the declaration, at every table size: at the large table they lie
     // where the seat zones reach, and still the card is hit.
     gSettings->body.ownCardsFullSize = 0;
