@@ -349,3 +349,19 @@ bool DeclarerTakesTheRest(SkatController& game, int seat) {
     const bool allTricks = state.gameType == kSkatSuitGame || state.gameType == kSkatGrand;
     return allTricks && state.declarerSeat == seat && IsClaimSecure(game, state, nullptr);
 }
+
+bool IsClaimSecure(const SkatController& game, int* outSuit) {
+    if (!game.dealState)
+        return false;
+    // The check puts back everything its simulations change.
+    SkatController& checked = const_cast<SkatController&>(game);
+    return IsClaimSecure(checked, *checked.dealState, outSuit);
+}
+
+bool ClaimOfSeatHolds(const SkatController& game, int seat) {
+    if (!game.dealState)
+        return false;
+    if (IsNull(*game.dealState))
+        return IsClaimSecure(game, nullptr);
+    return game.CanTakeRest(seat);
+}

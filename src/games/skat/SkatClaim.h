@@ -21,6 +21,15 @@ inline constexpr int kClaimPlayerStateSize = 3244;
 // outSuit names the suit 0..3 that is not safe, or kClaimJacks. The controller, the computer
 // player and the state are left byte for byte as they were, claimDepth included.
 bool IsClaimSecure(SkatController& game, SkatDealState& state, int* outSuit);
+// The same check on the controller's own deal state, for a caller that only reads the deal
+// (false without one): it leaves everything as it was.
+bool IsClaimSecure(const SkatController& game, int* outSuit);
+
+// Whether the seat's claim of the rest holds as the deal lies: in Null the declarer's claim to
+// take no more tricks by IsClaimSecure, in any other game whether the seat's cards take every
+// remaining trick (SkatController::CanTakeRest). What the other seats are told of a claim;
+// changes nothing.
+bool ClaimOfSeatHolds(const SkatController& game, int seat);
 
 // Whether the seat, declarer of a suit game or a Grand in play, takes every remaining trick by
 // the check a claim of the rest is judged by (IsClaimSecure); false for any other seat and

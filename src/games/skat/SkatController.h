@@ -216,6 +216,10 @@ class SkatController : public GameController {
     bool PlayPersonCard(int seat, int card) { return TakeOutsideCard(seat, card, false); }
     // Whether seat 0's card holds the trick so far; changes nothing.
     bool DidHumanWinTrick() override;
+    // The seat that takes the trick on the table: the winner of a trick taken already, else
+    // the seat whose card holds it so far by the computer player's rule; -1 with no card on
+    // the table or no computer player.
+    int TrickWinnerSoFar() const;
     // Books the complete trick to its winner (who leads next) and counts its points.
     // Takes the full trick to its winner, once: a trick taken already is left as it is. The
     // trick stays on the table, and the last trick stays the one before, until it is put away
@@ -263,8 +267,9 @@ class SkatController : public GameController {
     // What the computer would have taken in seat 0's place this trick, into the statistics
     // counters 58-63; changes nothing else.
     void RunStatisticsTrick();
-    // Whether the seat's trumps and cards take every remaining trick.
-    bool CanTakeRest(int seat);
+    // Whether the seat's trumps and cards take every remaining trick, by the computer
+    // player's judgement; changes nothing.
+    bool CanTakeRest(int seat) const;
     // The seat whose card is due in the current trick, -1 when the trick is complete.
     int SeatToPlay() const;
 

@@ -837,20 +837,28 @@ void SkatController::CopyForSimulation(SkatController& other) const {
 // --- the pane's helpers, which leave everything as it was ---
 
 bool SkatController::DidHumanWinTrick() {
+    return TrickWinnerSoFar() == 0;
+}
+
+// The computer player's rule is no const operation: it is asked on a snapshot that puts
+// everything back, so the controller is left as it was.
+int SkatController::TrickWinnerSoFar() const {
     if (!dealState || !player)
-        return false;
+        return -1;
     if (IsTrickTaken())
-        return dealState->trickLeader == 0;
-    SkatPlaySnapshot snapshot(*this);
+        return dealState->trickLeader;
     int last = -1;
     for (int n = 0; n < kSkatSeats; ++n) {
         const int seat = (dealState->trickLeader + n) % kSkatSeats;
         if (dealState->trickCards[seat])
             last = seat;
     }
-    const bool won = last >= 0 && player->GetTrickWinnerSoFar(last) == 0;
+    if (last < 0)
+        return -1;
+    SkatPlaySnapshot snapshot(const_cast<SkatController&>(*this));
+    const int winner = player->GetTrickWinnerSoFar(last);
     snapshot.Restore();
-    return won;
+    return winner;
 }
 
 int SkatController::SuggestCard(std::uint8_t* found) {
@@ -892,15 +900,20 @@ void SkatController::RunStatisticsTrick() {
     snapshot.Restore();
 }
 
-bool SkatController::CanTakeRest(int seat) {
-    if (!player || !IsSeat(seat))
+// The judgement prepares the seat in the computer player as a move of its own would: asked on a
+// snapshot that puts everything back.
+bool SkatController::CanTakeRest(int seat) const {
+    if (!player || !dealState || !IsSeat(seat))
         return false;
+    SkatPlaySnapshot snapshot(const_cast<SkatController&>(*this));
     auto* computer = static_cast<SkatComputerPlayer*>(player);
     computer->PrepareSeat(seat);
     computer->BuildGroupEvaluation(player->seats[seat], player->gameType.trumpSuit,
                                    player->gameType.word, seat, true);
     computer->AnalysePartners(seat);
-    return computer->CanTakeRestWithTrumps(seat);
+    const bool takes = computer->CanTakeRestWithTrumps(seat);
+    snapshot.Restore();
+    return takes;
 }
 
 // --- concessions and claims ---

@@ -153,14 +153,16 @@ void SkatRulesPlayer::GetTrumpTally(int seat, int* played, int* held) {
     if (seat < 0 || seat >= kSkatSeats || !GameHasTrumps())
         return;
     *played = CountPlayedTrumps();
-    const bool suitGame = WordKind(static_cast<int>(gameType.word)) == kWordSuit;
     const SeatBlock& block = seats[seat];
     // Places 0 and 1 hold the skat; the hand is the ten after them.
-    for (int p = 2; p < kHandPlaces; ++p) {
-        const int card = block.hand[p];
-        *held += IsCardCode(card) && (RankCodeOf(card) == kJackCodeRank ||
-                                      (suitGame && SuitOf(card) == gameType.trumpSuit));
-    }
+    for (int p = 2; p < kHandPlaces; ++p)
+        *held += IsTalliedTrump(block.hand[p]);
+}
+
+bool SkatRulesPlayer::IsTalliedTrump(int card) const {
+    const bool suitGame = WordKind(static_cast<int>(gameType.word)) == kWordSuit;
+    return IsCardCode(card) &&
+           (RankCodeOf(card) == kJackCodeRank || (suitGame && SuitOf(card) == gameType.trumpSuit));
 }
 
 int SkatRulesPlayer::CountSpitzen(int seat) {

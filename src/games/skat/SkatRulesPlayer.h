@@ -181,6 +181,9 @@ class SkatRulesPlayer : public ComputerPlayer {
     // The table's player box: the trumps played in the tricks so far and the trumps the seat
     // still holds (the skat put away does not count); both 0 in a game without trumps.
     void GetTrumpTally(int seat, int* played, int* held);
+    // Whether the card (a CardCode) counts as a trump in the tally: a Jack, or in a suit game a
+    // card of the trump suit. Asked only of a game with trumps.
+    bool IsTalliedTrump(int card) const;
 
     // --- Skat fields (reference seat through the scratch counters are saved, 240 bytes) ---
     std::int16_t referenceSeat = -1;

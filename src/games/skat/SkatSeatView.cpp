@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/skat/SkatCards.h"
+#include "games/skat/SkatClaim.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatRulesPlayer.h"
@@ -533,4 +534,87 @@ bool SkatSeatView::CardsLaidAway(int* first, int* second) const {
     *first = skat->deck[30];
     *second = skat->deck[31];
     return true;
+}
+
+// --- the trick play, the claims, the player boxes and the bid shown ---
+
+int SkatSeatView::TrickWinner() const {
+    SkatController* skat = flow->Controller();
+    if (!HasDeal())
+        return -1;
+    if (!IsBounded())
+        return ToView(skat->TrickWinnerSoFar());
+    const PlayAsShown play(flow->Events(), ShownEvents(), bound.trickPutAway);
+    if (play.trickLies)
+        return ToView(play.lastWinner);
+    if (play.TrickBegin() >= play.cards.size() || skat->IsTrickTaken())
+        return -1;
+    // A trick under way is judged by the deal's own rule while its cards are the ones shown.
+    for (int seat = 0; seat < kSkatSeats; ++seat) {
+        int lying = 0;
+        skat->GetTrickCard(seat, &lying);
+        int shown = 0;
+        for (std::size_t at = play.TrickBegin(); at < play.cards.size(); ++at)
+            if (play.cards[at]->seat == seat)
+                shown = play.cards[at]->value;
+        if (lying != shown)
+            return -1;
+    }
+    return ToView(skat->TrickWinnerSoFar());
+}
+
+bool SkatSeatView::ClaimIsSecure(int* group) const {
+    const SkatController* skat = flow->Controller();
+    return skat && IsClaimSecure(*skat, group);
+}
+
+bool SkatSeatView::ClaimHolds(int view) const {
+    const SkatController* skat = flow->Controller();
+    const int seat = ToSeat(view);
+    return skat && seat >= 0 && ClaimOfSeatHolds(*skat, seat);
+}
+
+void SkatSeatView::TrumpTally(int view, int* played, int* held) const {
+    *played = 0;
+    *held = 0;
+    const SkatController* skat = flow->Controller();
+    const int seat = ToSeat(view);
+    if (!HasDeal() || !skat->player || seat < 0)
+        return;
+    SkatRulesPlayer& player = *skat->player;
+    player.GetTrumpTally(seat, played, held);
+    if (!IsBounded() || GameType() == kSkatNull)
+        return;
+    // As of the bound: the trumps played after it are not played yet, and the seat holds the
+    // trumps of its hand as it stood then.
+    const std::vector<SkatFlowEvent>& events = flow->Events();
+    auto trump = [&](int card) {
+        return player.IsTalliedTrump(ToPlayerCardCode(ToSkatRankOrder(card)));
+    };
+    for (std::size_t at = ShownEvents(); at < events.size(); ++at)
+        if (events[at].kind == SkatFlowEventKind::kCardPlayed && trump(events[at].value))
+            --*played;
+    std::uint8_t row[10];
+    RowAsShown(seat, row);
+    *held = 0;
+    for (std::uint8_t card : row)
+        *held += card && trump(card);
+}
+
+int SkatSeatView::HandWorth(int view) const {
+    const SkatController* skat = flow->Controller();
+    const int seat = ToSeat(view);
+    if (!HasDeal() || seat < 0)
+        return 0;
+    return skat->UnpackBidValue(skat->dealState->seatRecords[seat].bidLimit);
+}
+
+int SkatSeatView::GameBid() const {
+    const SkatController* skat = flow->Controller();
+    return skat ? skat->bid : 0;
+}
+
+bool SkatSeatView::IsComputerSeat(int view) const {
+    const int seat = ToSeat(view);
+    return seat >= 0 && flow->IsComputerSeat(seat);
 }

@@ -540,6 +540,29 @@ class SkatSeatView {
     // declaration and in a Ramsch.
     bool CardsLaidAway(int* first, int* second) const;
 
+    // --- the trick play, the claims, the player boxes and the bid shown ---
+    // The seat that takes the trick on the table: the winner of a trick taken as it lies, else
+    // the seat whose card holds it so far; -1 with no card on the table.
+    int TrickWinner() const;
+    // Whether the declarer's claim of the rest is secure (IsClaimSecure) as the deal lies; when
+    // not, group names the suit 0..3 at fault or kClaimJacks.
+    bool ClaimIsSecure(int* group) const;
+    // Whether the seat's claim of the rest holds (ClaimOfSeatHolds) as the deal lies.
+    bool ClaimHolds(int view) const;
+    // The player box's tally: the trumps played in the tricks so far and those the seat holds
+    // (both 0 in a game without trumps or without a deal). As the flow stands, the held ones
+    // are the computer player's count (SkatRulesPlayer::GetTrumpTally); as of a bound, those of
+    // the seat's hand as it stood then.
+    void TrumpTally(int view, int* played, int* held) const;
+    // What the seat's hand was worth in the auction by the computer's evaluation, as a bid
+    // value (0 without a deal).
+    int HandWorth(int view) const;
+    // The bid the game is played at once the auction has closed (17 or less when every seat
+    // passed; 0 without a deal).
+    int GameBid() const;
+    // Whether the computer plays the seat.
+    bool IsComputerSeat(int view) const;
+
   private:
     // The events shown: the bound, or all of them.
     std::size_t ShownEvents() const;

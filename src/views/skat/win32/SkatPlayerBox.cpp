@@ -7,7 +7,6 @@
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
-#include "games/skat/SkatRulesPlayer.h"
 #include "games/skat/SkatTableFlow.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
@@ -45,15 +44,15 @@ void ReadSeatFigures(SkatController& game, const SkatSeatView& shown, int seat, 
     const int declarer = dealt ? shown.Declarer() : game.GetDeclarer();
     const bool ramsch = gameType == kSkatRamsch;
     // A Ramsch counts each seat's points, a game the declarer's and the defenders' together.
-    auto pointsOf = [&](int s) { return game.dealState ? shown.CardPoints(s) : 0; };
+    auto pointsOf = [&](int s) { return shown.CardPoints(s); };
     facts->gamePoints = pointsOf(seat);
     const bool played = gameType == kSkatSuitGame || gameType == kSkatGrand;
     facts->partnerShown = played && seat != declarer;
     if (facts->partnerShown)
         facts->partnerPoints = pointsOf(3 - seat - declarer);
     facts->declarerInPlay = inPlay && seat == declarer && !ramsch;
-    if (inPlay && game.player)
-        game.player->GetTrumpTally(seat, &facts->trumpsPlayed, &facts->trumpsHeld);
+    if (inPlay)
+        shown.TrumpTally(seat, &facts->trumpsPlayed, &facts->trumpsHeld);
     // Forehand is the seat after the dealer.
     const int dealerSeat = dealt ? shown.Dealer() : game.dealer;
     const int dealer = std::clamp<int>(dealerSeat, 0, 2);

@@ -105,7 +105,8 @@ void SkatTablePane::EnterAuction(int keep) {
     shownDeal = SkatShownBound{0};
     if (previous != TablePhase::kNoGame && window)
         InvalidateRect(window, &play, FALSE);
-    const bool animated = !keep && PlayPhaseAnimations(skat->dealer);
+    const int dealer = Shown().Dealer();
+    const bool animated = !keep && PlayPhaseAnimations(dealer);
     phase = TablePhase::kDeal;
     auctionShown = 1;
     // A deal entered over a finished game keeps that game's line: a replay has taken it out
@@ -127,8 +128,8 @@ void SkatTablePane::EnterAuction(int keep) {
     if (settings && !settings->body.animationOn) {
         char text[kSkatTextSize] = {};
         GetIndString(text, StringList::kTableLines, kDealText);
-        WriteSeatPlate(skat->dealer, text);
-        if (!settings->body.soundOn && skat->dealer != 1)
+        WriteSeatPlate(dealer, text);
+        if (!settings->body.soundOn && dealer != 1)
             Wait(static_cast<std::uint32_t>(settings->GetCardDelay(1503) * 6 + 30));
     }
     speechOn = 0;
@@ -428,11 +429,11 @@ void SkatTablePane::ShowControlsForTurn() {
 
 // When the human passed a game the own hand was worth, a computer seat may remark on it.
 void SkatTablePane::PlayMissedBidSound() {
-    SkatController* skat = Skat();
-    if (!skat || !skat->dealState || Shown().SeatLimit(0) > kBidPass)
+    const SkatSeatView shown = Shown();
+    if (!shown.HasDeal() || shown.SeatLimit(0) > kBidPass)
         return;
-    const int worth = skat->UnpackBidValue(skat->dealState->seatRecords[0].bidLimit);
-    const int bid = Shown().Bid();
+    const int worth = shown.HandWorth(0);
+    const int bid = shown.Bid();
     if (worth > kBidPass && bid < 30 && bid < worth)
         PlayEventSound(kMissedBidSound, 1 + (Random() & 1));
 }
@@ -638,7 +639,7 @@ void SkatTablePane::DrawBidValue() {
     char text[kSkatTextSize + 16];
     const int bid = spokenBid >= 0                 ? spokenBid
                     : phase == TablePhase::kDeal ? Shown().Bid()
-                                                 : Skat()->bid;
+                                                 : Shown().GameBid();
     if (bid >= 18)
         std::snprintf(text, sizeof text, "%s%d", speechTexts[kSpeechBidValueText], bid);
     else

@@ -5,10 +5,7 @@
 #include "views/skat/win32/SkatTablePane.h"
 
 #include "games/skat/SkatCards.h"
-#include "games/skat/SkatClaim.h"
 #include "games/skat/SkatController.h"
-#include "games/skat/SkatDealState.h"
-#include "games/skat/SkatRulesPlayer.h"
 #include "platform/Alerts.h"
 #include "platform/StringListIds.h"
 #include "platform/StringLists.h"
@@ -33,10 +30,9 @@ constexpr std::int16_t kFirstGroupName = 1; // "Diamonds" ... "Clubs", then the 
 // Only the declarer of a game in play has a claim to make (defenders and Ramsch players have
 // none).
 bool SkatTablePane::MayClaimRest() {
-    SkatController* game = Skat();
-    if (!game || !game->dealState || phase != TablePhase::kPlay)
-        return false;
     const SkatSeatView shown = Shown();
+    if (!shown.HasDeal() || phase != TablePhase::kPlay)
+        return false;
     const int type = shown.GameType();
     const bool declared = type == kSkatNull || type == kSkatGrand || type == kSkatSuitGame;
     return declared && shown.Declarer() == 0;
@@ -47,11 +43,10 @@ bool SkatTablePane::MayClaimRest() {
 void SkatTablePane::ClaimRestOfPlayer() {
     if (!MayClaimRest())
         return;
-    SkatController& game = *Skat();
-    SkatDealState& state = *game.dealState;
-    const bool allTricks = state.gameType != kSkatNull;
+    const SkatSeatView shown = Shown();
+    const bool allTricks = shown.GameType() != kSkatNull;
     int group = -1;
-    if (IsClaimSecure(game, state, &group)) {
+    if (shown.ClaimIsSecure(&group)) {
         NoteAlert(StringList::kTableLines, allTricks ? kAllYours : kNoMoreTricks, "");
         ApplyClaim(0, 0);
         return;
@@ -78,8 +73,7 @@ void SkatTablePane::PutAwayWaitingTrick() {
 // checkOnly: the claim is recorded (and the claimer's cards shown) but the game goes on.
 // Otherwise it stands: the flow gives the claimer's side the rest and ends the game.
 void SkatTablePane::ApplyClaim(int checkOnly, int seat) {
-    SkatController* game = Skat();
-    if (!game || !game->dealState || seat < 0 || seat >= kSkatSeats)
+    if (!Shown().HasDeal() || seat < 0 || seat >= kSkatSeats)
         return;
     PutAwayWaitingTrick();
     // Every claim at the director's table is the director's move: another seat's comes with
@@ -126,12 +120,7 @@ void SkatTablePane::EndByDirectorsClaim() {
 }
 
 void SkatTablePane::NoteClaimSecurity(int seat) {
-    SkatController* game = Skat();
-    SkatDealState& state = *game->dealState;
-    int suit = -1;
-    const bool secure = state.gameType == kSkatNull ? IsClaimSecure(*game, state, &suit)
-                                                    : game->CanTakeRest(seat);
-    if (!secure)
+    if (!Shown().ClaimHolds(seat))
         NoteAlert(StringList::kTableLines, kSkatClaimNotSecure, "");
     ShowClaimerCards(seat);
 }
@@ -141,9 +130,9 @@ void SkatTablePane::NoteClaimSecurity(int seat) {
 // the player's move, and a claim only checked comes back as the director tells it.
 bool SkatTablePane::HandleReportedClaim(int seat) {
     SkatController* game = Skat();
-    if (!game || !game->dealState || seat < 0 || seat >= kSkatSeats)
-        return false;
     const SkatSeatView shown = Shown();
+    if (!game || !shown.HasDeal() || seat < 0 || seat >= kSkatSeats)
+        return false;
     const bool directed = ShowsDirectorsFlow();
     const SkatClaimAnswer answer =
         shown.Flow().AnswerToReportedClaim(shown.ToSeat(seat), shown.OwnSeat());
@@ -194,10 +183,9 @@ bool SkatTablePane::HandleReportedClaim(int seat) {
 bool SkatTablePane::AnswerDirectorsClaim() {
     int own = 0;
     const SkatTableFlow* directed = DirectorsFlow(&own);
-    SkatController* game = Skat();
     // Asked between the director's steps: the director steps a table on a copy of its row, and
     // an answer given within the step would be lost with it.
-    if (!directed || !game || answeringClaim || gDirector->busyTable >= 0 ||
+    if (!directed || answeringClaim || gDirector->busyTable >= 0 ||
         directed->PendingClaim() < 0 || Shown().SeatToPlay() != 0 || phase != TablePhase::kPlay)
         return false;
     answeringClaim = 1;

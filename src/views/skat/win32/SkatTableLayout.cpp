@@ -99,7 +99,7 @@ void SkatTablePane::GetElementRect(int element, RECT* rect) {
     if (element < 32 || element > 39 || !elementPictures[element] || IsRectEmpty(rect))
         return;
     RECT cards[3];
-    const bool skatOpen = phase == TablePhase::kBidding && !(Skat() && Shown().IsHandGame());
+    const bool skatOpen = phase == TablePhase::kBidding && !Shown().IsHandGame();
     const int count =
         SkatTableGeometry::CardsBesidePlates(phase, skatOpen, trickRects, skatPlaces, cards);
     MovePlateClearOfCards(element, rect, cards, count);

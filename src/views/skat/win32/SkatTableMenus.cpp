@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include "games/skat/SkatCards.h"
-#include "games/skat/SkatController.h"
 #include "platform/PubRooms.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "records/ProgramFlags.h"
@@ -15,7 +14,6 @@ void SkatTablePane::UpdateMenus() {
     HMENU menu = gMainWindow ? GetMenu(gMainWindow) : nullptr;
     if (!menu || !settings)
         return;
-    SkatController* skat = Skat();
     SkatMenuFacts facts;
     facts.phase = phase;
     facts.houseRules = gStoryMode ? settings->body.pubState[1] : 0;
@@ -31,8 +29,8 @@ void SkatTablePane::UpdateMenus() {
     facts.practiceRoom = GetRoom() == kPracticeRoom;
     facts.lastGameNote = lastGameNote != 0;
     const SkatSeatView shown = Shown();
-    const bool ouvert = skat && (shown.Declaration() &
-                                 (kDeclOuvert | kDeclNullOuvert | kDeclNullOuvertHand)) != 0;
+    const bool ouvert =
+        (shown.Declaration() & (kDeclOuvert | kDeclNullOuvert | kDeclNullOuvertHand)) != 0;
     if (ouvert)
         facts.ouvertDeclarer = shown.Declarer();
     SkatMenuItems(facts).Apply(menu);

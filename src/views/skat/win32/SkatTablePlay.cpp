@@ -79,7 +79,7 @@ bool SkatTablePane::IsNetworkTable() {
 
 bool SkatTablePane::IsHumansTurn() {
     const SkatSeatView shown = Shown();
-    if (!Skat() || !Skat()->dealState || !shown.HasDeal() || shown.TrickCard(0))
+    if (!shown.HasDeal() || shown.TrickCard(0))
         return false;
     return shown.TrickLeader() == 0 || shown.TrickCard(2) != 0;
 }
@@ -92,7 +92,7 @@ const RECT& SkatTablePane::PlaceRect(int place) {
 
 void SkatTablePane::EnterPlay(int keep) {
     SkatController* skat = Skat();
-    if (!skat || !skat->dealState)
+    if (!Shown().HasDeal())
         return;
     // The game entered (a restored one too) is the flow's from here: no end of an earlier
     // game stays with it. At the director's table the game is the director's flow's.
@@ -103,13 +103,14 @@ void SkatTablePane::EnterPlay(int keep) {
         ResumePlay();
         return;
     }
-    const SkatDealState& state = *skat->dealState;
+    const SkatSeatView shown = Shown();
     const bool network = IsNetworkTable();
-    const bool ramsch = skat->bid <= kNoBid;
+    const bool ramsch = shown.GameBid() <= kNoBid;
+    const int declarer = shown.Declarer();
     // The human's declaration is checked before anything changes: a refused one keeps the
     // declaration on the table.
     SentDeclaration sent;
-    if (!ramsch && state.declarerSeat == 0 && !DeclareHumansGame(&sent))
+    if (!ramsch && declarer == 0 && !DeclareHumansGame(&sent))
         return;
     ClearTransientBoxes(this);
     if (window)
@@ -129,14 +130,14 @@ void SkatTablePane::EnterPlay(int keep) {
     EnableItem(kSkatPutAway, false);
     // A table the director runs has its game declared by the director's move already (a
     // Ramsch too): it is not declared a second time here.
-    if (!directed && (ramsch || state.declarerSeat != 0) && !skat->gameDeclared &&
+    if (!directed && (ramsch || declarer != 0) && !shown.GameDeclared() &&
         (!network || ramsch) && !DeclareComputersGame(Flow())) {
         EndOverbidGame();
         return;
     }
     ShowDeclaredGame();
     RunComputerMoves(0);
-    bockFlag = skat->doublingGames > 0 ? 1 : 0;
+    bockFlag = skat && skat->doublingGames > 0 ? 1 : 0;
     ClearTransientBoxes(this);
     // Sent once the table has begun its first trick: a director at this very table answers at
     // once with the cards of the computer seats before the player, which must not be cleared.
@@ -174,10 +175,11 @@ void SkatTablePane::ResumePlay() {
 // The human's declaration through the flow's door; refused, the table stays in the
 // declaration with a beep. What the seat handler reads of it is kept for sending.
 bool SkatTablePane::DeclareHumansGame(SentDeclaration* sent) {
-    SkatController* skat = Skat();
     const int word = ReadDeclaration();
+    // A hand game keeps the skat as it lies in the deal the table shows, and says so.
     std::int16_t a = 0, b = 0;
-    skat->GetSkatCards(&a, &b);
+    if (SkatController* deal = Shown().Flow().Controller())
+        deal->GetSkatCards(&a, &b);
     const bool hand = Shown().IsHandGame();
     if (!hand) {
         a = skatMarks[0];
@@ -255,12 +257,12 @@ void SkatTablePane::EndOverbidGame() {
 // declarer's cards, the game's name and sounds, the own hand.
 void SkatTablePane::ShowDeclaredGame() {
     SkatController* skat = Skat();
-    const SkatDealState& state = *skat->dealState;
-    const bool ramsch = skat->bid <= kNoBid;
+    const SkatSeatView shown = Shown();
+    const bool ramsch = shown.GameBid() <= kNoBid;
     ClearSkatMarks(0);
     if (badge) {
         // Drawn where the trick lies at this size, not where it was last drawn.
-        badge->SetRotation(state.trickLeader, 0);
+        badge->SetRotation(shown.TrickLeader(), 0);
         if (!IsNetworkTable())
             badge->SetMarker(0, 0);
         DrawBadgeAtTrick();
@@ -269,10 +271,9 @@ void SkatTablePane::ShowDeclaredGame() {
     // declaration already.
     if (!ShowsDirectorsFlow())
         skat->ClearTrick();
-    if (state.gameType == kSkatNull)
+    if (shown.GameType() == kSkatNull)
         sortFlag = 0;
     ToggleSorting(0);
-    const SkatSeatView shown = Shown();
     if ((shown.Declaration() & kOuvertBits) && shown.Declarer() != 0) {
         OpenSeatWindow(shown.Declarer());
         RedrawTableWindows();
@@ -285,7 +286,7 @@ void SkatTablePane::ShowDeclaredGame() {
     DrawOwnHand(own);
     DrawSortMarker();
     DrawGauges();
-    const bool computerDeclarer = skat->seatKinds[state.declarerSeat] != 0;
+    const bool computerDeclarer = shown.IsComputerSeat(shown.Declarer());
     if (settings && ((computerDeclarer && settings->body.animationOn && !ramsch) ||
                      settings->body.soundOn)) {
         ShowTrick(0);
@@ -297,14 +298,13 @@ void SkatTablePane::ShowDeclaredGame() {
 }
 
 void SkatTablePane::AnnounceGameSounds() {
-    SkatController* skat = Skat();
-    if (!skat || !skat->dealState)
-        return;
     const SkatSeatView shown = Shown();
+    if (!shown.HasDeal())
+        return;
     const int declarer = shown.Declarer();
     const int gameType = shown.GameType();
     const int word = shown.Declaration();
-    if ((declarer >= 0 && declarer < kSkatSeats && skat->seatKinds[declarer] != 0) ||
+    if ((declarer >= 0 && declarer < kSkatSeats && shown.IsComputerSeat(declarer)) ||
         gameType == kSkatRamsch) {
         if (gameType == kSkatNull) {
             PlayEventSound(1526 + (shown.NullVariant() & 3), declarer);
@@ -320,7 +320,7 @@ void SkatTablePane::AnnounceGameSounds() {
             PlayEventSound(1518 + std::min<int>(shown.TrumpSuit(), 3) +
                                (gDeckVariant ? 16 : 0),
                            declarer);
-        if (skat->declaration & kDeclHand)
+        if (shown.IsHandGame())
             PlayEventSound(1522, declarer);
         if (word & kDeclSchneider)
             PlayEventSound(1523, declarer);
@@ -388,7 +388,7 @@ class TableCards : public SkatChooser {
 
 void SkatTablePane::RunComputerMoves(int redraw) {
     SkatController* skat = Skat();
-    if (!skat || !skat->dealState)
+    if (!Shown().HasDeal())
         return;
     std::fill(std::begin(cardSoundPlayed), std::end(cardSoundPlayed), 0);
     selection = 0;
@@ -397,7 +397,6 @@ void SkatTablePane::RunComputerMoves(int redraw) {
     // At a table the director runs the computer seats play at the director's: the table puts
     // a complete trick away and shows what the director's seats have played so far.
     int claimer = -1;
-    int own = 0;
     if (ShowsDirectorsFlow()) {
         PutAwayDirectorsTrick();
         const int due = Shown().SeatToPlay();
@@ -418,7 +417,7 @@ void SkatTablePane::RunComputerMoves(int redraw) {
         DrawGameInfo(0, 0);
         DrawPlayerClock(0, &cornerRect);
     }
-    if (claimer >= 0 && !skat->claimActive && HandleReportedClaim(claimer))
+    if (claimer >= 0 && !Shown().ClaimActive() && HandleReportedClaim(claimer))
         return;
     if (redraw)
         DrawOpponentHands();
@@ -434,11 +433,11 @@ void SkatTablePane::RunComputerMoves(int redraw) {
 
 void SkatTablePane::PlayCardAt(int, int, int place, int commit) {
     SkatController* skat = Skat();
-    if (!skat || !skat->dealState)
+    if (!Shown().HasDeal())
         return;
     const int previous = selection;
     if (!cardEntry) {
-        if (putAway && skat->DidHumanWinTrick())
+        if (putAway && Shown().TrickWinner() == 0)
             PutAwayCommand();
         return;
     }
@@ -471,7 +470,7 @@ void SkatTablePane::PlayCardAt(int, int, int place, int commit) {
         }
     }
     if (phase == TablePhase::kPlay && putAway) {
-        if (!skat->DidHumanWinTrick())
+        if (Shown().TrickWinner() != 0)
             return;
         PutAwayCommand();
         if (phase != TablePhase::kPlay || !IsHumansTurn())
@@ -527,7 +526,7 @@ void SkatTablePane::PlayCardAt(int, int, int place, int commit) {
 // pane only clears a trick the human won and selects the card.
 void SkatTablePane::DragCard(int x, int y, int place) {
     if (phase == TablePhase::kPlay && putAway) {
-        if (!Skat() || !Skat()->DidHumanWinTrick())
+        if (Shown().TrickWinner() != 0)
             return;
         PutAwayCommand();
     }
@@ -540,7 +539,7 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
     going = true;
     const bool directed = ShowsDirectorsFlow();
     // The card that fills the trick takes it to its winner: the badge goes by its leader.
-    const int leader = skat->dealState->trickLeader;
+    const int leader = Shown().TrickLeader();
     if (directed ? !PlayCardAtDirectors(card) : !Flow().Apply(SkatMove::Card(0, card))) {
         const bool storyRule = gStoryMode && settings && (settings->body.pubState[1] & 1);
         // Judged by the deal's own controller, at the human's seat there.
@@ -606,7 +605,7 @@ void SkatTablePane::PutAwayCommand() {
             InvalidateRect(window, &transientBoxes[i], FALSE);
     ClearTransientBoxes(this);
     RedrawTableWindows();
-    if (skat->IsGameOver()) {
+    if (Shown().Flow().IsGameOver()) {
         SetPhase(TablePhase::kGameOver, 0);
     } else {
         if (window)
@@ -618,10 +617,8 @@ void SkatTablePane::PutAwayCommand() {
 }
 
 void SkatTablePane::CompleteTrick() {
-    SkatController* skat = Skat();
-    if (!skat || !skat->dealState)
+    if (!Shown().HasDeal())
         return;
-    SkatDealState& state = *skat->dealState;
     // The card that filled the trick took it to its winner already (the flow's event says what
     // it brought); at the director's table the table puts the director's trick away.
     int gain = 0;
@@ -638,10 +635,14 @@ void SkatTablePane::CompleteTrick() {
                 break;
             }
     }
-    const int winner = state.trickLeader;
-    const bool ramsch = state.gameType == kSkatRamsch;
-    const int party = ramsch ? winner : (winner == state.declarerSeat ? 0 : 1);
-    const int previous = ramsch ? 120 : state.cardPoints[party] - gain;
+    // The trick put away is the last trick: its winner leads next.
+    const SkatSeatView shown = Shown();
+    int cards[kSkatSeats] = {};
+    int led = -1, winner = -1;
+    if (!shown.LastTrick(cards, &led, &winner))
+        winner = shown.TrickLeader();
+    const bool ramsch = shown.GameType() == kSkatRamsch;
+    const int previous = ramsch ? 120 : shown.CardPoints(winner) - gain;
     // A rich trick for a party still short of its forty.
     if (gain > 24 && previous < 40 && !ramsch)
         PlayEventSound(1506, winner);
@@ -758,7 +759,7 @@ int SkatTablePane::SelectPreviousCard(int rowSwitch) {
 
 void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
     SkatController* skat = Skat();
-    if (!skat || !skat->dealState)
+    if (!skat || !Shown().HasDeal())
         return;
     if (seat == 0 && !withoutQuestion && !AskOkCancel(StringList::kTableTexts, kGiveUpQuestion, ""))
         return;
@@ -786,7 +787,7 @@ void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
         skat->GetPlayerNameC(name, seat);
         NoteAlert(StringList::kTableTexts, misplay ? kSeatFailed : kSeatGivesUp, name);
         if (settings && settings->body.sharedRuleD)
-            OpenSeatWindow(skat->dealState->declarerSeat);
+            OpenSeatWindow(Shown().Declarer());
     }
     if (IsNetworkTable() && seat == 0 && !directed)
         ReportGameEnd(0);
