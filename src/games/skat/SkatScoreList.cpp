@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/ByteOrderCursor.h"
+#include "records/SettingsLayout.h"
 
 bool IsSkatScoreListLength(std::int32_t count, std::int32_t length) {
     return count >= 0 && count < (length - kSkatScoreHeaderSize) / kSkatScoreRecordSize &&
@@ -34,6 +35,20 @@ SkatScoreRecord* LastSkatScoreRecord(Handle list) {
 
 SkatScoreRecord CopySkatScoreRecord(const SkatScoreRecord& record) {
     return record;
+}
+
+int SkatLineValue(const SkatScoreRecord& line, const SettingsBody* settings) {
+    int value = 0;
+    for (std::int16_t seatValue : line.seatValue)
+        if (seatValue != 0) {
+            value = seatValue;
+            break;
+        }
+    constexpr std::int32_t kLineBalanceLimitEnd = 2;
+    if (value < 0 && settings && settings->seriesEnd == kLineBalanceLimitEnd &&
+        settings->tableMode == 1)
+        value = -value;
+    return value;
 }
 
 void BookTournamentPoints(SkatScoreHeader& header, int seat, bool won) {

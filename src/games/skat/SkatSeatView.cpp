@@ -479,3 +479,107 @@ bool SkatSeatView::LastTrick(int* cards, int* leader, int* winner) const {
     *winner = ToView(play.lastWinner);
     return true;
 }
+
+// --- the game's end ----------------------------------------------------------------------------
+
+int SkatSeatView::GameBid() const {
+    const SkatController* skat = flow->Controller();
+    return skat ? skat->bid : 0;
+}
+
+void SkatSeatView::EndSkat(int* first, int* second) const {
+    const SkatController* skat = flow->Controller();
+    *first = skat ? skat->deck[30] : 0;
+    *second = skat ? skat->deck[31] : 0;
+}
+
+int SkatSeatView::Contract() const {
+    const SkatDealState* state = StateOf(flow->Controller());
+    return state ? state->workRecord.contractByte : 0;
+}
+
+int SkatSeatView::OverbidSteps() const {
+    const SkatController* skat = flow->Controller();
+    return skat ? skat->overbidSteps : 0;
+}
+
+int SkatSeatView::MatadorsFigure() const {
+    const SkatDealState* state = StateOf(flow->Controller());
+    return state ? state->spitzenFigure : 0;
+}
+
+bool SkatSeatView::WithClubJack() const {
+    const SkatDealState* state = StateOf(flow->Controller());
+    return state && state->withClubJack != 0;
+}
+
+bool SkatSeatView::Schneider() const {
+    const SkatDealState* state = StateOf(flow->Controller());
+    return state && state->schneiderFlag != 0;
+}
+
+bool SkatSeatView::Schwarz() const {
+    const SkatDealState* state = StateOf(flow->Controller());
+    return state && state->schwarzFlag != 0;
+}
+
+bool SkatSeatView::TookTrick(int view) const {
+    const SkatDealState* state = StateOf(flow->Controller());
+    const int seat = ToSeat(view);
+    if (!state || seat < 0)
+        return false;
+    const bool ramsch = state->gameType == kSkatRamsch;
+    auto party = [&](int at) { return ramsch ? at : at == state->declarerSeat ? 0 : 1; };
+    if (!IsBounded() || IsBooked())
+        return state->tookTrick[party(seat)] != 0;
+    // Before the booking is shown: the tricks the party is shown to have won.
+    const std::vector<SkatFlowEvent>& events = flow->Events();
+    const std::size_t shown = ShownEvents();
+    for (std::size_t at = 0; at < shown && at < events.size(); ++at)
+        if (events[at].kind == SkatFlowEventKind::kTrickWon && party(events[at].seat) == party(seat))
+            return true;
+    return false;
+}
+
+bool SkatSeatView::LastLine(SkatScoreRecord* line) const {
+    *line = SkatScoreRecord{};
+    const SkatController* skat = flow->Controller();
+    if (!skat || !IsSkatScoreListSound(skat->listHandle))
+        return false;
+    int index = SkatScoreHead(skat->listHandle)->count - 1;
+    // The game booked after the bound is not on the list yet.
+    if (IsBounded() && flow->IsBooked() && !IsBooked())
+        --index;
+    if (index < 0)
+        return false;
+    const SkatScoreRecord& booked = *SkatScoreRecordAt(skat->listHandle, index);
+    *line = booked;
+    auto seen = [this](std::int16_t seat) {
+        return seat >= 0 && seat < kSkatSeats ? static_cast<std::int16_t>(ToView(seat)) : seat;
+    };
+    line->declarer = seen(booked.declarer);
+    line->dealer = seen(booked.dealer);
+    for (int view = 0; view < kSkatSeats; ++view) {
+        const int seat = ToSeat(view);
+        line->strategyCode[view] = booked.strategyCode[seat];
+        line->level[view] = booked.level[seat];
+        line->seatValue[view] = booked.seatValue[seat];
+    }
+    return true;
+}
+
+int SkatSeatView::LastValue() const {
+    SkatScoreRecord line;
+    const SkatController* skat = flow->Controller();
+    return LastLine(&line) ? SkatLineValue(line, skat->settings) : 0;
+}
+
+bool SkatSeatView::LastWon() const {
+    SkatScoreRecord line;
+    return LastLine(&line) && line.won != 0;
+}
+
+Handle SkatSeatView::ScoreList() const {
+    const SkatController* skat = flow->Controller();
+    return skat ? skat->listHandle : nullptr;
+}
