@@ -37,6 +37,24 @@ SkatScoreRecord CopySkatScoreRecord(const SkatScoreRecord& record) {
     return record;
 }
 
+SkatScoreRecord SkatScoreRecordFromSeat(const SkatScoreRecord& record, int own) {
+    if (own < 0 || own > 2)
+        return record;
+    SkatScoreRecord seen = record;
+    auto fromSeat = [own](std::int16_t seat) {
+        return seat >= 0 && seat < 3 ? static_cast<std::int16_t>((seat + 3 - own) % 3) : seat;
+    };
+    seen.declarer = fromSeat(record.declarer);
+    seen.dealer = fromSeat(record.dealer);
+    for (int view = 0; view < 3; ++view) {
+        const int seat = (view + own) % 3;
+        seen.strategyCode[view] = record.strategyCode[seat];
+        seen.level[view] = record.level[seat];
+        seen.seatValue[view] = record.seatValue[seat];
+    }
+    return seen;
+}
+
 int SkatLineValue(const SkatScoreRecord& line, const SettingsBody* settings) {
     int value = 0;
     for (std::int16_t seatValue : line.seatValue)

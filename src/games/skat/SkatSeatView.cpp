@@ -552,19 +552,7 @@ bool SkatSeatView::LastLine(SkatScoreRecord* line) const {
         --index;
     if (index < 0)
         return false;
-    const SkatScoreRecord& booked = *SkatScoreRecordAt(skat->listHandle, index);
-    *line = booked;
-    auto seen = [this](std::int16_t seat) {
-        return seat >= 0 && seat < kSkatSeats ? static_cast<std::int16_t>(ToView(seat)) : seat;
-    };
-    line->declarer = seen(booked.declarer);
-    line->dealer = seen(booked.dealer);
-    for (int view = 0; view < kSkatSeats; ++view) {
-        const int seat = ToSeat(view);
-        line->strategyCode[view] = booked.strategyCode[seat];
-        line->level[view] = booked.level[seat];
-        line->seatValue[view] = booked.seatValue[seat];
-    }
+    *line = SkatScoreRecordFromSeat(*SkatScoreRecordAt(skat->listHandle, index), own);
     return true;
 }
 
@@ -577,6 +565,18 @@ int SkatSeatView::LastValue() const {
 bool SkatSeatView::LastWon() const {
     SkatScoreRecord line;
     return LastLine(&line) && line.won != 0;
+}
+
+bool SkatSeatView::InBockRound() const {
+    const SkatController* skat = flow->Controller();
+    if (!skat)
+        return false;
+    if (IsBounded() && flow->IsBooked() && !IsBooked()) {
+        const SkatScoreRecord* booked =
+            IsSkatScoreListSound(skat->listHandle) ? LastSkatScoreRecord(skat->listHandle) : nullptr;
+        return booked && (booked->flags & kScoreFlagDoubling) != 0;
+    }
+    return skat->doublingGames > 0;
 }
 
 Handle SkatSeatView::ScoreList() const {

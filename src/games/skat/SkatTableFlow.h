@@ -553,6 +553,9 @@ class SkatSeatView {
     // declarer won; 0 and false without a line.
     int LastValue() const;
     bool LastWon() const;
+    // Whether the game is one of a Bock round (it counts twice), as of the bound: a booking
+    // after the bound has moved the round on already.
+    bool InBockRound() const;
     // The score list the deal is booked into, its seats as the flow counts them: for what no
     // seat changes (its count of games, whether a seat has reached the series' end).
     Handle ScoreList() const;

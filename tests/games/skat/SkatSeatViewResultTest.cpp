@@ -34,6 +34,10 @@ struct DirectorAndSeat {
     DirectorAndSeat(int seat, bool contra) : own(seat) {
         settings.skatContraOn = contra ? 1 : 0;
         settings.skatRamschOnPass = 1;
+        // A game whose declarer took 90 points or more, or 30 or fewer, starts a Bock round of
+        // three games.
+        settings.skatDoublingTriggers = 0x40 | 0x80;
+        settings.skatDoublingGames = 3;
         director.Initialize(&settings, 0);
         director.SetSeatKinds(1, 1, 1);
         flow.SetComputerSeats(true, true, true);
@@ -83,12 +87,13 @@ using namespace seat_view_result_test;
 // from the director's report. A view bounded before the booking's event still shows the first
 // deal's line.
 TEST(SkatSeatViewResult, TheBookedLineAndFiguresAreTheDirectorsTurnedToTheSeat) {
-    int checked = 0, ramsch = 0, bounded = 0;
+    int checked = 0, ramsch = 0, bounded = 0, bock = 0;
     for (unsigned seed = 1; seed <= 16; ++seed) {
         for (int own = 0; own < 3; ++own) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", seat " + std::to_string(own));
             DirectorAndSeat t(own, seed % 2 == 1);
             SeedRandom(seed);
+            // The second deal a table ends is checked; one before it may start a Bock round.
             for (int deal = 0; deal < 2; ++deal) {
                 t.Deal();
                 SkatComputerChooser computer;
@@ -97,6 +102,9 @@ TEST(SkatSeatViewResult, TheBookedLineAndFiguresAreTheDirectorsTurnedToTheSeat) 
             }
             if (!t.flow.IsBooked() || SkatScoreHead(t.director.listHandle)->count != 2)
                 continue;
+            const bool bockGame =
+                (LastSkatScoreRecord(t.director.listHandle)->flags & kScoreFlagDoubling) != 0;
+            bock += bockGame;
             ++checked;
             const SkatSeatView view(t.flow, own);
             SkatScoreRecord line;
@@ -110,6 +118,7 @@ TEST(SkatSeatViewResult, TheBookedLineAndFiguresAreTheDirectorsTurnedToTheSeat) 
                 EXPECT_EQ(line.seatValue[v], tableLine.seatValue[v]) << "view " << v;
             EXPECT_EQ(view.LastValue(), t.player.GetLastGameValue());
             EXPECT_EQ(view.LastWon(), t.player.LastGameWon());
+            EXPECT_EQ(view.InBockRound(), t.player.doublingGames > 0);
             const SkatDealState& table = *t.player.dealState;
             ramsch += table.gameType == kSkatRamsch;
             EXPECT_EQ(view.GameType(), table.gameType);
@@ -136,12 +145,14 @@ TEST(SkatSeatViewResult, TheBookedLineAndFiguresAreTheDirectorsTurnedToTheSeat) 
             const SkatSeatView before(t.flow, own, SkatShownBound{BookedAt(t.flow), false});
             ASSERT_TRUE(before.LastLine(&line));
             ExpectLineTurned(line, *SkatScoreRecordAt(t.director.listHandle, 0), t);
+            EXPECT_EQ(before.InBockRound(), bockGame) << "the round as the game was played";
             ++bounded;
         }
     }
     EXPECT_GT(checked, 30);
     EXPECT_GT(ramsch, 0);
     EXPECT_EQ(bounded, checked);
+    EXPECT_GT(bock, 0);
 }
 
 // The declarer takes its game up (with the skat or by hand) and gives it up before declaring

@@ -22,9 +22,10 @@ void SkatTablePane::DrawResult() {
         DrawPicture(closingPicture, &picture);
     // The game as the flow the table shows booked it (the director's, at its table), from the
     // player's seat; the seats' names are the table's. Once the director's table has ended
-    // its pairing its last result stays as it was read.
+    // its pairing (its list stored away, then the table gone) its last result stays as it was
+    // read.
     const SkatSeatView shown = Shown();
-    if (shown.HasDeal() || !gDirectorRunsTables) {
+    if (!gDirectorRunsTables || (shown.HasDeal() && shown.ScoreList())) {
         resultShown = ReadResultFacts(shown, settings);
         resultShown.gameName = gSkatGameNames[GameNameIndex()];
         for (int seat = 0; seat < 3; ++seat)
