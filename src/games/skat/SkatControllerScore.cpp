@@ -223,6 +223,10 @@ void SkatController::BookReportedResult(int seat, int value) {
 void SkatController::ApplyReportedResult(const SkatGameResult& result) {
     if (!dealState || !IsSeat(result.declarer))
         return;
+    // A game taken up by hand and given up before its declaration is a hand game's loss, as
+    // the table that booked it took it up, though this table did not hear how.
+    if (result.hand && dealState->gameType == kSkatUndeclared)
+        dealState->handGame = 1;
     // A Ramsch may cost every seat, and the report names one: a Ramsch played out here is
     // booked by this table's own rule, seat by seat, as the table that reported it booked it.
     if (dealState->gameType == kSkatRamsch && IsGameOver())
@@ -248,6 +252,7 @@ SkatGameResult SkatController::ResultFigures() const {
         result.schwarz = state->schwarzFlag;
         result.spitzen = state->spitzenFigure;
         result.grandBase24 = state->grandBase24;
+        result.hand = state->handGame == 1;
     }
     return result;
 }
@@ -391,17 +396,7 @@ void SkatController::UndoLastScoreRecord() {
 
 int SkatController::GetLastGameValue() {
     const SkatScoreRecord* last = LastSkatScoreRecord(listHandle);
-    if (!last)
-        return 0;
-    int value = 0;
-    for (std::int16_t seatValue : last->seatValue)
-        if (seatValue != 0) {
-            value = seatValue;
-            break;
-        }
-    if (value < 0 && IsBalanceLimit(settings) && settings->tableMode == 1)
-        value = -value;
-    return value;
+    return last ? SkatLineValue(*last, settings) : 0;
 }
 
 bool SkatController::LastGameWon() {

@@ -14,6 +14,9 @@ struct SkatGameResult {
     int schwarz = 0;
     int spitzen = 0;         // the matadors' figure
     int grandBase24 = 0;
+    // The game was taken up by hand: a game given up before its declaration is booked as a
+    // hand game. Known where the deal is booked (the director's), not among the values sent.
+    bool hand = false;
 
     static constexpr int kValueCount = 8;
 
@@ -29,6 +32,6 @@ struct SkatGameResult {
     }
     static SkatGameResult FromValues(const std::int32_t* values) {
         return {values[0], values[1], values[2], values[3],
-                values[4], values[5], values[6], values[7]};
+                values[4], values[5], values[6], values[7], false};
     }
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/ByteOrderCursor.h"
+#include "records/SettingsLayout.h"
 
 bool IsSkatScoreListLength(std::int32_t count, std::int32_t length) {
     return count >= 0 && count < (length - kSkatScoreHeaderSize) / kSkatScoreRecordSize &&
@@ -34,6 +35,38 @@ SkatScoreRecord* LastSkatScoreRecord(Handle list) {
 
 SkatScoreRecord CopySkatScoreRecord(const SkatScoreRecord& record) {
     return record;
+}
+
+SkatScoreRecord SkatScoreRecordFromSeat(const SkatScoreRecord& record, int own) {
+    if (own < 0 || own > 2)
+        return record;
+    SkatScoreRecord seen = record;
+    auto fromSeat = [own](std::int16_t seat) {
+        return seat >= 0 && seat < 3 ? static_cast<std::int16_t>((seat + 3 - own) % 3) : seat;
+    };
+    seen.declarer = fromSeat(record.declarer);
+    seen.dealer = fromSeat(record.dealer);
+    for (int view = 0; view < 3; ++view) {
+        const int seat = (view + own) % 3;
+        seen.strategyCode[view] = record.strategyCode[seat];
+        seen.level[view] = record.level[seat];
+        seen.seatValue[view] = record.seatValue[seat];
+    }
+    return seen;
+}
+
+int SkatLineValue(const SkatScoreRecord& line, const SettingsBody* settings) {
+    int value = 0;
+    for (std::int16_t seatValue : line.seatValue)
+        if (seatValue != 0) {
+            value = seatValue;
+            break;
+        }
+    constexpr std::int32_t kLineBalanceLimitEnd = 2;
+    if (value < 0 && settings && settings->seriesEnd == kLineBalanceLimitEnd &&
+        settings->tableMode == 1)
+        value = -value;
+    return value;
 }
 
 void BookTournamentPoints(SkatScoreHeader& header, int seat, bool won) {

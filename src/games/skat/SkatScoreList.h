@@ -9,6 +9,7 @@
 #include "platform/Handles.h"
 
 class ByteOrderCursor;
+struct SettingsBody;
 
 inline constexpr int kSkatScoreHeaderSize = 40;
 inline constexpr int kSkatScoreRecordSize = 22;
@@ -60,6 +61,13 @@ SkatScoreRecord* SkatScoreRecordAt(Handle list, int index);
 SkatScoreRecord* LastSkatScoreRecord(Handle list);
 // A copy of a record (the list is not changed).
 SkatScoreRecord CopySkatScoreRecord(const SkatScoreRecord& record);
+// A record as the table of seat `own` lists it: every seat counted from that seat (own
+// becomes 0, the seat after it 1, the seat before it 2); a declarer or dealer that is no seat
+// stays as it is.
+SkatScoreRecord SkatScoreRecordFromSeat(const SkatScoreRecord& record, int own);
+// The value a line books as a table shows it: its first seat's value that is not 0; a loss
+// in a balance-limit series at a single table (table mode 1) shows as its amount.
+int SkatLineValue(const SkatScoreRecord& line, const SettingsBody* settings);
 
 // Tournament points (Seeger-Fabian): a won game +50 to the declarer; a lost one -50 to the
 // declarer and +40 to each of the two others. Won and lost counts move with them.

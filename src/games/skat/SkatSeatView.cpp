@@ -618,3 +618,102 @@ bool SkatSeatView::IsComputerSeat(int view) const {
     const int seat = ToSeat(view);
     return seat >= 0 && flow->IsComputerSeat(seat);
 }
+
+// --- the game's end ----------------------------------------------------------------------------
+
+void SkatSeatView::EndSkat(int* first, int* second) const {
+    const SkatController* skat = flow->Controller();
+    *first = skat ? skat->deck[30] : 0;
+    *second = skat ? skat->deck[31] : 0;
+}
+
+int SkatSeatView::Contract() const {
+    const SkatDealState* state = StateOf(flow->Controller());
+    return state ? state->workRecord.contractByte : 0;
+}
+
+int SkatSeatView::OverbidSteps() const {
+    const SkatController* skat = flow->Controller();
+    return skat ? skat->overbidSteps : 0;
+}
+
+int SkatSeatView::MatadorsFigure() const {
+    const SkatDealState* state = StateOf(flow->Controller());
+    return state ? state->spitzenFigure : 0;
+}
+
+bool SkatSeatView::WithClubJack() const {
+    const SkatDealState* state = StateOf(flow->Controller());
+    return state && state->withClubJack != 0;
+}
+
+bool SkatSeatView::Schneider() const {
+    const SkatDealState* state = StateOf(flow->Controller());
+    return state && state->schneiderFlag != 0;
+}
+
+bool SkatSeatView::Schwarz() const {
+    const SkatDealState* state = StateOf(flow->Controller());
+    return state && state->schwarzFlag != 0;
+}
+
+bool SkatSeatView::TookTrick(int view) const {
+    const SkatDealState* state = StateOf(flow->Controller());
+    const int seat = ToSeat(view);
+    if (!state || seat < 0)
+        return false;
+    const bool ramsch = state->gameType == kSkatRamsch;
+    auto party = [&](int at) { return ramsch ? at : at == state->declarerSeat ? 0 : 1; };
+    if (!IsBounded() || IsBooked())
+        return state->tookTrick[party(seat)] != 0;
+    // Before the booking is shown: the tricks the party is shown to have won.
+    const std::vector<SkatFlowEvent>& events = flow->Events();
+    const std::size_t shown = ShownEvents();
+    for (std::size_t at = 0; at < shown && at < events.size(); ++at)
+        if (events[at].kind == SkatFlowEventKind::kTrickWon && party(events[at].seat) == party(seat))
+            return true;
+    return false;
+}
+
+bool SkatSeatView::LastLine(SkatScoreRecord* line) const {
+    *line = SkatScoreRecord{};
+    const SkatController* skat = flow->Controller();
+    if (!skat || !IsSkatScoreListSound(skat->listHandle))
+        return false;
+    int index = SkatScoreHead(skat->listHandle)->count - 1;
+    // The game booked after the bound is not on the list yet.
+    if (IsBounded() && flow->IsBooked() && !IsBooked())
+        --index;
+    if (index < 0)
+        return false;
+    *line = SkatScoreRecordFromSeat(*SkatScoreRecordAt(skat->listHandle, index), own);
+    return true;
+}
+
+int SkatSeatView::LastValue() const {
+    SkatScoreRecord line;
+    const SkatController* skat = flow->Controller();
+    return LastLine(&line) ? SkatLineValue(line, skat->settings) : 0;
+}
+
+bool SkatSeatView::LastWon() const {
+    SkatScoreRecord line;
+    return LastLine(&line) && line.won != 0;
+}
+
+bool SkatSeatView::InBockRound() const {
+    const SkatController* skat = flow->Controller();
+    if (!skat)
+        return false;
+    if (IsBounded() && flow->IsBooked() && !IsBooked()) {
+        const SkatScoreRecord* booked =
+            IsSkatScoreListSound(skat->listHandle) ? LastSkatScoreRecord(skat->listHandle) : nullptr;
+        return booked && (booked->flags & kScoreFlagDoubling) != 0;
+    }
+    return skat->doublingGames > 0;
+}
+
+Handle SkatSeatView::ScoreList() const {
+    const SkatController* skat = flow->Controller();
+    return skat ? skat->listHandle : nullptr;
+}

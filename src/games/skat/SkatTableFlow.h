@@ -16,10 +16,12 @@
 #include "games/common/TableChoice.h"
 #include "games/common/TablePhase.h"
 #include "games/skat/SkatAuction.h"
+#include "platform/Handles.h"
 
 class SkatChooser;
 class SkatController;
 struct SkatGameResult;
+struct SkatScoreRecord;
 using SkatPlayEnd = TablePlayEnd;
 
 enum class SkatFlowStage : std::uint8_t {
@@ -562,6 +564,38 @@ class SkatSeatView {
     int GameBid() const;
     // Whether the computer plays the seat.
     bool IsComputerSeat(int view) const;
+
+    // --- the game's end (the result panel, the score list and the series' end) ---
+    // The skat as it lies at the game's end (the two cards put away, or as dealt): the result
+    // shows it to every seat.
+    void EndSkat(int* first, int* second) const;
+    // The declared game's contract byte (Hand, Schneider and Schwarz announced, Ouvert) and
+    // the steps it is overbid by.
+    int Contract() const;
+    int OverbidSteps() const;
+    // The figures the booking valued the game by: the matadors' figure (it counts the Game
+    // level with them), with or without the Club Jack, Schneider and Schwarz reached.
+    int MatadorsFigure() const;
+    bool WithClubJack() const;
+    bool Schneider() const;
+    bool Schwarz() const;
+    // Whether the seat has taken a trick: in a Ramsch itself (its "no trick" beside its name),
+    // in a game its party.
+    bool TookTrick(int view) const;
+    // The score list's last line as of the bound (the game before it while the game is booked
+    // only after the bound), its seats counted from the viewer; false, and an empty line, when
+    // the list has none.
+    bool LastLine(SkatScoreRecord* line) const;
+    // The value that line books, as the table shows it (SkatLineValue), and whether its
+    // declarer won; 0 and false without a line.
+    int LastValue() const;
+    bool LastWon() const;
+    // Whether the game is one of a Bock round (it counts twice), as of the bound: a booking
+    // after the bound has moved the round on already.
+    bool InBockRound() const;
+    // The score list the deal is booked into, its seats as the flow counts them: for what no
+    // seat changes (its count of games, whether a seat has reached the series' end).
+    Handle ScoreList() const;
 
   private:
     // The events shown: the bound, or all of them.

@@ -60,7 +60,7 @@ SkatGameLineFacts ReadGameLine(SkatController& table, const SkatSeatView& shown)
     facts.contraNamed = facts.contra && !facts.re && shown.ContraSeat() >= 0;
     if (facts.contraNamed)
         table.GetPlayerNameC(facts.contraSeat, shown.ContraSeat());
-    facts.bock = table.doublingGames > 0;
+    facts.bock = shown.InBockRound();
     return facts;
 }
 

@@ -30,8 +30,8 @@ struct SkatGameLineFacts {
     const char* claim = nullptr; // the claim of the remaining tricks, when one is made
 };
 
-// The deal's facts as the table shows them (the flow from the player's seat); the names and
-// the Bock round are the table's own. Only reads: the controller's getters are not const.
+// The deal's facts as the table shows them (the flow from the player's seat); the names are the
+// table's own. Only reads: the controller's getters are not const.
 SkatGameLineFacts ReadGameLine(SkatController& table, const SkatSeatView& shown);
 
 class SkatGameLine {

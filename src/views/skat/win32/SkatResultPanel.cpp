@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "games/skat/SkatController.h"
-#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatTableFlow.h"
 #include "games/skat/SkatGameValues.h"
 #include "games/skat/SkatScoreList.h"
 #include "platform/win32/Drawing.h"
@@ -135,20 +134,34 @@ SIZE PanelCardSetSize(Settings* settings, int set) {
 
 } // namespace
 
-SkatResultFacts ReadResultFacts(SkatController& game, Settings* settings) {
+SkatResultFacts ReadResultFacts(const SkatSeatView& shown, Settings* settings) {
     SkatResultFacts facts;
-    facts.state = game.dealState;
-    if (SkatScoreHead(game.listHandle))
-        facts.record = LastSkatScoreRecord(game.listHandle);
-    facts.bid = game.bid;
-    game.GetSkatCards(&facts.skat[0], &facts.skat[1]);
-    facts.overbidSteps = game.overbidSteps;
-    facts.contra = game.contra != 0;
-    facts.re = game.re != 0;
-    facts.won = game.LastGameWon();
-    facts.value = game.GetLastGameValue();
-    for (int seat = 0; seat < 3; ++seat)
-        game.GetPlayerNameC(facts.names[seat], seat);
+    facts.dealt = shown.HasDeal();
+    if (facts.dealt) {
+        facts.gameType = shown.GameType();
+        facts.trumpSuit = shown.TrumpSuit();
+        facts.contract = shown.Contract();
+        facts.matadorsFigure = shown.MatadorsFigure();
+        facts.withClubJack = shown.WithClubJack();
+        facts.schneider = shown.Schneider();
+        facts.schwarz = shown.Schwarz();
+        facts.declarerPoints = shown.CardPoints(shown.Declarer());
+        for (int view = 0; view < 3; ++view) {
+            facts.seatPoints[view] = shown.CardPoints(view);
+            facts.tookTrick[view] = shown.TookTrick(view);
+        }
+    }
+    facts.hasLine = shown.LastLine(&facts.line);
+    facts.bid = shown.GameBid();
+    int first = 0, second = 0;
+    shown.EndSkat(&first, &second);
+    facts.skat[0] = static_cast<std::int16_t>(first);
+    facts.skat[1] = static_cast<std::int16_t>(second);
+    facts.overbidSteps = shown.OverbidSteps();
+    facts.contra = shown.Contra();
+    facts.re = shown.Re();
+    facts.won = shown.LastWon();
+    facts.value = shown.LastValue();
     if (settings) {
         facts.grandOuvertValue = settings->body.grandOuvertValue;
         facts.grandBase24 = settings->body.skatGrandBase24 != 0;
@@ -202,8 +215,7 @@ void SkatResultPanel::Draw(const CardDrawer& drawCard) const {
         WriteAt((picture.left + picture.right - StringWidth(text)) / 2, 40, text);
         return;
     }
-    const int type =
-        facts.state ? static_cast<int>(facts.state->gameType) : static_cast<int>(kSkatUndeclared);
+    const int type = facts.gameType;
     if (type != kSkatNull && type <= kSkatRamsch)
         DrawBaseValue(at.left, at.baseValueLine);
     WriteTextAt(at.left, at.top, kPanelBidValueText);
@@ -237,18 +249,17 @@ void SkatResultPanel::Draw(const CardDrawer& drawCard) const {
 }
 
 void SkatResultPanel::DrawBaseValue(int x, int y) const {
-    const SkatDealState& state = *facts.state;
     WriteTextAt(x, y, kBaseValueText);
-    const bool ouvert = (state.workRecord.contractByte & kContractOuvert) != 0;
+    const bool ouvert = (facts.contract & kContractOuvert) != 0;
     int id = kRamschText;
-    if (state.gameType == kSkatSuitGame) {
-        id = kSuitBaseText + std::min<int>(state.workRecord.trumpSuit, 3);
-    } else if (state.gameType == kSkatGrand && ouvert) {
+    if (facts.gameType == kSkatSuitGame) {
+        id = kSuitBaseText + std::min<int>(facts.trumpSuit, 3);
+    } else if (facts.gameType == kSkatGrand && ouvert) {
         const int value = facts.grandOuvertValue;
         id = value == 30   ? kGrandOuvert30Text
              : value == 36 ? kGrandOuvert36Text
                            : kGrandOuvert24Text;
-    } else if (state.gameType == kSkatGrand) {
+    } else if (facts.gameType == kSkatGrand) {
         id = facts.grandBase24 ? kGrand24Text : kGrand20Text;
     }
     WriteSkatText(id);
@@ -257,17 +268,16 @@ void SkatResultPanel::DrawBaseValue(int x, int y) const {
 // The factors of a suit or Grand game as the game line lists them, each with the multiplier
 // it brings the game to.
 void SkatResultPanel::DrawFactorList(int right, int y) const {
-    const SkatDealState& state = *facts.state;
     // The four-seat tables' game information plate is no part of this panel: beside the
     // factors it read as a strip of the status bar lying across the result.
     const int labels = right - 170;
     SkatFactorGame game;
     // The deal state's figure counts the Game level with the matadors ("with 2, game 3").
-    game.matadors = state.spitzenFigure > 0 ? state.spitzenFigure - 1 : 0;
-    game.schneider = state.schneiderFlag != 0;
-    game.schwarz = state.schwarzFlag != 0;
-    game.contract = state.workRecord.contractByte;
-    game.gameType = state.gameType;
+    game.matadors = facts.matadorsFigure > 0 ? facts.matadorsFigure - 1 : 0;
+    game.schneider = facts.schneider;
+    game.schwarz = facts.schwarz;
+    game.contract = static_cast<std::uint8_t>(facts.contract);
+    game.gameType = static_cast<std::uint8_t>(facts.gameType);
     game.grandOuvertValue = facts.grandOuvertValue;
     game.overbidSteps = facts.overbidSteps;
     game.contra = facts.contra;
@@ -276,7 +286,7 @@ void SkatResultPanel::DrawFactorList(int right, int y) const {
     const SkatFactorList list = ListSkatFactors(game);
     TextFace(1);
     MoveTo(labels, y);
-    WriteSkatText(state.withClubJack ? kWithText : kWithoutText);
+    WriteSkatText(facts.withClubJack ? kWithText : kWithoutText);
     char text[32];
     std::snprintf(text, sizeof text, " %d ", game.matadors);
     DrawString(text, false);
@@ -303,15 +313,14 @@ void SkatResultPanel::DrawFactorList(int right, int y) const {
 }
 
 void SkatResultPanel::DrawRamschPoints(int left, int right, int y) const {
-    const SkatDealState& state = *facts.state;
     int taken = 0;
     const int step = std::max(13, LineStep());
     for (int seat = 0; seat < 3; ++seat, y += step) {
         WriteAt(left, y, facts.names[seat]);
-        if (!state.tookTrick[seat])
+        if (!facts.tookTrick[seat])
             WriteTextAt(left + kRamschNoTrickOffset, y, kNoTricksText);
-        WriteNumberRight(right, y, state.cardPoints[seat]);
-        taken += state.cardPoints[seat];
+        WriteNumberRight(right, y, facts.seatPoints[seat]);
+        taken += facts.seatPoints[seat];
     }
     WriteAt(left, y, "Skat");
     WriteNumberRight(right, y, 120 - taken);
@@ -323,9 +332,9 @@ void SkatResultPanel::DrawRamschPoints(int left, int right, int y) const {
 }
 
 void SkatResultPanel::DrawResultLine() const {
-    const SkatScoreRecord* record = facts.record;
-    if (!record)
+    if (!facts.hasLine)
         return;
+    const SkatScoreRecord* record = &facts.line;
     TextFont(kFontArial);
     TextSize(12);
     TextFace(0);
@@ -336,8 +345,7 @@ void SkatResultPanel::DrawResultLine() const {
         WriteTextAt(picture.left + 130, y, kRamschScoredText);
         return;
     }
-    const int type =
-        facts.state ? static_cast<int>(facts.state->gameType) : static_cast<int>(kSkatUndeclared);
+    const int type = facts.gameType;
     char line[kStringBufferSize * 2] = {};
     char part[kStringBufferSize];
     if (type == kSkatRamsch && !facts.won) {
@@ -358,8 +366,8 @@ void SkatResultPanel::DrawResultLine() const {
             Append(line, sizeof line, facts.names[declarer]);
         LoadSkatText(part, declarer == 0 ? own : named);
         Append(line, sizeof line, part);
-        if (type != kSkatNull && type != kSkatRamsch && facts.state) {
-            std::snprintf(part, sizeof part, "%d", facts.state->cardPoints[0]);
+        if (type != kSkatNull && type != kSkatRamsch && facts.dealt) {
+            std::snprintf(part, sizeof part, "%d", facts.declarerPoints);
             Append(line, sizeof line, part);
             LoadSkatText(part, kPointsSuffixText);
             Append(line, sizeof line, part);

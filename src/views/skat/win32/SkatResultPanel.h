@@ -2,8 +2,8 @@
 // value in the left column, the scoring on the right (the factor list with its running
 // multiplier, the Null game's line or every seat's Ramsch points), the line saying who won
 // with the score recorded, and the note of a pairing's last game. The panel lays its columns
-// out from the picture and the card sizes; it reads the ended game from a copy taken when it
-// is drawn and writes nothing back.
+// out from the picture and the card sizes; it reads the ended game from facts taken when it is
+// drawn and writes nothing back.
 #pragma once
 
 #include <windows.h>
@@ -11,17 +11,31 @@
 #include <cstdint>
 #include <functional>
 
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatScoreList.h"
 #include "platform/StringLists.h"
 
 class Settings;
-class SkatController;
-struct SkatDealState;
-struct SkatScoreRecord;
+class SkatSeatView;
 
-// The ended game as the panel shows it.
+// The ended game as the panel shows it, every seat counted from the player's.
 struct SkatResultFacts {
-    const SkatDealState* state = nullptr;
-    const SkatScoreRecord* record = nullptr; // the score list's last line; none before a booking
+    bool dealt = false; // the table holds a deal: the facts below are its game's
+    // The game: its kind (SkatGameType), trump suit and contract byte, and the figures it was
+    // valued by (the matadors' figure counts the Game level with them).
+    int gameType = kSkatUndeclared;
+    int trumpSuit = 0;
+    int contract = 0;
+    int matadorsFigure = 0;
+    bool withClubJack = false, schneider = false, schwarz = false;
+    // The card points: the declarer's party's in a game, each seat's in a Ramsch (with whether
+    // the seat took a trick).
+    int declarerPoints = 0;
+    int seatPoints[3] = {};
+    bool tookTrick[3] = {};
+    // The score list's last line; none before a booking.
+    bool hasLine = false;
+    SkatScoreRecord line = {};
     int bid = 0;
     std::int16_t skat[2] = {};
     int overbidSteps = 0;
@@ -40,8 +54,9 @@ struct SkatResultFacts {
     bool waiting = false;  // a network table waits for the others' results
 };
 
-// Reads the facts (the controller's getters are not const; nothing is written).
-SkatResultFacts ReadResultFacts(SkatController& game, Settings* settings);
+// Reads the facts of the game the table shows, as the player's seat sees it; the seats' names
+// are the table's own to fill in.
+SkatResultFacts ReadResultFacts(const SkatSeatView& shown, Settings* settings);
 
 // Where the left column's lines stand and how large the skat's cards are drawn.
 struct SkatResultColumns {

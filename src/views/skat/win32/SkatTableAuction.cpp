@@ -508,14 +508,12 @@ void SkatTablePane::TakeGameCommand(bool hand) {
     const SkatSeatView shown = Shown();
     if (shown.IsForehandAlone() && shown.AuctionSeatToMove() == 0)
         HumanMove(kSkatLowestBid);
-    // At the director's table the director's flow hears how the player took the game (a game
-    // given up before its declaration is lost as taken), and the table's controller takes the
-    // game the director's auction gave the player.
-    int own = 0;
-    if (const SkatTableFlow* directed = DirectorsFlow(&own)) {
+    // At the director's table the director's flow alone hears how the player took the game (a
+    // game given up before its declaration is lost as taken, and booked so there); the table
+    // shows it from that flow.
+    if (ShowsDirectorsFlow())
         SendGameTaken(hand);
-        directed->SeatTakesGame(*skat, own, directorsDeal, hand);
-    } else
+    else
         Flow().Apply(SkatMove::TakeGame(0, hand));
 }
 

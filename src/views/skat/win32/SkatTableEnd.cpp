@@ -34,14 +34,13 @@ bool IsEndPhase(TablePhase phase) {
 // Phases 4 and 10 entered afresh: the game's end as the flow booked it (the game and its money,
 // as the game ended), then Continue.
 void SkatTablePane::ScoreGameEnd() {
-    SkatController* skat = Skat();
     HideControls(0);
     cemeteryAfterBill = 0;
     if (IsNetworkTable()) {
         controlsLocked = 1;
         EnableItem(kSkatContinue, false);
         DisarmAutoContinue();
-    } else if (skat) {
+    } else if (Flow().Controller()) {
         controlsLocked = 0;
         // The flow booked the game and its money as the game ended. When that took the last
         // of the money the result stays up to be read, and Continue leads to the cemetery.
@@ -84,9 +83,11 @@ void SkatTablePane::ReplayGame(int ask) {
     if (ask && !AskOkCancel(StringList::kTableTexts, kSkatReplayQuestion, ""))
         return;
     HideControls(0);
-    // The game played to its end leaves the list as it was before it.
-    if (Skat() && IsEndPhase(phase))
-        Skat()->UndoLastScoreRecord();
+    // The game played to its end leaves the table's own list as it was before it (a deal the
+    // director booked is the director's).
+    if (IsEndPhase(phase) && !ShowsDirectorsFlow())
+        if (SkatController* own = Flow().Controller())
+            own->UndoLastScoreRecord();
     earlyEnd = 0;
     SetPhase(TablePhase::kDeal, 1);
     if (auto& invalidate = GetTableServices().invalidateAllWindows)

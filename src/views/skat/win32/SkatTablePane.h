@@ -19,6 +19,7 @@
 #include "views/skat/win32/SkatFirstTrickPlates.h"
 #include "views/skat/win32/SkatGameLine.h"
 #include "views/skat/win32/SkatHandRow.h"
+#include "views/skat/win32/SkatResultPanel.h"
 
 class SeatRoleBadge;
 class SkatTableGeometry;
@@ -401,6 +402,9 @@ class SkatTablePane : public TablePane {
 
     // --- fields, in order ---
     HBITMAP closingPicture = nullptr; // 1504, behind Continue
+    // The result as last read from the flow the table shows: it stays up after the director's
+    // table that booked it has ended its pairing.
+    SkatResultFacts resultShown;
     void* document = nullptr;
     // The phase is the base's `phase` (SetPhaseValue stores it).
     RECT handRects[10] = {};

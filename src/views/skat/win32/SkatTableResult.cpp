@@ -1,16 +1,16 @@
 // The Skat table's end of a game: the closing picture at the bottom and the result panel over
 // it, with the game count on the status bar.
-#include "games/skat/SkatController.h"
+#include "games/common/GameController.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/Resources.h"
+#include "records/ProgramFlags.h"
 #include "views/common/SkatGameNames.h"
 #include "views/skat/win32/SkatResultPanel.h"
 #include "views/skat/win32/SkatTablePane.h"
 
 void SkatTablePane::DrawResult() {
-    SkatController* game = Skat();
-    if (!game)
+    if (!controller)
         return;
     PortScope port(window);
     DrawGameCount();
@@ -20,11 +20,21 @@ void SkatTablePane::DrawResult() {
     CentreAtBottom(closingPicture, &picture);
     if (closingPicture)
         DrawPicture(closingPicture, &picture);
-    SkatResultFacts facts = ReadResultFacts(*game, settings);
+    // The game as the flow the table shows booked it (the director's, at its table), from the
+    // player's seat; the seats' names are the table's. Once the director's table has ended
+    // its pairing (its list stored away, then the table gone) its last result stays as it was
+    // read.
+    const SkatSeatView shown = Shown();
+    if (!gDirectorRunsTables || (shown.HasDeal() && shown.ScoreList())) {
+        resultShown = ReadResultFacts(shown, settings);
+        resultShown.gameName = gSkatGameNames[GameNameIndex()];
+        for (int seat = 0; seat < 3; ++seat)
+            controller->GetPlayerNameC(resultShown.names[seat], seat);
+    }
+    SkatResultFacts& facts = resultShown;
     facts.bock = bockFlag != 0;
     facts.lastGame = lastGameNote != 0;
     facts.waiting = controlsLocked != 0;
-    facts.gameName = gSkatGameNames[GameNameIndex()];
     SkatResultPanel(facts, picture).Draw([this](std::int16_t card, const RECT& place) {
         DrawCard(card, &place);
     });

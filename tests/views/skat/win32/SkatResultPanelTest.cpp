@@ -81,15 +81,14 @@ TEST_F(SkatResultPanelDrawTest, TheRamschPointsStandApartFromTheSkatsCards) {
     const SIZE cards[][2] = {{{60, 90}, {40, 60}}, {{100, 150}, {50, 75}}, {{45, 70}, {0, 0}}};
     for (const auto& size : cards) {
         SCOPED_TRACE(size[0].cx);
-        SkatDealState state{};
-        state.gameType = kSkatRamsch;
-        const std::uint8_t points[3] = {61, 30, 19};
-        for (int seat = 0; seat < 3; ++seat) {
-            state.cardPoints[seat] = points[seat];
-            state.tookTrick[seat] = seat != 2;
-        }
         SkatResultFacts facts;
-        facts.state = &state;
+        facts.dealt = true;
+        facts.gameType = kSkatRamsch;
+        const int points[3] = {61, 30, 19};
+        for (int seat = 0; seat < 3; ++seat) {
+            facts.seatPoints[seat] = points[seat];
+            facts.tookTrick[seat] = seat != 2;
+        }
         facts.skat[0] = 5;
         facts.skat[1] = 17;
         facts.card = size[0];
