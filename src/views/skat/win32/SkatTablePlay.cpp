@@ -672,8 +672,9 @@ int SkatTablePane::SelectedHandPosition() {
     for (int i = 0; i < 10; ++i)
         if (row[i] == selection)
             return i + 1;
-    std::int16_t a = 0, b = 0;
-    Skat()->GetSkatCards(&a, &b);
+    // The skat places hold the skat the player has taken up.
+    int a = 0, b = 0;
+    Shown().SkatCards(&a, &b);
     if (phase == TablePhase::kBidding && selection == a)
         return 11;
     if (phase == TablePhase::kBidding && selection == b)
