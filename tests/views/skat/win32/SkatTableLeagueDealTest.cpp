@@ -236,7 +236,7 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
     RefreshTable(director, *PlayersRow(), 0);
     ASSERT_EQ(table->phase, TablePhase::kDeal);
     const int games = SkatScoreHead(skat->listHandle)->count;
-    int looks = 0, playersBids = 0;
+    int looks = 0, playersBids = 0, rowsChecked = 0;
     for (int tick = 0; tick < 4 * kTickCap && SkatScoreHead(skat->listHandle)->count == games;
          ++tick) {
         TableRow& row = *PlayersRow();
@@ -268,6 +268,17 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
             table->HandleCommand(kSkatPutAway);
         } else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
             const std::vector<std::uint8_t> hand = HandRow(0);
+            // The row the table lays and reads is the director's row of the player's seat,
+            // closed up from its first place.
+            std::uint8_t held[10] = {};
+            skat->CopyHand(held, own);
+            std::multiset<int> dealt(held, held + 10), laid(hand.begin(), hand.end());
+            dealt.erase(0);
+            laid.erase(0);
+            EXPECT_EQ(laid, dealt);
+            EXPECT_TRUE(std::is_sorted(hand.begin(), hand.end(),
+                                       [](int a, int b) { return a != 0 && b == 0; }));
+            ++rowsChecked;
             for (int place = 1; place <= 10; ++place)
                 if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
                     table->PlayCardAt(0, 0, place, 1);
@@ -276,6 +287,7 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
         }
         director.IdleTick();
     }
+    EXPECT_GT(rowsChecked, 0);
     EXPECT_GT(playersBids, 0);
     EXPECT_EQ(SkatScoreHead(skat->listHandle)->count, games + 1) << "the deal was booked";
     EXPECT_EQ(skat->dealState->declarerSeat, own);
