@@ -1,4 +1,5 @@
-// What the Skat table draws: the table by phase, the own hand (its row laid out by SkatHandRow),
+// What the Skat table draws: the table by phase, the own hand (its row laid out by SkatHandRow,
+// its cards from the deal shown in the hand order, as every click and key reads them),
 // the opponents' rows of the alternative layout, the trick with the figures' moves and the card
 // sounds, and the skat area; the game line, the game count, the player box, the first trick's
 // plates and the result panel are drawn by their own classes from what the table reads here.
@@ -275,12 +276,7 @@ SkatHandOrder OrderShown(const SkatSeatView& shown, const Settings* settings, bo
 } // namespace
 
 void SkatTablePane::ShownHandRow(std::uint8_t* row) {
-    const SkatSeatView shown = Shown();
-    std::uint8_t held[10] = {};
-    shown.HandRow(0, held);
-    const std::array<std::uint8_t, 10> laid =
-        OrderSkatHandRow(held, OrderShown(shown, settings, sortFlag != 0, 0));
-    std::copy(laid.begin(), laid.end(), row);
+    ShownSeatRow(0, row);
 }
 
 bool SkatTablePane::ShownSeatRow(int seat, std::uint8_t* row) {

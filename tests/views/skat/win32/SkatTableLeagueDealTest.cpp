@@ -18,6 +18,7 @@
 #include "games/skat/PlainSkatTable.h"
 #include "games/skat/SkatScoreList.h"
 #include "platform/Random.h"
+#include "platform/win32/WindowSlots.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "support/AlertRecorder.h"
@@ -28,6 +29,7 @@
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/SkatGameNames.h"
+#include "views/common/win32/LastTrickPane.h"
 #include "views/skat/win32/SkatGameLine.h"
 #include "views/skat/win32/SkatTablePane.h"
 #include "views/win32/LeagueAtTheTable.h"
@@ -236,7 +238,7 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
     RefreshTable(director, *PlayersRow(), 0);
     ASSERT_EQ(table->phase, TablePhase::kDeal);
     const int games = SkatScoreHead(skat->listHandle)->count;
-    int looks = 0, playersBids = 0;
+    int looks = 0, playersBids = 0, rowsChecked = 0, lastTricksChecked = 0;
     for (int tick = 0; tick < 4 * kTickCap && SkatScoreHead(skat->listHandle)->count == games;
          ++tick) {
         TableRow& row = *PlayersRow();
@@ -268,6 +270,40 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
             table->HandleCommand(kSkatPutAway);
         } else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
             const std::vector<std::uint8_t> hand = HandRow(0);
+            // The row the table lays and reads is the director's row of the player's seat,
+            // closed up from its first place.
+            std::uint8_t held[10] = {};
+            skat->CopyHand(held, own);
+            std::multiset<int> dealt(held, held + 10), laid(hand.begin(), hand.end());
+            dealt.erase(0);
+            laid.erase(0);
+            EXPECT_EQ(laid, dealt);
+            EXPECT_TRUE(std::is_sorted(hand.begin(), hand.end(),
+                                       [](int a, int b) { return a != 0 && b == 0; }));
+            ++rowsChecked;
+            // The Last Trick window reads the director's deal through the table: the trick
+            // whose winner the director told last, turned to the player's seat.
+            const std::vector<SkatFlowEvent>& events = row.game->flow.Events();
+            const auto won = std::find_if(events.rbegin(), events.rend(), [](const auto& e) {
+                return e.kind == SkatFlowEventKind::kTrickWon;
+            });
+            if (won != events.rend()) {
+                Pane* const shellTable = gPaneSlots[0];
+                gPaneSlots[0] = table;
+                LastTrickPane last;
+                last.Init(game.get(), gSettings, nullptr, nullptr);
+                std::int16_t cards[kMaxTrickSeats] = {};
+                last.GetTrickCards(cards);
+                int played = 0;
+                for (auto e = won; e != events.rend() && played < 3; ++e)
+                    if (e->kind == SkatFlowEventKind::kCardPlayed) {
+                        EXPECT_EQ(cards[SeatToView(own, e->seat)], e->value);
+                        ++played;
+                    }
+                EXPECT_EQ(last.GetWinner(), SeatToView(own, won->seat));
+                gPaneSlots[0] = shellTable;
+                ++lastTricksChecked;
+            }
             for (int place = 1; place <= 10; ++place)
                 if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
                     table->PlayCardAt(0, 0, place, 1);
@@ -276,6 +312,8 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
         }
         director.IdleTick();
     }
+    EXPECT_GT(rowsChecked, 0);
+    EXPECT_GT(lastTricksChecked, 0);
     EXPECT_GT(playersBids, 0);
     EXPECT_EQ(SkatScoreHead(skat->listHandle)->count, games + 1) << "the deal was booked";
     EXPECT_EQ(skat->dealState->declarerSeat, own);
