@@ -670,7 +670,8 @@ bool SkatSeatView::TookTrick(int view) const {
     const std::vector<SkatFlowEvent>& events = flow->Events();
     const std::size_t shown = ShownEvents();
     for (std::size_t at = 0; at < shown && at < events.size(); ++at)
-        if (events[at].kind == SkatFlowEventKind::kTrickWon && party(events[at].seat) == party(seat))
+        if (events[at].kind == SkatFlowEventKind::kTrickWon &&
+            party(events[at].seat) == party(seat))
             return true;
     return false;
 }
@@ -690,12 +691,6 @@ bool SkatSeatView::LastLine(SkatScoreRecord* line) const {
     return true;
 }
 
-int SkatSeatView::LastValue() const {
-    SkatScoreRecord line;
-    const SkatController* skat = flow->Controller();
-    return LastLine(&line) ? SkatLineValue(line, skat->settings) : 0;
-}
-
 bool SkatSeatView::LastWon() const {
     SkatScoreRecord line;
     return LastLine(&line) && line.won != 0;
@@ -706,8 +701,9 @@ bool SkatSeatView::InBockRound() const {
     if (!skat)
         return false;
     if (IsBounded() && flow->IsBooked() && !IsBooked()) {
-        const SkatScoreRecord* booked =
-            IsSkatScoreListSound(skat->listHandle) ? LastSkatScoreRecord(skat->listHandle) : nullptr;
+        if (!IsSkatScoreListSound(skat->listHandle))
+            return false;
+        const SkatScoreRecord* booked = LastSkatScoreRecord(skat->listHandle);
         return booked && (booked->flags & kScoreFlagDoubling) != 0;
     }
     return skat->doublingGames > 0;

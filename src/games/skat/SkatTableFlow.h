@@ -586,9 +586,8 @@ class SkatSeatView {
     // only after the bound), its seats counted from the viewer; false, and an empty line, when
     // the list has none.
     bool LastLine(SkatScoreRecord* line) const;
-    // The value that line books, as the table shows it (SkatLineValue), and whether its
-    // declarer won; 0 and false without a line.
-    int LastValue() const;
+    // Whether that line's declarer won; false without a line. (The value it books is shown
+    // by the showing table's own settings: SkatLineValue.)
     bool LastWon() const;
     // Whether the game is one of a Bock round (it counts twice), as of the bound: a booking
     // after the bound has moved the round on already.

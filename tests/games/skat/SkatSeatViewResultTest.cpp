@@ -116,7 +116,7 @@ TEST(SkatSeatViewResult, TheBookedLineAndFiguresAreTheDirectorsTurnedToTheSeat) 
             EXPECT_EQ(line.declarationWord, tableLine.declarationWord);
             for (int v = 0; v < 3; ++v)
                 EXPECT_EQ(line.seatValue[v], tableLine.seatValue[v]) << "view " << v;
-            EXPECT_EQ(view.LastValue(), t.player.GetLastGameValue());
+            EXPECT_EQ(SkatLineValue(line, &t.settings), t.player.GetLastGameValue());
             EXPECT_EQ(view.LastWon(), t.player.LastGameWon());
             EXPECT_EQ(view.InBockRound(), t.player.doublingGames > 0);
             const SkatDealState& table = *t.player.dealState;

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "games/skat/SkatTableFlow.h"
 #include "games/skat/SkatGameValues.h"
 #include "games/skat/SkatScoreList.h"
+#include "games/skat/SkatTableFlow.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Ports.h"
@@ -161,7 +161,9 @@ SkatResultFacts ReadResultFacts(const SkatSeatView& shown, Settings* settings) {
     facts.contra = shown.Contra();
     facts.re = shown.Re();
     facts.won = shown.LastWon();
-    facts.value = shown.LastValue();
+    // The value as this table shows a line, by its own settings.
+    if (facts.hasLine)
+        facts.value = SkatLineValue(facts.line, settings ? &settings->body : nullptr);
     if (settings) {
         facts.grandOuvertValue = settings->body.grandOuvertValue;
         facts.grandBase24 = settings->body.skatGrandBase24 != 0;
