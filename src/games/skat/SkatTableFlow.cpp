@@ -508,14 +508,10 @@ bool SkatTableFlow::MayClaimRest(int seat, bool trickWaiting) const {
 // ---- the declaration ------------------------------------------------------------------------
 
 bool SkatTableFlow::OffersNullGame(int variant) const {
-    return skat && OffersNullGame(*skat, variant);
-}
-
-bool SkatTableFlow::OffersNullGame(const SkatController& table, int variant) {
-    if (!table.dealState || variant < 0 || variant > 3)
+    if (!skat || !skat->dealState || variant < 0 || variant > 3)
         return false;
     const bool handVariant = variant == 1 || variant == 3;
-    return handVariant == (table.dealState->handGame == 1) && NullGameValue(variant) >= table.bid;
+    return handVariant == (skat->dealState->handGame == 1) && NullGameValue(variant) >= skat->bid;
 }
 
 // ---- the play -------------------------------------------------------------------------------

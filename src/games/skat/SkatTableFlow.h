@@ -218,9 +218,6 @@ class SkatTableFlow {
     // 2 Null Ouvert, 3 Null Ouvert Hand): a hand variant only in a hand game, the others only
     // with the skat taken, and only when its value reaches the bid.
     bool OffersNullGame(int variant) const;
-    // The same for the deal a table's controller holds (a table that shows another's deal, whose
-    // own declarer alone knows whether it took the skat).
-    static bool OffersNullGame(const SkatController& table, int variant);
 
     // --- the play ---
     // The full trick that went to its winner is put away: it becomes the last trick (the Last

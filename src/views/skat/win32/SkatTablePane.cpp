@@ -306,10 +306,11 @@ void SkatTablePane::FillGameList() {
 // From the last entry up, so that each entry still stands at its place when it goes.
 void SkatTablePane::RemoveExcludedNullGames() {
     HWND list = Item(gameListId);
-    if (!list || !Skat())
+    const SkatSeatView shown = Shown();
+    if (!list || !shown.HasDeal())
         return;
     for (int variant = 3; variant >= 0; --variant)
-        if (!SkatTableFlow::OffersNullGame(*Skat(), variant))
+        if (!shown.Flow().OffersNullGame(variant))
             SendMessageA(list, CB_DELETESTRING, static_cast<WPARAM>(kNullEntry + variant), 0);
 }
 
