@@ -335,6 +335,12 @@ bool FourSeatTableFlow::Apply(const FourSeatMove& move) {
     return false;
 }
 
+const FourSeatEvent* FourSeatTableFlow::ApplyAndFind(const FourSeatMove& move,
+                                                     FourSeatEventKind led) {
+    const std::size_t told = events.size();
+    return Apply(move) ? FindEvent(events, told, led) : nullptr;
+}
+
 // ---- the computer seats ---------------------------------------------------------------------
 
 int FourSeatTableFlow::AnnouncementCount() const {

@@ -184,6 +184,10 @@ class FourSeatTableFlow {
 
     // --- what happened ---
     const std::vector<FourSeatEvent>& Events() const { return events; }
+    // Applies the move and answers the first event of the kind it led to (where a step of the
+    // bidding went, the owed solo's seat); null when the door refused the move or the move told
+    // no such event. The event is the flow's until its next step.
+    const FourSeatEvent* ApplyAndFind(const FourSeatMove& move, FourSeatEventKind led);
 
   private:
     static bool IsSeat(int seat) { return seat >= 0 && seat < 4; }

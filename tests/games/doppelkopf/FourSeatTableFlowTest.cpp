@@ -342,11 +342,21 @@ TEST(FourSeatTableFlow, TheBiddingRoundsAnswerWhileTheyLastAndNoCardIsTakenBefor
     EXPECT_EQ(flow.SeatToMove(), 2);
     EXPECT_EQ(flow.LegalMoves(2).size(), 1u);
     EXPECT_FALSE(flow.Apply(FourSeatMove::Answer(1, 3)));
+    EXPECT_EQ(flow.ApplyAndFind(FourSeatMove::Answer(1, 3), FourSeatEventKind::kAnswered), nullptr)
+        << "refused";
     EXPECT_TRUE(flow.Apply(FourSeatMove::Answer(2, 3)));
     EXPECT_FALSE(flow.Apply(FourSeatMove::Card(2, t.table.Game()->seats[2].hand[0])));
     ASSERT_EQ(rounds.applied.size(), 1u);
     ASSERT_EQ(flow.Events().size(), 1u);
     EXPECT_EQ(flow.Events()[0].kind, FourSeatEventKind::kAnswered);
+    // The event the move led to, not an earlier one of its kind; none when it told no such kind.
+    const FourSeatEvent* answered =
+        flow.ApplyAndFind(FourSeatMove::Answer(2, 4), FourSeatEventKind::kAnswered);
+    ASSERT_NE(answered, nullptr);
+    EXPECT_EQ(answered->value, 4);
+    EXPECT_EQ(flow.ApplyAndFind(FourSeatMove::Answer(2, 5), FourSeatEventKind::kRoundOver),
+              nullptr);
+    EXPECT_EQ(rounds.applied.size(), 3u) << "both taken";
 
     // The rounds ended without a game: the deal is over, nothing to play.
     rounds.bidding = false;

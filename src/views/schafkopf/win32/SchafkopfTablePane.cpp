@@ -969,12 +969,8 @@ void SchafkopfTablePane::GoOnToNextQuestion() {
         SetPhase(TablePhase::kBidding, 0);
         return;
     }
-    FourSeatTableFlow& flow = RoundsFlow();
-    const std::size_t told = flow.Events().size();
     const FourSeatEvent* over =
-        flow.Apply(FourSeatMove::EndBidding())
-            ? FindEvent(flow.Events(), told, FourSeatEventKind::kBiddingOver)
-            : nullptr;
+        RoundsFlow().ApplyAndFind(FourSeatMove::EndBidding(), FourSeatEventKind::kBiddingOver);
     if (over && over->value != 0) {
         InvalidateAll();
         SetPhase(TablePhase::kPlay, 0);
