@@ -708,10 +708,12 @@ bool FourSeatTableFlow::NextQuestion() {
     return rounds->NextQuestion(events);
 }
 
-bool FourSeatTableFlow::NameOwedSolo(const FourSeatMove& move) {
-    if (!rounds->NameOwedSolo())
+// Refused, nothing told, when no seat owes a solo: the rounds judge it.
+bool FourSeatTableFlow::NameOwedSolo() {
+    const int seat = rounds->NameOwedSolo();
+    if (!IsSeat(seat))
         return false;
-    Note(FourSeatEventKind::kOwedSolo, move.seat, 0);
+    Note(FourSeatEventKind::kOwedSolo, seat, 0);
     return true;
 }
 
@@ -747,9 +749,8 @@ bool FourSeatTableFlow::IsBiddingStepDue(const FourSeatMove& move) const {
     case FourSeatMoveKind::kReportedPass:
         return IsSeat(move.seat);
     case FourSeatMoveKind::kContinue:
-        return true;
     case FourSeatMoveKind::kOwedSolo:
-        return DoppelkopfSteps() || IsSeat(move.seat);
+        return true;
     default:
         return DoppelkopfSteps() && IsSeat(move.seat);
     }
@@ -772,7 +773,7 @@ bool FourSeatTableFlow::ApplyBiddingStep(const FourSeatMove& move) {
         taken = DoppelkopfSteps() ? StepAfterRound() : NextQuestion();
         break;
     case FourSeatMoveKind::kOwedSolo:
-        taken = DoppelkopfSteps() ? BeginOwedSolo() : NameOwedSolo(move);
+        taken = NameOwedSolo();
         break;
     case FourSeatMoveKind::kEndBidding:
         return EndBidding(); // books the deal it ends unplayed itself
@@ -791,15 +792,6 @@ bool FourSeatTableFlow::ApplyBiddingStep(const FourSeatMove& move) {
     if (!taken)
         return false; // a step refused changed nothing
     BookIfUnplayed();
-    return true;
-}
-
-bool FourSeatTableFlow::BeginOwedSolo() {
-    DoppelkopfRounds* steps = DoppelkopfSteps();
-    const int seat = steps ? steps->BeginOwedSolo() : -1;
-    if (!IsSeat(seat))
-        return false;
-    Note(FourSeatEventKind::kOwedSolo, seat, 0);
     return true;
 }
 

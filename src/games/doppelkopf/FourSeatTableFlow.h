@@ -66,8 +66,8 @@ class FourSeatTableFlow {
     // --- the one door for a person's move ---
     // Whether the move is allowed now; changes nothing. An announcement is the table's own
     // seat's (seat 0) and a claim is judged when it is made; so is a step of the bidding whose
-    // rule the controller judges as it takes it (a game named, cards given back, a Continue):
-    // it is told due while the deal is before play and the rounds have the step.
+    // rule the controller judges as it takes it (a game named, cards given back, a Continue,
+    // an owed solo): it is told due while the deal is before play and the rounds have the step.
     bool IsLegal(const FourSeatMove& move) const;
     // The moves the seat may make now, each one IsLegal takes: in the bidding the rounds';
     // in the trick play its playable cards, the announcements the game allows it now, its
@@ -201,14 +201,13 @@ class FourSeatTableFlow {
     bool ChooseGame(const FourSeatMove& move);
     bool HandOverCards(const FourSeatMove& move);
     bool StepAfterRound();
-    bool BeginOwedSolo();
     bool ApplyRelayed(const FourSeatMove& move);
     bool TakeRemoteAnswer(const FourSeatMove& move);
     bool TakeReportedPass(const FourSeatMove& move);
     // The steps every line's rounds have.
     bool Ask(const FourSeatMove& move);
     bool NextQuestion();
-    bool NameOwedSolo(const FourSeatMove& move);
+    bool NameOwedSolo();
     bool EndBidding();
     // With a maker: the rounds the flow keeps are made anew over the controller.
     void MakeKeptRounds();

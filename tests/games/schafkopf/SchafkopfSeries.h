@@ -280,8 +280,7 @@ class Series : public Driver {
         AttachFlow(); // a harness may have put its own table in place
         flow.Deal(keepCards);
         NoteDealer(*table);
-        int soloist = -1;
-        finalSolo = table->CheckFinalSoloRound(&soloist);
+        finalSolo = flow.Apply(FourSeatMove::OwedSolo());
         Rounds().StartQuestion();
         return PlayOut();
     }
