@@ -180,6 +180,9 @@ bool FourSeatTableFlow::IsLegal(const FourSeatMove& move) const {
         return table && InTrickPlay() && IsSeat(move.seat) && !IsComputerSeat(move.seat) &&
                move.value != move.seat && move.value == claimingSeat &&
                IsComputerSeat(claimingSeat);
+    case FourSeatMoveKind::kAskAnnouncements:
+        // Whether a seat announces is its own judgement: the asking is due whenever cards are.
+        return table && InTrickPlay() && (move.value == -1 || IsSeat(move.value));
     }
     return false;
 }
@@ -331,6 +334,11 @@ bool FourSeatTableFlow::Apply(const FourSeatMove& move) {
         return ApplyGiveUp(move);
     case FourSeatMoveKind::kConcede:
         return ApplyConcession(move);
+    case FourSeatMoveKind::kAskAnnouncements:
+        if (!IsLegal(move))
+            return false;
+        AskComputerAnnouncements(move.value);
+        return true;
     }
     return false;
 }

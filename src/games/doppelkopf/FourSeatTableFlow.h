@@ -84,7 +84,9 @@ class FourSeatTableFlow {
     // whether the claim holds. kClaimNoted records the claim and the game goes on. A give-up
     // and a concession to a computer seat's claim decide the game as well. The card that fills
     // the trick closes it, and the move that decides the game books it (see the tricks and the
-    // end of the game below).
+    // end of the game below). kAskAnnouncements asks the computer seats from the trick's
+    // leader whether they announce (before a person's card, after its announcement), each by
+    // its own judgement; taken whenever cards are due, and what they say is told as events.
     bool Apply(const FourSeatMove& move);
     int LastCardAnswer() const { return lastCardAnswer; }
     // --- the bidding at a table a person sits at ---
@@ -114,9 +116,6 @@ class FourSeatTableFlow {
     // last card closes it, so that the card is shown from its seat before).
     bool StepSeatsBeforePerson();
     bool StepRestOfTrick();
-    // Before a person's card: the computer seats from the trick's leader are asked whether
-    // they announce, but the skipped seat (-1 none).
-    void AskComputerAnnouncements(int skippedSeat = -1);
 
     // --- the tricks ---
     // The card that fills a trick (through Apply, or a computer seat's through the flow's own
@@ -242,6 +241,9 @@ class FourSeatTableFlow {
     bool ApplyClaim(const FourSeatMove& move);
     bool ApplyGiveUp(const FourSeatMove& move);
     bool ApplyConcession(const FourSeatMove& move);
+    // kAskAnnouncements: the computer seats from the trick's leader are asked whether they
+    // announce, but the skipped seat (-1 none); what they say is told and LastText holds it.
+    void AskComputerAnnouncements(int skippedSeat);
     // Tells the announcements the controller's list gained since count, and the card and the
     // claim of a computer seat's step.
     void NoteAnnouncements(int count);

@@ -24,6 +24,7 @@ enum class FourSeatMoveKind : std::uint8_t {
     kClaim,        // value: kClaimMade, kClaimChecked or kClaimNoted
     kGiveUp,       // value: kGiveUpPlain, kGiveUpAlone or kGiveUpMisplay
     kConcede,      // value: the claiming seat whose claim the seat gives up to
+    kAskAnnouncements, // value: the seat not asked (-1 none): the computer seats say theirs
     // --- the bidding's steps between the answers ---
     kAsk,           // the current question is put to the seats afresh; value: 1 the persons'
                     // seats passed before the asking (their relays reported it)
@@ -78,6 +79,11 @@ struct FourSeatMove {
     // its answer): the game ends and the rest is booked as the line says for a conceded claim.
     static FourSeatMove Concede(int seat, int claimer) {
         return {FourSeatMoveKind::kConcede, seat, claimer};
+    }
+    // Before a person's card (or after its announcement): the computer seats from the
+    // trick's leader are asked whether they announce, but the seat given (-1: every one).
+    static FourSeatMove AskAnnouncements(int skippedSeat = -1) {
+        return {FourSeatMoveKind::kAskAnnouncements, -1, skippedSeat};
     }
     // The cards a seat gives back after picking up, in the order chosen (at most four).
     static FourSeatMove Exchange(int seat, const std::uint8_t* given, int count) {

@@ -140,6 +140,25 @@ void PlayPersonsCard(FourSeatTableFlow& flow, Table& t, Rules& rules, int seat, 
     EXPECT_EQ(g.trickCards[seat], card);
 }
 
+// Before a person's card the computer seats are asked through the door: each announcement
+// the game's list gains is told once, with its seat and kind, and is a computer seat's. An
+// asking that names no seat to skip is refused and tells nothing.
+void AskAnnouncements(FourSeatTableFlow& flow, const ComputerPlayer& g) {
+    const std::size_t told = flow.Events().size();
+    const int said = g.announcementCount;
+    EXPECT_FALSE(flow.Apply(FourSeatMove::AskAnnouncements(4)));
+    EXPECT_EQ(flow.Events().size(), told);
+    ASSERT_TRUE(flow.Apply(FourSeatMove::AskAnnouncements()));
+    ASSERT_EQ(flow.Events().size() - told, static_cast<std::size_t>(g.announcementCount - said));
+    for (int i = said; i < g.announcementCount; ++i) {
+        const FourSeatEvent& event = flow.Events()[told + static_cast<std::size_t>(i - said)];
+        EXPECT_EQ(event.kind, FourSeatEventKind::kAnnounced);
+        EXPECT_EQ(event.seat, g.announcements[i].seat);
+        EXPECT_EQ(event.value, g.announcements[i].kind);
+        EXPECT_TRUE(flow.IsComputerSeat(event.seat));
+    }
+}
+
 // Seats 0 and 2 are persons, 1 and 3 the computer's.
 template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed) {
     Table t;
@@ -173,7 +192,7 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
                 if (flow.IsComputerSeat(seat)) {
                     ASSERT_TRUE(flow.PlayComputerMove());
                 } else {
-                    flow.AskComputerAnnouncements();
+                    AskAnnouncements(flow, g);
                     PlayPersonsCard(flow, t, rules, seat, leader, tricks + 1 == cardsPerHand, draw);
                     if (::testing::Test::HasFatalFailure())
                         return;
@@ -342,6 +361,7 @@ TEST(FourSeatTableFlow, TheBiddingRoundsAnswerWhileTheyLastAndNoCardIsTakenBefor
     EXPECT_EQ(flow.SeatToMove(), 2);
     EXPECT_EQ(flow.LegalMoves(2).size(), 1u);
     EXPECT_FALSE(flow.Apply(FourSeatMove::Answer(1, 3)));
+    EXPECT_FALSE(flow.Apply(FourSeatMove::AskAnnouncements())) << "no announcement before play";
     EXPECT_EQ(flow.ApplyAndFind(FourSeatMove::Answer(1, 3), FourSeatEventKind::kAnswered), nullptr)
         << "refused";
     EXPECT_TRUE(flow.Apply(FourSeatMove::Answer(2, 3)));
