@@ -559,6 +559,21 @@ FourSeatChoice FourSeatComputerChooser::Choose(FourSeatTableFlow& flow, int seat
                : FourSeatChoice::Stop();
 }
 
+FourSeatChoice FourSeatOneComputerMove::Choose(FourSeatTableFlow&, int) {
+    return moved ? FourSeatChoice::Stop() : FourSeatChoice::Computer();
+}
+
+bool FourSeatOneComputerMove::Moved(FourSeatTableFlow&, const FourSeatPlayed&) {
+    moved = true;
+    return false;
+}
+
+bool FourSeatOneComputerMove::Play(FourSeatTableFlow& flow) {
+    FourSeatOneComputerMove one;
+    flow.PlayUntil(one);
+    return one.moved;
+}
+
 FourSeatPlayEnd FourSeatTableFlow::PlayUntil(FourSeatChooser& chooser, int mostMoves) {
     // A controller of neither line (a table's stand-in) takes no move through the flow.
     if (!table || !table->player)

@@ -100,9 +100,8 @@ class FourSeatTableFlow {
     int ReportSeatAnswer(int seat);
 
     // --- the computer seats ---
-    // The move of the computer seat that is due (a table that shows each move with a pause);
-    // false when the seat to move is a person's or nobody's, or the seat played no card.
-    bool PlayComputerMove();
+    // A computer seat's move comes through PlayUntil: FourSeatOneComputerMove (below) for a
+    // table that shows each move with a pause.
     // The words the last computer seat spoke with its card (texts of the controller's name
     // size), and the seat that claimed the rest with it (-1 none, or the claim was answered:
     // noted, made or conceded through the door).
@@ -241,6 +240,9 @@ class FourSeatTableFlow {
     bool ApplyClaim(const FourSeatMove& move);
     bool ApplyGiveUp(const FourSeatMove& move);
     bool ApplyConcession(const FourSeatMove& move);
+    // The move of the computer seat that is due, as PlayUntil's chooser asks it; false when
+    // the seat to move is a person's or nobody's, or the seat played no card.
+    bool PlayComputerMove();
     // kAskAnnouncements: the computer seats from the trick's leader are asked whether they
     // announce, but the skipped seat (-1 none); what they say is told and LastText holds it.
     void AskComputerAnnouncements(int skippedSeat);
@@ -277,6 +279,19 @@ class FourSeatTableFlow {
     char text[kNameTextSize] = {};
     char secondText[kNameTextSize] = {};
     std::vector<FourSeatEvent> events;
+};
+
+// The computer makes the move that is due (a seat's answer in the bidding, its card in the
+// trick play) and play stops after it: a table that shows each move with a pause, a test that
+// checks each one. A closed trick waiting is put away first, as PlayUntil puts it away.
+class FourSeatOneComputerMove : public FourSeatChooser {
+  public:
+    bool moved = false;
+    FourSeatChoice Choose(FourSeatTableFlow& flow, int seat) override;
+    bool Moved(FourSeatTableFlow& flow, const FourSeatPlayed& played) override;
+    // One move through the flow's loop; false when the computer made none (the seat to move
+    // is a person's or nobody's, the game is decided, or the seat played no card).
+    static bool Play(FourSeatTableFlow& flow);
 };
 
 // Deals the given hands as they lie, without a shuffle or a random number drawn: the first

@@ -190,7 +190,7 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
                 const int seat = (leader + n) % 4;
                 ASSERT_EQ(flow.SeatToMove(), seat) << "deal " << d << " trick " << tricks;
                 if (flow.IsComputerSeat(seat)) {
-                    ASSERT_TRUE(flow.PlayComputerMove());
+                    ASSERT_TRUE(FourSeatOneComputerMove::Play(flow));
                 } else {
                     AskAnnouncements(flow, g);
                     PlayPersonsCard(flow, t, rules, seat, leader, tricks + 1 == cardsPerHand, draw);

@@ -72,7 +72,7 @@ Met PlayTheDeal(int profile, unsigned seed, Pick pick) {
         if (seat < 0) {
             flow.PutAway();
         } else if (flow.IsComputerSeat(seat)) {
-            if (!flow.PlayComputerMove())
+            if (!FourSeatOneComputerMove::Play(flow))
                 break;
             if (flow.LastClaimingSeat() >= 0) {
                 met.claimer = flow.LastClaimingSeat();

@@ -236,7 +236,7 @@ bool PlayToAHeldClaim(PubDeal& t) {
             if (seat < 0)
                 return false;
             if (flow.IsComputerSeat(seat)) {
-                if (!flow.PlayComputerMove())
+                if (!FourSeatOneComputerMove::Play(flow))
                     return false;
                 continue;
             }
@@ -321,7 +321,8 @@ TEST(SchafkopfDealBooking, TheStartOfPlayThatFindsNoGameBooksTheDeal) {
             rounds.StartQuestion();
             std::vector<FourSeatEvent> events;
             for (int question = 0; question < 8 && rounds.IsBidding(); ++question) {
-                while (t.flow.PlayComputerMove()) {
+                while (t.flow.Stage() == FourSeatStage::kBidding &&
+                       FourSeatOneComputerMove::Play(t.flow)) {
                 }
                 if (dialogue)
                     rounds.NextQuestion(events);

@@ -796,7 +796,7 @@ void SchafkopfTablePane::AnswerInTurn(int seat) {
     if (Rounds().SeatToMove() != seat)
         return;
     if (Rounds().IsComputerSeat(seat))
-        Flow().PlayComputerMove();
+        FourSeatOneComputerMove::Play(Flow());
     else
         Flow().Apply(FourSeatMove::Answer(seat, kAnswerNone));
 }
