@@ -319,7 +319,7 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
                 if (due < 0) {
                     plain.PutAway();
                 } else if (plain.IsComputerSeat(due)) {
-                    EXPECT_TRUE(plain.PlayComputerMove());
+                    EXPECT_TRUE(FourSeatOneComputerMove::Play(plain));
                 } else {
                     EXPECT_TRUE(plain.Apply(FourSeatMove::Card(due, FirstLegalCard(due))));
                 }

@@ -33,7 +33,7 @@ class FourSeatBenchSeats : public FourSeatChooser {
             return FourSeatChoice::Computer();
         begun = true;
         if (randomSeats) {
-            flow.AskComputerAnnouncements();
+            flow.Apply(FourSeatMove::AskAnnouncements());
             const int card = RandomLegalCard(flow, seat, draws);
             return card > 0 ? FourSeatChoice::Move(FourSeatMove::Card(seat, card))
                             : FourSeatChoice::Stop();

@@ -88,7 +88,7 @@ DECIDING += ["NewDeal"]
 # The bidding rounds' steps and answers that can end a deal without play: asked of the line's
 # flow only (Flow(), a TableFlow), never of its rounds (Rounds(), a rounds object), so that the
 # flow books the deal a step ends unplayed.
-ROUNDS_STEPS = ["EndBidding", "BeginOwedSolo", "NameOwedSolo", "StepAfterRound", "ChooseGame",
+ROUNDS_STEPS = ["EndBidding", "NameOwedSolo", "StepAfterRound", "ChooseGame",
                 "HandOverCards", "ApplyRelayed", "TakeRemoteAnswer", "TakeReportedPass",
                 "StartAsking"]
 DECIDING += [step for step in ROUNDS_STEPS if step not in DECIDING]

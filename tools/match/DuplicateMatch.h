@@ -320,7 +320,7 @@ class BasicMatch {
             // announcements; a computer seat plays by its own judgement, counted for the tested
             // one.
             if (randomOpponents && seat != tested) {
-                flow.AskComputerAnnouncements();
+                flow.Apply(FourSeatMove::AskAnnouncements());
                 const int card = match.RandomCard(seat, cardDraws);
                 return card > 0 ? FourSeatChoice::Move(FourSeatMove::Card(seat, card))
                                 : FourSeatChoice::Stop();

@@ -343,7 +343,7 @@ int DoppelkopfRounds::ReportSeatAnswer(int seat) {
 
 // ---- the table's steps between the rounds ---------------------------------------------------
 
-int DoppelkopfRounds::BeginOwedSolo() {
+int DoppelkopfRounds::NameOwedSolo() {
     int seat = -1;
     if (!table_ || !table_->CheckFinalSoloRound(&seat) || !IsRoundSeat(seat))
         return -1;

@@ -93,10 +93,7 @@ class DoppelkopfRounds : public FourSeatRounds {
     int ReportSeatAnswer(int seat);
 
     // --- the table's steps between the rounds ---
-    // A new deal in the series' last round where a seat still owes its required solo: the
-    // bidding goes straight to that seat's game (a person names it, a computer seat's comes
-    // with the bidding). Answers the seat, -1 when no solo is owed.
-    int BeginOwedSolo();
+    int NameOwedSolo() override;
     // A person's "No reservation" that the seat's relay reports to the director, who keeps
     // the order and tells the other seats: the answer is set and nothing else is judged.
     bool TakeReportedPass(int seat, std::vector<FourSeatEvent>& events) override;

@@ -180,6 +180,9 @@ bool FourSeatTableFlow::IsLegal(const FourSeatMove& move) const {
         return table && InTrickPlay() && IsSeat(move.seat) && !IsComputerSeat(move.seat) &&
                move.value != move.seat && move.value == claimingSeat &&
                IsComputerSeat(claimingSeat);
+    case FourSeatMoveKind::kAskAnnouncements:
+        // Whether a seat announces is its own judgement: the asking is due whenever cards are.
+        return table && InTrickPlay() && (move.value == -1 || IsSeat(move.value));
     }
     return false;
 }
@@ -331,8 +334,19 @@ bool FourSeatTableFlow::Apply(const FourSeatMove& move) {
         return ApplyGiveUp(move);
     case FourSeatMoveKind::kConcede:
         return ApplyConcession(move);
+    case FourSeatMoveKind::kAskAnnouncements:
+        if (!IsLegal(move))
+            return false;
+        AskComputerAnnouncements(move.value);
+        return true;
     }
     return false;
+}
+
+const FourSeatEvent* FourSeatTableFlow::ApplyAndFind(const FourSeatMove& move,
+                                                     FourSeatEventKind led) {
+    const std::size_t told = events.size();
+    return Apply(move) ? FindEvent(events, told, led) : nullptr;
 }
 
 // ---- the computer seats ---------------------------------------------------------------------
@@ -545,6 +559,21 @@ FourSeatChoice FourSeatComputerChooser::Choose(FourSeatTableFlow& flow, int seat
                : FourSeatChoice::Stop();
 }
 
+FourSeatChoice FourSeatOneComputerMove::Choose(FourSeatTableFlow&, int) {
+    return moved ? FourSeatChoice::Stop() : FourSeatChoice::Computer();
+}
+
+bool FourSeatOneComputerMove::Moved(FourSeatTableFlow&, const FourSeatPlayed&) {
+    moved = true;
+    return false;
+}
+
+bool FourSeatOneComputerMove::Play(FourSeatTableFlow& flow) {
+    FourSeatOneComputerMove one;
+    flow.PlayUntil(one);
+    return one.moved;
+}
+
 FourSeatPlayEnd FourSeatTableFlow::PlayUntil(FourSeatChooser& chooser, int mostMoves) {
     // A controller of neither line (a table's stand-in) takes no move through the flow.
     if (!table || !table->player)
@@ -702,10 +731,12 @@ bool FourSeatTableFlow::NextQuestion() {
     return rounds->NextQuestion(events);
 }
 
-bool FourSeatTableFlow::NameOwedSolo(const FourSeatMove& move) {
-    if (!rounds->NameOwedSolo())
+// Refused, nothing told, when no seat owes a solo: the rounds judge it.
+bool FourSeatTableFlow::NameOwedSolo() {
+    const int seat = rounds->NameOwedSolo();
+    if (!IsSeat(seat))
         return false;
-    Note(FourSeatEventKind::kOwedSolo, move.seat, 0);
+    Note(FourSeatEventKind::kOwedSolo, seat, 0);
     return true;
 }
 
@@ -741,9 +772,8 @@ bool FourSeatTableFlow::IsBiddingStepDue(const FourSeatMove& move) const {
     case FourSeatMoveKind::kReportedPass:
         return IsSeat(move.seat);
     case FourSeatMoveKind::kContinue:
-        return true;
     case FourSeatMoveKind::kOwedSolo:
-        return DoppelkopfSteps() || IsSeat(move.seat);
+        return true;
     default:
         return DoppelkopfSteps() && IsSeat(move.seat);
     }
@@ -766,7 +796,7 @@ bool FourSeatTableFlow::ApplyBiddingStep(const FourSeatMove& move) {
         taken = DoppelkopfSteps() ? StepAfterRound() : NextQuestion();
         break;
     case FourSeatMoveKind::kOwedSolo:
-        taken = DoppelkopfSteps() ? BeginOwedSolo() : NameOwedSolo(move);
+        taken = NameOwedSolo();
         break;
     case FourSeatMoveKind::kEndBidding:
         return EndBidding(); // books the deal it ends unplayed itself
@@ -785,15 +815,6 @@ bool FourSeatTableFlow::ApplyBiddingStep(const FourSeatMove& move) {
     if (!taken)
         return false; // a step refused changed nothing
     BookIfUnplayed();
-    return true;
-}
-
-bool FourSeatTableFlow::BeginOwedSolo() {
-    DoppelkopfRounds* steps = DoppelkopfSteps();
-    const int seat = steps ? steps->BeginOwedSolo() : -1;
-    if (!IsSeat(seat))
-        return false;
-    Note(FourSeatEventKind::kOwedSolo, seat, 0);
     return true;
 }
 

@@ -66,8 +66,8 @@ class FourSeatTableFlow {
     // --- the one door for a person's move ---
     // Whether the move is allowed now; changes nothing. An announcement is the table's own
     // seat's (seat 0) and a claim is judged when it is made; so is a step of the bidding whose
-    // rule the controller judges as it takes it (a game named, cards given back, a Continue):
-    // it is told due while the deal is before play and the rounds have the step.
+    // rule the controller judges as it takes it (a game named, cards given back, a Continue,
+    // an owed solo): it is told due while the deal is before play and the rounds have the step.
     bool IsLegal(const FourSeatMove& move) const;
     // The moves the seat may make now, each one IsLegal takes: in the bidding the rounds';
     // in the trick play its playable cards, the announcements the game allows it now, its
@@ -84,7 +84,9 @@ class FourSeatTableFlow {
     // whether the claim holds. kClaimNoted records the claim and the game goes on. A give-up
     // and a concession to a computer seat's claim decide the game as well. The card that fills
     // the trick closes it, and the move that decides the game books it (see the tricks and the
-    // end of the game below).
+    // end of the game below). kAskAnnouncements asks the computer seats from the trick's
+    // leader whether they announce (before a person's card, after its announcement), each by
+    // its own judgement; taken whenever cards are due, and what they say is told as events.
     bool Apply(const FourSeatMove& move);
     int LastCardAnswer() const { return lastCardAnswer; }
     // --- the bidding at a table a person sits at ---
@@ -98,9 +100,8 @@ class FourSeatTableFlow {
     int ReportSeatAnswer(int seat);
 
     // --- the computer seats ---
-    // The move of the computer seat that is due (a table that shows each move with a pause);
-    // false when the seat to move is a person's or nobody's, or the seat played no card.
-    bool PlayComputerMove();
+    // A computer seat's move comes through PlayUntil: FourSeatOneComputerMove (below) for a
+    // table that shows each move with a pause.
     // The words the last computer seat spoke with its card (texts of the controller's name
     // size), and the seat that claimed the rest with it (-1 none, or the claim was answered:
     // noted, made or conceded through the door).
@@ -114,9 +115,6 @@ class FourSeatTableFlow {
     // last card closes it, so that the card is shown from its seat before).
     bool StepSeatsBeforePerson();
     bool StepRestOfTrick();
-    // Before a person's card: the computer seats from the trick's leader are asked whether
-    // they announce, but the skipped seat (-1 none).
-    void AskComputerAnnouncements(int skippedSeat = -1);
 
     // --- the tricks ---
     // The card that fills a trick (through Apply, or a computer seat's through the flow's own
@@ -184,6 +182,10 @@ class FourSeatTableFlow {
 
     // --- what happened ---
     const std::vector<FourSeatEvent>& Events() const { return events; }
+    // Applies the move and answers the first event of the kind it led to (where a step of the
+    // bidding went, the owed solo's seat); null when the door refused the move or the move told
+    // no such event. The event is the flow's until its next step.
+    const FourSeatEvent* ApplyAndFind(const FourSeatMove& move, FourSeatEventKind led);
 
   private:
     static bool IsSeat(int seat) { return seat >= 0 && seat < 4; }
@@ -197,14 +199,13 @@ class FourSeatTableFlow {
     bool ChooseGame(const FourSeatMove& move);
     bool HandOverCards(const FourSeatMove& move);
     bool StepAfterRound();
-    bool BeginOwedSolo();
     bool ApplyRelayed(const FourSeatMove& move);
     bool TakeRemoteAnswer(const FourSeatMove& move);
     bool TakeReportedPass(const FourSeatMove& move);
     // The steps every line's rounds have.
     bool Ask(const FourSeatMove& move);
     bool NextQuestion();
-    bool NameOwedSolo(const FourSeatMove& move);
+    bool NameOwedSolo();
     bool EndBidding();
     // With a maker: the rounds the flow keeps are made anew over the controller.
     void MakeKeptRounds();
@@ -239,6 +240,12 @@ class FourSeatTableFlow {
     bool ApplyClaim(const FourSeatMove& move);
     bool ApplyGiveUp(const FourSeatMove& move);
     bool ApplyConcession(const FourSeatMove& move);
+    // The move of the computer seat that is due, as PlayUntil's chooser asks it; false when
+    // the seat to move is a person's or nobody's, or the seat played no card.
+    bool PlayComputerMove();
+    // kAskAnnouncements: the computer seats from the trick's leader are asked whether they
+    // announce, but the skipped seat (-1 none); what they say is told and LastText holds it.
+    void AskComputerAnnouncements(int skippedSeat);
     // Tells the announcements the controller's list gained since count, and the card and the
     // claim of a computer seat's step.
     void NoteAnnouncements(int count);
@@ -272,6 +279,19 @@ class FourSeatTableFlow {
     char text[kNameTextSize] = {};
     char secondText[kNameTextSize] = {};
     std::vector<FourSeatEvent> events;
+};
+
+// The computer makes the move that is due (a seat's answer in the bidding, its card in the
+// trick play) and play stops after it: a table that shows each move with a pause, a test that
+// checks each one. A closed trick waiting is put away first, as PlayUntil puts it away.
+class FourSeatOneComputerMove : public FourSeatChooser {
+  public:
+    bool moved = false;
+    FourSeatChoice Choose(FourSeatTableFlow& flow, int seat) override;
+    bool Moved(FourSeatTableFlow& flow, const FourSeatPlayed& played) override;
+    // One move through the flow's loop; false when the computer made none (the seat to move
+    // is a person's or nobody's, the game is decided, or the seat played no card).
+    static bool Play(FourSeatTableFlow& flow);
 };
 
 // Deals the given hands as they lie, without a shuffle or a random number drawn: the first

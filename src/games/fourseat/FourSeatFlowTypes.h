@@ -24,11 +24,13 @@ enum class FourSeatMoveKind : std::uint8_t {
     kClaim,        // value: kClaimMade, kClaimChecked or kClaimNoted
     kGiveUp,       // value: kGiveUpPlain, kGiveUpAlone or kGiveUpMisplay
     kConcede,      // value: the claiming seat whose claim the seat gives up to
+    kAskAnnouncements, // value: the seat not asked (-1 none): the computer seats say theirs
     // --- the bidding's steps between the answers ---
     kAsk,           // the current question is put to the seats afresh; value: 1 the persons'
                     // seats passed before the asking (their relays reported it)
     kContinue,      // the table's "Continue" once a round is over: the bidding steps on
     kOwedSolo,      // the series' last round: the required solo a seat owes is its game
+                    // (refused when no seat owes one)
     kEndBidding,    // the bidding is over: play starts, or the deal ends unplayed
     kRelayedAnswer, // value: the answer word (a table whose order another keeps; the host judges)
     kRemoteAnswer,  // value: the answer; question: the question the seat was given it in
@@ -78,6 +80,11 @@ struct FourSeatMove {
     static FourSeatMove Concede(int seat, int claimer) {
         return {FourSeatMoveKind::kConcede, seat, claimer};
     }
+    // Before a person's card (or after its announcement): the computer seats from the
+    // trick's leader are asked whether they announce, but the seat given (-1: every one).
+    static FourSeatMove AskAnnouncements(int skippedSeat = -1) {
+        return {FourSeatMoveKind::kAskAnnouncements, -1, skippedSeat};
+    }
     // The cards a seat gives back after picking up, in the order chosen (at most four).
     static FourSeatMove Exchange(int seat, const std::uint8_t* given, int count) {
         FourSeatMove move{FourSeatMoveKind::kExchange, seat, count};
@@ -90,7 +97,8 @@ struct FourSeatMove {
     }
     static FourSeatMove Continue() { return {FourSeatMoveKind::kContinue}; }
     static FourSeatMove EndBidding() { return {FourSeatMoveKind::kEndBidding}; }
-    static FourSeatMove OwedSolo(int seat = -1) { return {FourSeatMoveKind::kOwedSolo, seat}; }
+    // The seat is not given: the rounds find the seat that owes the solo.
+    static FourSeatMove OwedSolo() { return {FourSeatMoveKind::kOwedSolo}; }
     static FourSeatMove Relayed(int seat, int word) {
         return {FourSeatMoveKind::kRelayedAnswer, seat, word};
     }
@@ -164,9 +172,11 @@ class FourSeatRounds {
     // The bidding is over: play starts (true), or the deal ends unplayed (false); false as
     // well for rounds without such a step.
     virtual bool EndBidding() { return false; }
-    // The table's person names the required solo it owes at the series' end, the asking
-    // skipped; false for rounds without such a step.
-    virtual bool NameOwedSolo() { return false; }
+    // A new deal in the series' last round where a seat still owes its required solo: the
+    // bidding goes straight to that seat's game (a person names it, the asking skipped; a
+    // computer seat's comes with the bidding). Answers the seat; -1, nothing changed, when no
+    // solo is owed or the rounds have no such step.
+    virtual int NameOwedSolo() { return -1; }
 
     // Whether a step of the rounds ended the deal without play (nobody plays, the cards thrown
     // in, an exchange nobody takes up): the flow books such a deal as the step ends it.

@@ -324,12 +324,16 @@ bool SchafkopfRounds::TakeReportedPass(int seat, std::vector<FourSeatEvent>& eve
            Apply(FourSeatMove::Answer(seat, kBidNo), events);
 }
 
-bool SchafkopfRounds::NameOwedSolo() {
-    if (!controller)
-        return false;
-    controller->EnterBiddingPhase(kPhaseNameGame);
-    StartQuestion();
-    return true;
+int SchafkopfRounds::NameOwedSolo() {
+    int seat = -1;
+    if (!controller || !controller->CheckFinalSoloRound(&seat) || seat < 0 ||
+        seat >= kSchafkopfSeats)
+        return -1;
+    if (IsPerson(seat)) {
+        controller->EnterBiddingPhase(kPhaseNameGame);
+        StartQuestion();
+    }
+    return seat;
 }
 
 // Asking only: the persons answered before (or say nothing); their hands are weighed where

@@ -67,9 +67,9 @@ class SchafkopfRounds final : public FourSeatRounds {
     // The table puts the controller's current question to the seats: they answer from the
     // leader. Call it once as a question opens (a new deal, a step of the bidding).
     void StartQuestion();
-    // The person who owes a required solo due at the series' end names it: the asking is
-    // skipped.
-    bool NameOwedSolo() override;
+    // The seat that owes a required solo due at the series' end: a person names it, the
+    // asking skipped; a computer seat chose its solo as it was found owing it.
+    int NameOwedSolo() override;
     // Once the bidding is over: play starts; false for a void deal (nobody played).
     bool StartPlay();
     bool EndBidding() override { return StartPlay(); }

@@ -317,7 +317,7 @@ class Series : public series::Driver {
     void AnswerComputerSeats() {
         for (int seat = flow.SeatToMove(); seat >= 0 && (seat != 0 || flow.LegalMoves(0).empty());
              seat = flow.SeatToMove())
-            if (!flow.PlayComputerMove()) {
+            if (!FourSeatOneComputerMove::Play(flow)) {
                 Fail("seat " + std::to_string(seat) + " gave no answer");
                 return;
             }
@@ -333,7 +333,7 @@ class Series : public series::Driver {
                 return false;
             }
             if (table->seatIsComputer[seat]) {
-                if (!flow.PlayComputerMove()) {
+                if (!FourSeatOneComputerMove::Play(flow)) {
                     Fail("seat " + std::to_string(seat) + " gave no reservation");
                     return false;
                 }

@@ -266,7 +266,7 @@ TEST(DoppelkopfController, ASeatCallsItsOwnWordUntilItsSecondCard) {
             if (seat < 0) {
                 flow.PutAway();
             } else if (seat != 0) {
-                ASSERT_TRUE(flow.PlayComputerMove()) << deal;
+                ASSERT_TRUE(FourSeatOneComputerMove::Play(flow)) << deal;
             } else {
                 bool played = false;
                 for (const FourSeatMove& move : flow.LegalMoves(0))

@@ -2,8 +2,6 @@
 // led as the flow tells it in its events (kRefused when the door refused the step).
 #pragma once
 
-#include <cstddef>
-
 #include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 
@@ -11,12 +9,9 @@ namespace dk_flow_steps {
 
 // The table's "Continue" once a round is over; partner: the seat that picked up, -1 none.
 inline DoppelkopfStep Continue(FourSeatTableFlow& flow, int* partner) {
-    const std::size_t told = flow.Events().size();
     *partner = -1;
-    if (!flow.Apply(FourSeatMove::Continue()))
-        return DoppelkopfStep::kRefused;
     const FourSeatEvent* stepped =
-        FindEvent(flow.Events(), told, FourSeatEventKind::kRoundStepped);
+        flow.ApplyAndFind(FourSeatMove::Continue(), FourSeatEventKind::kRoundStepped);
     if (!stepped)
         return DoppelkopfStep::kRefused;
     *partner = stepped->seat;
@@ -26,11 +21,8 @@ inline DoppelkopfStep Continue(FourSeatTableFlow& flow, int* partner) {
 // The game the person names (FourSeatMove::Choice); partner: the seat that picked up, -1 none.
 inline DoppelkopfChoice NameGame(FourSeatTableFlow& flow, const FourSeatMove& choice,
                                  int* partner) {
-    const std::size_t told = flow.Events().size();
     *partner = -1;
-    if (!flow.Apply(choice))
-        return DoppelkopfChoice::kRefused;
-    const FourSeatEvent* named = FindEvent(flow.Events(), told, FourSeatEventKind::kGameNamed);
+    const FourSeatEvent* named = flow.ApplyAndFind(choice, FourSeatEventKind::kGameNamed);
     if (!named)
         return DoppelkopfChoice::kRefused;
     *partner = named->seat;
@@ -39,19 +31,15 @@ inline DoppelkopfChoice NameGame(FourSeatTableFlow& flow, const FourSeatMove& ch
 
 // The seat whose required solo the new deal goes to; -1 when none is owed (refused).
 inline int BeginOwedSolo(FourSeatTableFlow& flow) {
-    const std::size_t told = flow.Events().size();
-    if (!flow.Apply(FourSeatMove::OwedSolo()))
-        return -1;
-    const FourSeatEvent* owed = FindEvent(flow.Events(), told, FourSeatEventKind::kOwedSolo);
+    const FourSeatEvent* owed =
+        flow.ApplyAndFind(FourSeatMove::OwedSolo(), FourSeatEventKind::kOwedSolo);
     return owed ? owed->seat : -1;
 }
 
 // The end of the bidding: whether play starts (false as well when the door refused it).
 inline bool EndBidding(FourSeatTableFlow& flow) {
-    const std::size_t told = flow.Events().size();
-    if (!flow.Apply(FourSeatMove::EndBidding()))
-        return false;
-    const FourSeatEvent* over = FindEvent(flow.Events(), told, FourSeatEventKind::kBiddingOver);
+    const FourSeatEvent* over =
+        flow.ApplyAndFind(FourSeatMove::EndBidding(), FourSeatEventKind::kBiddingOver);
     return over && over->value != 0;
 }
 

@@ -279,20 +279,20 @@ TEST_F(DoppelkopfRoundStepsTest, TheOwedSoloOfTheLastRoundGoesToItsSeat) {
     rules.seriesGameCount = 2; // fewer games left than solos owed
     MakeTable();
     Deal(kQueensHand, 3);
-    EXPECT_EQ(rounds.BeginOwedSolo(), 0);
+    EXPECT_EQ(rounds.NameOwedSolo(), 0);
     EXPECT_EQ(table->biddingPhase, kDkPhaseHumanNames);
 
     MakeTable();
     Deal(kQueensHand, 3);
     table->soloCounts[0] = 1;
-    EXPECT_EQ(rounds.BeginOwedSolo(), 1);
+    EXPECT_EQ(rounds.NameOwedSolo(), 1);
     EXPECT_EQ(table->biddingPhase, kDkPhaseNotStarted);
 
     rules.seriesGameCount = 40;
     MakeTable();
     Deal(kQueensHand, 3);
     const std::int16_t phase = table->biddingPhase;
-    EXPECT_EQ(rounds.BeginOwedSolo(), -1);
+    EXPECT_EQ(rounds.NameOwedSolo(), -1);
     EXPECT_EQ(table->biddingPhase, phase);
 }
 
@@ -438,7 +438,7 @@ TEST_F(DoppelkopfRoundStepsTest, AFlowWithoutDoppelkopfRoundsRefusesTheirSteps) 
     const std::vector<std::uint8_t> hand(table->hands, table->hands + 12);
     const std::uint8_t given[2] = {table->hands[0], table->hands[1]};
     for (const FourSeatMove& move :
-         {FourSeatMove::Ask(), FourSeatMove::Continue(), FourSeatMove::OwedSolo(0),
+         {FourSeatMove::Ask(), FourSeatMove::Continue(), FourSeatMove::OwedSolo(),
           FourSeatMove::EndBidding(),
           FourSeatMove::Choice(0, static_cast<int>(kWordSuitSolo), kHearts),
           FourSeatMove::Exchange(0, given, 2), FourSeatMove::Relayed(0, kDkAnswerReservation),

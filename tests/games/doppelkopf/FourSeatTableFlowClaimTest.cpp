@@ -111,7 +111,7 @@ TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsThe
                 const int seat = flow.SeatToMove();
                 ASSERT_GE(seat, 0);
                 if (flow.IsComputerSeat(seat)) {
-                    ASSERT_TRUE(flow.PlayComputerMove());
+                    ASSERT_TRUE(FourSeatOneComputerMove::Play(flow));
                     continue;
                 }
                 const int left = static_cast<int>(HandOf(g, seat).size());
@@ -411,10 +411,10 @@ TEST(FourSeatTableFlowClaim, AComputerSeatThatPlaysNoCardLeavesTheTrickUnfinishe
         ComputerPlayer& g = *table.player;
         // The second seat of the first trick fails.
         table.silentSeat = (g.leader + 1) % 4;
-        ASSERT_TRUE(flow.PlayComputerMove()) << "the leader plays";
+        ASSERT_TRUE(FourSeatOneComputerMove::Play(flow)) << "the leader plays";
         const Position before = Read(g);
         const std::size_t events = flow.Events().size();
-        EXPECT_FALSE(flow.PlayComputerMove());
+        EXPECT_FALSE(FourSeatOneComputerMove::Play(flow));
         EXPECT_EQ(PlayToTrickClose(flow), -1);
         EXPECT_TRUE(Read(g) == before) << "no card, no change";
         EXPECT_EQ(flow.Events().size(), events) << "nothing to tell";

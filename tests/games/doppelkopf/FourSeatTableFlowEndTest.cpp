@@ -335,7 +335,7 @@ TEST(FourSeatTableFlowEnd, TheRestOfASchafkopfClaimGoesAsTheGamesKindSays) {
         EXPECT_FALSE(flow.IsLegal(FourSeatMove::Concede(0, c.claimer))) << "nobody claimed";
         table.claimer = c.claimer;
         while (flow.LastClaimingSeat() != c.claimer)
-            ASSERT_TRUE(flow.PlayComputerMove());
+            ASSERT_TRUE(FourSeatOneComputerMove::Play(flow));
         EXPECT_EQ(table.RestAgainst(c.claimer, c.conceded ? 0 : -1), c.against);
         const int outBefore = 120 - std::accumulate(g.cardPoints, g.cardPoints + 4, 0);
         const int takerBefore = g.cardPoints[c.taker];
@@ -450,7 +450,7 @@ TEST(FourSeatTableFlowEnd, ADoppelkopfClaimIsPlayedOnAgainstOrGivenUpTo) {
         while (flow.LastClaimingSeat() != claimer) {
             ASSERT_GE(flow.SeatToMove(), 0);
             if (flow.IsComputerSeat(flow.SeatToMove())) {
-                ASSERT_TRUE(flow.PlayComputerMove());
+                ASSERT_TRUE(FourSeatOneComputerMove::Play(flow));
                 continue;
             }
             EXPECT_FALSE(flow.IsLegal(FourSeatMove::Concede(0, claimer)));
@@ -555,7 +555,7 @@ struct MarriageDeal {
             return true;
         }
         if (flow.IsComputerSeat(seat))
-            return flow.PlayComputerMove();
+            return FourSeatOneComputerMove::Play(flow);
         for (const FourSeatMove& move : flow.LegalMoves(seat))
             if (move.kind == FourSeatMoveKind::kCard)
                 return flow.Apply(move);

@@ -140,6 +140,25 @@ void PlayPersonsCard(FourSeatTableFlow& flow, Table& t, Rules& rules, int seat, 
     EXPECT_EQ(g.trickCards[seat], card);
 }
 
+// Before a person's card the computer seats are asked through the door: each announcement
+// the game's list gains is told once, with its seat and kind, and is a computer seat's. An
+// asking that names no seat to skip is refused and tells nothing.
+void AskAnnouncements(FourSeatTableFlow& flow, const ComputerPlayer& g) {
+    const std::size_t told = flow.Events().size();
+    const int said = g.announcementCount;
+    EXPECT_FALSE(flow.Apply(FourSeatMove::AskAnnouncements(4)));
+    EXPECT_EQ(flow.Events().size(), told);
+    ASSERT_TRUE(flow.Apply(FourSeatMove::AskAnnouncements()));
+    ASSERT_EQ(flow.Events().size() - told, static_cast<std::size_t>(g.announcementCount - said));
+    for (int i = said; i < g.announcementCount; ++i) {
+        const FourSeatEvent& event = flow.Events()[told + static_cast<std::size_t>(i - said)];
+        EXPECT_EQ(event.kind, FourSeatEventKind::kAnnounced);
+        EXPECT_EQ(event.seat, g.announcements[i].seat);
+        EXPECT_EQ(event.value, g.announcements[i].kind);
+        EXPECT_TRUE(flow.IsComputerSeat(event.seat));
+    }
+}
+
 // Seats 0 and 2 are persons, 1 and 3 the computer's.
 template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed) {
     Table t;
@@ -171,9 +190,9 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
                 const int seat = (leader + n) % 4;
                 ASSERT_EQ(flow.SeatToMove(), seat) << "deal " << d << " trick " << tricks;
                 if (flow.IsComputerSeat(seat)) {
-                    ASSERT_TRUE(flow.PlayComputerMove());
+                    ASSERT_TRUE(FourSeatOneComputerMove::Play(flow));
                 } else {
-                    flow.AskComputerAnnouncements();
+                    AskAnnouncements(flow, g);
                     PlayPersonsCard(flow, t, rules, seat, leader, tricks + 1 == cardsPerHand, draw);
                     if (::testing::Test::HasFatalFailure())
                         return;
@@ -342,11 +361,22 @@ TEST(FourSeatTableFlow, TheBiddingRoundsAnswerWhileTheyLastAndNoCardIsTakenBefor
     EXPECT_EQ(flow.SeatToMove(), 2);
     EXPECT_EQ(flow.LegalMoves(2).size(), 1u);
     EXPECT_FALSE(flow.Apply(FourSeatMove::Answer(1, 3)));
+    EXPECT_FALSE(flow.Apply(FourSeatMove::AskAnnouncements())) << "no announcement before play";
+    EXPECT_EQ(flow.ApplyAndFind(FourSeatMove::Answer(1, 3), FourSeatEventKind::kAnswered), nullptr)
+        << "refused";
     EXPECT_TRUE(flow.Apply(FourSeatMove::Answer(2, 3)));
     EXPECT_FALSE(flow.Apply(FourSeatMove::Card(2, t.table.Game()->seats[2].hand[0])));
     ASSERT_EQ(rounds.applied.size(), 1u);
     ASSERT_EQ(flow.Events().size(), 1u);
     EXPECT_EQ(flow.Events()[0].kind, FourSeatEventKind::kAnswered);
+    // The event the move led to, not an earlier one of its kind; none when it told no such kind.
+    const FourSeatEvent* answered =
+        flow.ApplyAndFind(FourSeatMove::Answer(2, 4), FourSeatEventKind::kAnswered);
+    ASSERT_NE(answered, nullptr);
+    EXPECT_EQ(answered->value, 4);
+    EXPECT_EQ(flow.ApplyAndFind(FourSeatMove::Answer(2, 5), FourSeatEventKind::kRoundOver),
+              nullptr);
+    EXPECT_EQ(rounds.applied.size(), 3u) << "both taken";
 
     // The rounds ended without a game: the deal is over, nothing to play.
     rounds.bidding = false;

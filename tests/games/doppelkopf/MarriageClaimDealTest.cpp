@@ -72,7 +72,7 @@ Met PlayTheDeal(int profile, unsigned seed, Pick pick) {
         if (seat < 0) {
             flow.PutAway();
         } else if (flow.IsComputerSeat(seat)) {
-            if (!flow.PlayComputerMove())
+            if (!FourSeatOneComputerMove::Play(flow))
                 break;
             if (flow.LastClaimingSeat() >= 0) {
                 met.claimer = flow.LastClaimingSeat();
@@ -84,7 +84,7 @@ Met PlayTheDeal(int profile, unsigned seed, Pick pick) {
         } else {
             // As the table asks: the computer seats announce before the person leads.
             if (table.GetTrickCard(0) == 0 && g.leader == 0)
-                flow.AskComputerAnnouncements(0);
+                flow.Apply(FourSeatMove::AskAnnouncements(0));
             std::vector<int> legal;
             for (std::uint8_t card : g.seats[0].hand)
                 if (card && g.IsLegalCard(0, card) > 0)

@@ -236,7 +236,7 @@ bool PlayToAHeldClaim(PubDeal& t) {
             if (seat < 0)
                 return false;
             if (flow.IsComputerSeat(seat)) {
-                if (!flow.PlayComputerMove())
+                if (!FourSeatOneComputerMove::Play(flow))
                     return false;
                 continue;
             }
@@ -321,7 +321,8 @@ TEST(SchafkopfDealBooking, TheStartOfPlayThatFindsNoGameBooksTheDeal) {
             rounds.StartQuestion();
             std::vector<FourSeatEvent> events;
             for (int question = 0; question < 8 && rounds.IsBidding(); ++question) {
-                while (t.flow.PlayComputerMove()) {
+                while (t.flow.Stage() == FourSeatStage::kBidding &&
+                       FourSeatOneComputerMove::Play(t.flow)) {
                 }
                 if (dialogue)
                     rounds.NextQuestion(events);
@@ -405,8 +406,7 @@ TEST(SchafkopfDealBooking, TheComputerSeatsAnswerUpToThePersonsTurn) {
 
 // The Doppelkopf bidding's own steps asked of a Schafkopf table's flow through the door are
 // refused: no event, the question, the seat to move and the bids as they were,
-// nothing booked. The Schafkopf steps (the owed solo named, the end of the bidding) go
-// through the same flow; the owed solo is no step of a Doppelkopf deal.
+// nothing booked; so is an owed solo where no seat owes one.
 TEST(SchafkopfDealBooking, TheDoppelkopfStepsAreRefusedAtASchafkopfTable) {
     series::Series t(series::Options{}, 11);
     t.flow.KeepRoundsMadeBy(&MakeDialogueRounds);
@@ -424,25 +424,83 @@ TEST(SchafkopfDealBooking, TheDoppelkopfStepsAreRefusedAtASchafkopfTable) {
     FourSeatMove give{FourSeatMoveKind::kExchange, 0, 1};
     give.cards[0] = t.table->hands[0];
     for (const FourSeatMove& move :
-         {FourSeatMove::OwedSolo(), give,
-          FourSeatMove::Choice(0, static_cast<int>(kWordNormal), 0),
+         {give, FourSeatMove::Choice(0, static_cast<int>(kWordNormal), 0),
           FourSeatMove::Relayed(due, kBidNo), FourSeatMove::Remote(question, due, kBidNo)}) {
         SCOPED_TRACE(static_cast<int>(move.kind));
         EXPECT_FALSE(t.flow.IsLegal(move));
         EXPECT_FALSE(t.flow.Apply(move));
     }
+    // The owed solo is judged as it is taken: nobody owes one in this series.
+    EXPECT_FALSE(t.flow.Apply(FourSeatMove::OwedSolo()));
     EXPECT_EQ(t.table->biddingPhase, question);
     EXPECT_EQ(t.flow.SeatToMove(), due);
     for (int seat = 0; seat < 4; ++seat)
         EXPECT_EQ(t.table->GetBid(seat), bids[seat]) << seat;
     EXPECT_FALSE(t.flow.IsBooked());
     EXPECT_TRUE(t.flow.Events().empty());
+}
 
-    // The person names the solo it owes: the asking is skipped for the naming question.
-    ASSERT_TRUE(t.flow.Apply(FourSeatMove::OwedSolo(0)));
-    ASSERT_EQ(t.flow.Events().size(), 1U);
-    EXPECT_EQ(t.flow.Events()[0].kind, FourSeatEventKind::kOwedSolo);
-    EXPECT_EQ(t.flow.Events()[0].seat, 0);
-    EXPECT_EQ(t.table->biddingPhase, kPhaseNameGame);
-    EXPECT_FALSE(t.flow.IsBooked());
+// The owed solo of the series' last round, through the door: the rounds judge whether a seat
+// owes one (the first seat from the dealer's left short of its required solos, with fewer
+// games left than solos owed). A deal nobody owes one in refuses it and records nothing, the
+// asking as it was; the person who owes it names its game, the asking skipped; a computer seat
+// that owes it says "I play" and the others pass, the asking left to the table's Continue.
+TEST(SchafkopfDealBooking, TheOwedSoloIsTakenOnlyWhereASeatOwesIt) {
+    series::Options owing;
+    owing.requiredSolo = true;
+    owing.requiredSoloCount = 1;
+    owing.seriesEnd = kSeriesEndGames;
+    owing.seriesGameCount = 2;
+    series::Options enoughLeft = owing;
+    enoughLeft.seriesGameCount = 36;
+    struct Case {
+        const char* what;
+        series::Options options;
+        bool personAtSeat0;
+        int owes; // the seat that owes it (the dealer's left: the dealer is set before it), -1 none
+    };
+    const Case cases[] = {
+        {"no required solos", series::Options{}, true, -1},
+        {"games enough left", enoughLeft, true, -1},
+        {"the person owes it", owing, true, 0},
+        {"a computer seat owes it", owing, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        series::Series t(c.options, 11);
+        if (c.personAtSeat0) {
+            const std::uint8_t computers[4] = {0, 1, 1, 1};
+            t.table->SetSeatKinds(computers);
+        }
+        t.flow.KeepRoundsMadeBy(&MakeDialogueRounds);
+        t.flow.Attach(t.table.get());
+        t.flow.SetBooking(FourSeatTableFlow::Booking::kGame);
+        t.flow.Deal(false);
+        if (c.owes >= 0)
+            t.table->dealer = static_cast<std::int16_t>((c.owes + 3) % 4);
+        const int question = t.table->biddingPhase;
+        std::int16_t bids[4];
+        for (int seat = 0; seat < 4; ++seat)
+            bids[seat] = static_cast<std::int16_t>(t.table->GetBid(seat));
+        const int owes = c.owes;
+
+        const FourSeatEvent* owed =
+            t.flow.ApplyAndFind(FourSeatMove::OwedSolo(), FourSeatEventKind::kOwedSolo);
+        EXPECT_FALSE(t.flow.IsBooked());
+        if (owes < 0) {
+            EXPECT_EQ(owed, nullptr);
+            EXPECT_TRUE(t.flow.Events().empty());
+            EXPECT_EQ(t.table->biddingPhase, question);
+            for (int seat = 0; seat < 4; ++seat)
+                EXPECT_EQ(t.table->GetBid(seat), bids[seat]) << seat;
+            continue;
+        }
+        ASSERT_NE(owed, nullptr);
+        EXPECT_EQ(owed->seat, owes);
+        EXPECT_EQ(t.flow.Events().size(), 1U);
+        EXPECT_EQ(t.table->GetBid(owes), kBidIPlay);
+        for (int k = 1; k < 4; ++k)
+            EXPECT_EQ(t.table->GetBid((owes + k) % 4), kBidNo) << (owes + k) % 4;
+        EXPECT_EQ(t.table->biddingPhase, c.personAtSeat0 ? kPhaseNameGame : question);
+    }
 }

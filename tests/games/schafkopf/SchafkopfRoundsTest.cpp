@@ -351,14 +351,14 @@ bool AskThroughTheFlow(SchafkopfRounds& rounds, FourSeatTableFlow& flow) {
     rounds.StartQuestion();
     for (int moves = 0; flow.Stage() == FourSeatStage::kBidding; ++moves) {
         EXPECT_LT(moves, 5) << "four answers and one step";
-        if (moves >= 5 || !flow.PlayComputerMove())
+        if (moves >= 5 || !FourSeatOneComputerMove::Play(flow))
             return false;
     }
     const SchafkopfComputerPlayer& g = *rounds.Controller()->Game();
     const bool plays = flow.Stage() == FourSeatStage::kTrickPlay;
     EXPECT_EQ(flow.SeatToMove(), plays ? int{g.leader} : -1);
     if (!plays)
-        EXPECT_FALSE(flow.PlayComputerMove()) << "nothing is due after a void deal";
+        EXPECT_FALSE(FourSeatOneComputerMove::Play(flow)) << "nothing is due after a void deal";
     // The computer seats answered once each, from the seat after the dealer.
     std::vector<int> answered;
     std::vector<FourSeatEvent> chosen;

@@ -280,8 +280,7 @@ class Series : public Driver {
         AttachFlow(); // a harness may have put its own table in place
         flow.Deal(keepCards);
         NoteDealer(*table);
-        int soloist = -1;
-        finalSolo = table->CheckFinalSoloRound(&soloist);
+        finalSolo = flow.Apply(FourSeatMove::OwedSolo());
         Rounds().StartQuestion();
         return PlayOut();
     }
@@ -655,7 +654,7 @@ class Series : public Driver {
         AttachFlow();
         if (flow.IsBooked())
             flow.BeginDeal();
-        const bool played = flow.PlayComputerMove();
+        const bool played = FourSeatOneComputerMove::Play(flow);
         // A table reports a computer seat that plays no card as a fault; so does the series.
         const int card = Game().trickCards[seat];
         if (!played || card == 0) {

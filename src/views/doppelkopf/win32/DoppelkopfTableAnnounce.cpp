@@ -181,7 +181,7 @@ void DoppelkopfTablePane::PaceNewAnnouncements(int* shown, int seat) {
     }
     WaitTicks(30);
     ShowNewAnnouncements(shown);
-    Flow().AskComputerAnnouncements(seat);
+    Flow().Apply(FourSeatMove::AskAnnouncements(seat));
     ShowNewAnnouncements(shown);
     WaitTicks(pause * 2);
 }
@@ -260,7 +260,7 @@ void DoppelkopfTablePane::RunComputerMoves() {
     // The human leads and may announce: the computer seats say theirs first.
     int next = -1;
     if (game->GetTrickCard(0) == 0 && game->GetTrickLeader() == 0 && game->MayAnnounce(0, &next)) {
-        Flow().AskComputerAnnouncements(0);
+        Flow().Apply(FourSeatMove::AskAnnouncements(0));
         ShowNewAnnouncements(&shown);
     }
     if (auto& notify = GetTableServices().notifyTableEvent)

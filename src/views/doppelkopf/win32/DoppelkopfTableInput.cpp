@@ -398,7 +398,7 @@ void DoppelkopfTablePane::Announce(int kind) {
         InvalidateTable(1);
         return;
     }
-    Flow().AskComputerAnnouncements(0);
+    Flow().Apply(FourSeatMove::AskAnnouncements(0));
     if (player.announcementCount > before) {
         Voices().SayAnnouncements(player.announcementCount - before);
         DrawAnnouncementBadges();

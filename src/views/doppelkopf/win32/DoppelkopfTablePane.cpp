@@ -174,11 +174,9 @@ bool DoppelkopfTablePane::PrepareDeal(int flag) {
     const bool keep = flag || keepCardsNextDeal;
     keepCardsNextDeal = 0;
     Flow().Deal(keep);
-    FourSeatTableFlow& flow = RoundsFlow();
-    const std::size_t told = flow.Events().size();
-    if (flow.Apply(FourSeatMove::OwedSolo())) {
-        const FourSeatEvent* owed = FindEvent(flow.Events(), told, FourSeatEventKind::kOwedSolo);
-        const int seat = owed ? owed->seat : 0;
+    if (const FourSeatEvent* owed =
+            RoundsFlow().ApplyAndFind(FourSeatMove::OwedSolo(), FourSeatEventKind::kOwedSolo)) {
+        const int seat = owed->seat;
         FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
         char name[kStringBufferSize] = {};
         game->GetPlayerNameC(name, seat);
@@ -613,13 +611,9 @@ void DoppelkopfTablePane::ContinueAfterNobodyPickedUp() {
 // computer seats who picks up, any other game is played.
 void DoppelkopfTablePane::PlayChosenGame(const GameType& type) {
     auto* game = Doppelkopf();
-    FourSeatTableFlow& flow = RoundsFlow();
-    const std::size_t told = flow.Events().size();
     const FourSeatMove choice =
         FourSeatMove::Choice(0, static_cast<int>(type.word), type.trumpSuit);
-    const FourSeatEvent* named = flow.Apply(choice)
-                                     ? FindEvent(flow.Events(), told, FourSeatEventKind::kGameNamed)
-                                     : nullptr;
+    const FourSeatEvent* named = RoundsFlow().ApplyAndFind(choice, FourSeatEventKind::kGameNamed);
     if (!named) {
         SysBeep(1);
         return;
@@ -664,12 +658,8 @@ void DoppelkopfTablePane::ContinueBidding() {
         StartPlay();
         return;
     }
-    FourSeatTableFlow& flow = RoundsFlow();
-    const std::size_t told = flow.Events().size();
     const FourSeatEvent* stepped =
-        flow.Apply(FourSeatMove::Continue())
-            ? FindEvent(flow.Events(), told, FourSeatEventKind::kRoundStepped)
-            : nullptr;
+        RoundsFlow().ApplyAndFind(FourSeatMove::Continue(), FourSeatEventKind::kRoundStepped);
     if (!stepped) {
         SysBeep(1);
         return;

@@ -298,18 +298,19 @@ bool SchafkopfTablePane::PrepareDeal(int flag) {
     Flow().Deal(keep);
     if (flag && phase == TablePhase::kGameOver)
         game->UndoLastGame();
-    int seat = -1;
-    if (game->CheckFinalSoloRound(&seat)) {
+    // A person's owed solo goes straight to its naming; a computer seat's comes with the
+    // bidding the table's Continue steps through.
+    if (const FourSeatEvent* owed =
+            RoundsFlow().ApplyAndFind(FourSeatMove::OwedSolo(), FourSeatEventKind::kOwedSolo)) {
+        const int seat = owed->seat;
         FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
         char name[kStringBufferSize] = {};
         game->GetPlayerNameC(name, seat);
         NoteAlert(StringList::kFourSeatNotes, kRequiredSolo, name);
-        if (seat != 0) {
+        if (Rounds().IsComputerSeat(seat))
             DoCommand(kContinueButton);
-        } else {
-            RoundsFlow().Apply(FourSeatMove::OwedSolo(0));
+        else
             SetPhase(TablePhase::kBidding, 0);
-        }
         return false;
     }
     if (window)
@@ -795,7 +796,7 @@ void SchafkopfTablePane::AnswerInTurn(int seat) {
     if (Rounds().SeatToMove() != seat)
         return;
     if (Rounds().IsComputerSeat(seat))
-        Flow().PlayComputerMove();
+        FourSeatOneComputerMove::Play(Flow());
     else
         Flow().Apply(FourSeatMove::Answer(seat, kAnswerNone));
 }
@@ -969,12 +970,8 @@ void SchafkopfTablePane::GoOnToNextQuestion() {
         SetPhase(TablePhase::kBidding, 0);
         return;
     }
-    FourSeatTableFlow& flow = RoundsFlow();
-    const std::size_t told = flow.Events().size();
     const FourSeatEvent* over =
-        flow.Apply(FourSeatMove::EndBidding())
-            ? FindEvent(flow.Events(), told, FourSeatEventKind::kBiddingOver)
-            : nullptr;
+        RoundsFlow().ApplyAndFind(FourSeatMove::EndBidding(), FourSeatEventKind::kBiddingOver);
     if (over && over->value != 0) {
         InvalidateAll();
         SetPhase(TablePhase::kPlay, 0);
