@@ -486,11 +486,12 @@ struct SkatSeat {
         } else if (pane->phase == TablePhase::kPlay && pane->putAway) {
             pane->HandleCommand(kSkatPutAway);
         } else if (pane->phase == TablePhase::kPlay && pane->IsHumansTurn()) {
-            SkatController& game = *pane->Skat();
-            std::uint8_t hand[12] = {};
-            game.CopyHand(hand, 0);
+            // The row as the table lays it, each card judged by the director's deal.
+            std::uint8_t hand[10] = {};
+            pane->ShownHandRow(hand);
             for (int place = 1; place <= 10; ++place)
-                if (hand[place - 1] && game.CanPlayCard(0, hand[place - 1])) {
+                if (hand[place - 1] &&
+                    pane->ShownAllows(SkatMove::Card(pane->OwnSeat(), hand[place - 1]))) {
                     pane->PlayCardAt(0, 0, place, 1);
                     break;
                 }
