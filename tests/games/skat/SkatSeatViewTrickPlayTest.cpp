@@ -18,6 +18,7 @@
 #include "games/skat/SkatTableFlow.h"
 #include "platform/Random.h"
 #include "records/SettingsLayout.h"
+#include "SkatTrickReference.h"
 
 namespace skat_seat_view_play {
 
@@ -25,107 +26,7 @@ int Rotated(int seat, int own) {
     return (seat - own + 3) % 3;
 }
 
-// Natural cards: suit x 8 + k, suits Diamonds, Hearts, Spades, Clubs, k 1 to 8 the 7, 8, 9,
-// Ten, Jack, Queen, King, Ace.
-int SuitOf(int card) {
-    return (card - 1) / 8;
-}
-int RankOf(int card) {
-    return (card - 1) % 8 + 1;
-}
-constexpr int kJack = 5;
-
-enum class Kind { kSuit, kGrand, kNull };
-
-struct Game {
-    Kind kind = Kind::kSuit;
-    int trumpSuit = 0;
-};
-
-bool IsTrump(const Game& game, int card) {
-    if (game.kind == Kind::kNull)
-        return false;
-    return RankOf(card) == kJack || (game.kind == Kind::kSuit && SuitOf(card) == game.trumpSuit);
-}
-
-// The card's power in a trick led by a card of `led`'s group; -1 when it can not win it.
-int Power(const Game& game, int card, int led) {
-    static const int plain[9] = {0, 1, 2, 3, 6, 0, 4, 5, 7}; // 7 8 9 Q K 10 A
-    if (game.kind == Kind::kNull)
-        return SuitOf(card) == SuitOf(led) ? RankOf(card) : -1;
-    if (RankOf(card) == kJack)
-        return 100 + SuitOf(card); // the Club Jack highest
-    if (IsTrump(game, card))
-        return 50 + plain[RankOf(card)];
-    return !IsTrump(game, led) && SuitOf(card) == SuitOf(led) ? plain[RankOf(card)] : -1;
-}
-
-// The seat whose card holds the trick (seat, card from its leader); -1 with no card.
-int WinnerOf(const Game& game, const std::vector<std::pair<int, int>>& trick) {
-    if (trick.empty())
-        return -1;
-    const int led = trick.front().second;
-    std::pair<int, int> best = trick.front();
-    for (const auto& played : trick)
-        if (Power(game, played.second, led) > Power(game, best.second, led))
-            best = played;
-    return best.first;
-}
-
-// A position of the last tricks and whether the declarer makes its claim (every trick; in
-// Null none) whatever the defenders play: the rules alone, searched through.
-struct Position {
-    Game game;
-    int declarer = 0;
-    int leader = 0;
-    std::vector<int> hands[3];
-    int table[3] = {};
-};
-
-std::vector<int> Legal(const Position& p, int seat) {
-    const std::vector<int>& hand = p.hands[seat];
-    if (seat == p.leader || !p.table[p.leader])
-        return hand;
-    const int led = p.table[p.leader];
-    auto group = [&](int card) { return IsTrump(p.game, card) ? 4 : SuitOf(card); };
-    std::vector<int> follow;
-    for (int card : hand)
-        if (group(card) == group(led))
-            follow.push_back(card);
-    return follow.empty() ? hand : follow;
-}
-
-bool DeclarerMakesClaim(Position p) {
-    int played = 0;
-    for (int card : p.table)
-        played += card ? 1 : 0;
-    if (played == 3) {
-        std::vector<std::pair<int, int>> trick;
-        for (int n = 0; n < 3; ++n)
-            trick.emplace_back((p.leader + n) % 3, p.table[(p.leader + n) % 3]);
-        const int winner = WinnerOf(p.game, trick);
-        if ((winner == p.declarer) == (p.game.kind == Kind::kNull))
-            return false;
-        std::memset(p.table, 0, sizeof p.table);
-        p.leader = winner;
-        played = 0;
-    }
-    if (played == 0 && p.hands[p.leader].empty())
-        return true;
-    const int seat = (p.leader + played) % 3;
-    const bool declarerMoves = seat == p.declarer;
-    for (int card : Legal(p, seat)) {
-        Position next = p;
-        next.hands[seat].erase(std::find(next.hands[seat].begin(), next.hands[seat].end(), card));
-        next.table[seat] = card;
-        const bool holds = DeclarerMakesClaim(next);
-        if (declarerMoves && holds)
-            return true;
-        if (!declarerMoves && !holds)
-            return false;
-    }
-    return !declarerMoves;
-}
+using namespace skat_reference;
 
 // A table with the computer at every seat; a deal every seat passes is not played as Ramsch.
 struct ComputerTable {
@@ -154,7 +55,7 @@ struct Moment {
 struct Follower : SkatComputerChooser {
     std::vector<int> hands[3];
     std::vector<std::pair<int, int>> trick;
-    Game game;
+    Position game; // the declared game's kind and trump suit
     bool declared = false;
     int declarer = -1;
     int trumpsPlayed = 0;
@@ -176,9 +77,9 @@ struct Follower : SkatComputerChooser {
             }
         declared = true;
         const SkatSeatView view(flow, 0);
-        game.kind = view.GameType() == kSkatNull    ? Kind::kNull
-                    : view.GameType() == kSkatGrand ? Kind::kGrand
-                                                    : Kind::kSuit;
+        game.kind = view.GameType() == kSkatNull    ? kNull
+                    : view.GameType() == kSkatGrand ? kGrand
+                                                    : kSuit;
         game.trumpSuit = view.TrumpSuit();
         if (declarer < 0 || (word & kDeclHandGameMask))
             return;
@@ -322,16 +223,17 @@ struct ClaimAsker : SkatComputerChooser {
         // The claim check's suit tests are made for the declarer's own lead in a suit game or
         // Grand: a claim they call secure there is made whatever the defenders play.
         const bool atLead = lead && flow.SeatToMove() == f.declarer;
-        if (f.game.kind == Kind::kNull || !atLead || !secure[0])
+        if (f.game.kind == kNull || !atLead || !secure[0])
             return;
         Position p;
-        p.game = f.game;
+        p.kind = f.game.kind;
+        p.trumpSuit = f.game.trumpSuit;
         p.declarer = f.declarer;
         p.leader = f.declarer;
         for (int seat = 0; seat < 3; ++seat)
             p.hands[seat] = f.hands[seat];
         ++secureAtLead;
-        secureAndHolds += DeclarerMakesClaim(p);
+        secureAndHolds += ClaimHolds(p);
     }
 };
 
