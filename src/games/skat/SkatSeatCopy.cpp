@@ -186,17 +186,6 @@ void SkatTableFlow::PutAwaySeatTrick(SkatController& table) const {
     PutAwayCompleteTrick(heard);
 }
 
-void SkatTableFlow::SeatTakesGame(SkatController& table, int seat, SkatSeatCopy& taken,
-                                  bool hand) const {
-    TakeSeatAuction(table, seat, taken);
-    if (!table.dealState || table.gameDeclared)
-        return;
-    // The table's copy of the flow takes the game at its own seat, 0.
-    SkatTableFlow own(&table);
-    own.SetComputerSeats(false, false, false);
-    own.TakeGame(0, hand);
-}
-
 bool SkatTableFlow::SeatViewAgrees(SkatController& table, int seat) const {
     if (!skat || !skat->dealState || !table.dealState || !IsSeat(seat))
         return false;

@@ -314,9 +314,6 @@ class SkatTableFlow {
     // The table puts away the complete trick it shows, as this deal's table did before its
     // next move (nothing while the trick is not complete).
     void PutAwaySeatTrick(SkatController& table) const;
-    // The person at the seat won the auction and takes the game up at its own table: the skat,
-    // or by hand. This deal takes the same as the seat's TakeGame move, sent apart.
-    void SeatTakesGame(SkatController& table, int seat, SkatSeatCopy& taken, bool hand) const;
     // Whether the table's controller shows this deal as the seat sees it: every hand and the
     // skat (as cards), the trick, its leader and number, the bid, the declarer and its game,
     // Contra and Re.
