@@ -10,38 +10,6 @@
 
 namespace {
 
-// Seat 1 becomes 0, seat 2 becomes 1 and seat 0 becomes 2.
-template <typename T> void TurnSeats(T values[kSkatSeats]) {
-    const T first = values[0];
-    values[0] = values[1];
-    values[1] = values[2];
-    values[2] = first;
-}
-
-// A seat number of a record moves back one seat; anything else (no seat) stays.
-void TurnSeatNumber(std::int16_t& seat) {
-    if (seat >= 0 && seat < kSkatSeats)
-        seat = static_cast<std::int16_t>(PreviousSkatSeat(seat));
-}
-
-void TurnOnce(Handle list) {
-    auto* head = SkatScoreHead(list);
-    TurnSeats(head->total);
-    TurnSeats(head->won);
-    TurnSeats(head->lost);
-    TurnSeats(head->tournamentTotal);
-    if (GetHandleSize(list) == kSkatScoreHeaderSize)
-        return; // a tallied pairing keeps its totals only
-    for (int i = 0; i < head->count; ++i) {
-        SkatScoreRecord* record = SkatScoreRecordAt(list, i);
-        TurnSeats(record->strategyCode);
-        TurnSeats(record->level);
-        TurnSeats(record->seatValue);
-        TurnSeatNumber(record->declarer);
-        TurnSeatNumber(record->dealer);
-    }
-}
-
 bool IsScoreListOrHeader(Handle list) {
     return list && (GetHandleSize(list) == kSkatScoreHeaderSize || IsSkatScoreListSound(list));
 }
@@ -68,7 +36,6 @@ void TournamentDirector::FetchSeatScoreList(int player, Handle* out) {
     Handle copy = source;
     if (HandToHand(&copy) != kNoErr)
         return;
-    for (int turn = 0; turn < seat; ++turn)
-        TurnOnce(copy);
+    TurnSkatScoreListToSeat(copy, seat);
     *out = copy;
 }

@@ -55,6 +55,33 @@ SkatScoreRecord SkatScoreRecordFromSeat(const SkatScoreRecord& record, int own) 
     return seen;
 }
 
+SkatScoreHeader SkatScoreHeaderFromSeat(const SkatScoreHeader& header, int own) {
+    if (own < 0 || own > 2)
+        return header;
+    SkatScoreHeader seen = header;
+    for (int view = 0; view < 3; ++view) {
+        const int seat = (view + own) % 3;
+        seen.total[view] = header.total[seat];
+        seen.won[view] = header.won[seat];
+        seen.lost[view] = header.lost[seat];
+        seen.tournamentTotal[view] = header.tournamentTotal[seat];
+    }
+    return seen;
+}
+
+void TurnSkatScoreListToSeat(Handle list, int own) {
+    if (!list || GetHandleSize(list) < kSkatScoreHeaderSize)
+        return;
+    SkatScoreHeader* head = SkatScoreHead(list);
+    *head = SkatScoreHeaderFromSeat(*head, own);
+    if (!IsSkatScoreListSound(list))
+        return;
+    for (int i = 0; i < head->count; ++i) {
+        SkatScoreRecord* record = SkatScoreRecordAt(list, i);
+        *record = SkatScoreRecordFromSeat(*record, own);
+    }
+}
+
 int SkatLineValue(const SkatScoreRecord& line, const SettingsBody* settings) {
     int value = 0;
     for (std::int16_t seatValue : line.seatValue)

@@ -65,6 +65,12 @@ SkatScoreRecord CopySkatScoreRecord(const SkatScoreRecord& record);
 // becomes 0, the seat after it 1, the seat before it 2); a declarer or dealer that is no seat
 // stays as it is.
 SkatScoreRecord SkatScoreRecordFromSeat(const SkatScoreRecord& record, int own);
+// The header as the table of seat `own` lists it: each seat's totals and counts counted from
+// that seat, as the records are.
+SkatScoreHeader SkatScoreHeaderFromSeat(const SkatScoreHeader& header, int own);
+// Turns a whole list in place to the table of seat `own`: its header and every record it
+// counts. A block that holds only a header (a tallied pairing) turns its totals only.
+void TurnSkatScoreListToSeat(Handle list, int own);
 // The value a line books as a table shows it: its first seat's value that is not 0; a loss
 // in a balance-limit series at a single table (table mode 1) shows as its amount.
 int SkatLineValue(const SkatScoreRecord& line, const SettingsBody* settings);

@@ -579,6 +579,97 @@ TEST(SkatScoreTest, AWholeListRoundTripsInBothByteOrdersAndAWrongLengthIsRefused
     }
 }
 
+// --- the list as a seat's table lists it ---
+
+// Turned to a seat, every seat field of the header and of each record moves so that the seat
+// is first; a declarer or dealer counts from it, a passed game's "no declarer" stays. The
+// fields are written and read at their offsets in the saved block.
+TEST(SkatScoreTest, AListTurnedToASeatCountsEverySeatFromIt) {
+    auto put16 = [](Handle list, int at, int value) {
+        const auto v = static_cast<std::int16_t>(value);
+        std::memcpy(static_cast<std::uint8_t*>(list) + at, &v, 2);
+    };
+    auto put32 = [](Handle list, int at, int value) {
+        const auto v = static_cast<std::int32_t>(value);
+        std::memcpy(static_cast<std::uint8_t*>(list) + at, &v, 4);
+    };
+    auto get16 = [](Handle list, int at) {
+        std::int16_t v;
+        std::memcpy(&v, static_cast<std::uint8_t*>(list) + at, 2);
+        return static_cast<int>(v);
+    };
+    auto get32 = [](Handle list, int at) {
+        std::int32_t v;
+        std::memcpy(&v, static_cast<std::uint8_t*>(list) + at, 4);
+        return static_cast<int>(v);
+    };
+    auto byte = [](Handle list, int at) { return static_cast<std::uint8_t*>(list) + at; };
+    auto build = [&](bool withRecords) {
+        Handle list = NewHandle(withRecords ? 40 + 22 * 3 : 40);
+        std::memset(list, 0, GetHandleSize(list));
+        put32(list, 0, withRecords ? 2 : 0);
+        for (int s = 0; s < 3; ++s) {
+            put32(list, 4 + 4 * s, 100 + s);
+            put16(list, 16 + 2 * s, 10 + s);
+            put16(list, 22 + 2 * s, 20 + s);
+            put32(list, 28 + 4 * s, 300 + s);
+        }
+        if (!withRecords)
+            return list;
+        // Game 1: seat 2 declares and wins 48, seat 0 dealt. Game 2: passed, seat 1 dealt.
+        put16(list, 40, 0x10);
+        for (int s = 0; s < 3; ++s) {
+            *byte(list, 40 + 2 + s) = static_cast<std::uint8_t>(6 + s);
+            *byte(list, 40 + 5 + s) = static_cast<std::uint8_t>(1 + s);
+        }
+        put16(list, 40 + 8 + 4, 48);
+        put16(list, 40 + 14, 1);
+        put16(list, 40 + 16, 2);
+        put16(list, 40 + 18, 0);
+        put16(list, 62, 0x2000);
+        put16(list, 62 + 16, -1);
+        put16(list, 62 + 18, 1);
+        return list;
+    };
+    // own: the seat each shown seat was (own, the one after it, the one before it).
+    struct Case {
+        int own;
+        int from[3];
+        int declarer, dealer, passedDealer;
+    };
+    for (const Case c : {Case{0, {0, 1, 2}, 2, 0, 1}, Case{1, {1, 2, 0}, 1, 2, 0},
+                         Case{2, {2, 0, 1}, 0, 1, 2}}) {
+        SCOPED_TRACE(c.own);
+        Handle list = build(true);
+        TurnSkatScoreListToSeat(list, c.own);
+        EXPECT_EQ(get32(list, 0), 2);
+        for (int s = 0; s < 3; ++s) {
+            EXPECT_EQ(get32(list, 4 + 4 * s), 100 + c.from[s]);
+            EXPECT_EQ(get16(list, 16 + 2 * s), 10 + c.from[s]);
+            EXPECT_EQ(get16(list, 22 + 2 * s), 20 + c.from[s]);
+            EXPECT_EQ(get32(list, 28 + 4 * s), 300 + c.from[s]);
+            EXPECT_EQ(*byte(list, 40 + 2 + s), 6 + c.from[s]);
+            EXPECT_EQ(*byte(list, 40 + 5 + s), 1 + c.from[s]);
+            EXPECT_EQ(get16(list, 40 + 8 + 2 * s), c.from[s] == 2 ? 48 : 0);
+        }
+        EXPECT_EQ(get16(list, 40), 0x10);
+        EXPECT_EQ(get16(list, 40 + 14), 1);
+        EXPECT_EQ(get16(list, 40 + 16), c.declarer);
+        EXPECT_EQ(get16(list, 40 + 18), c.dealer);
+        EXPECT_EQ(get16(list, 62), 0x2000);
+        EXPECT_EQ(get16(list, 62 + 16), -1) << "a passed game keeps no declarer";
+        EXPECT_EQ(get16(list, 62 + 18), c.passedDealer);
+        DisposeHandle(list);
+
+        Handle tally = build(false);
+        TurnSkatScoreListToSeat(tally, c.own);
+        EXPECT_EQ(GetHandleSize(tally), 40);
+        for (int s = 0; s < 3; ++s)
+            EXPECT_EQ(get32(tally, 4 + 4 * s), 100 + c.from[s]);
+        DisposeHandle(tally);
+    }
+}
+
 // --- reading the list and the money ---
 
 TEST(SkatScoreTest, LastGameValueAndMoney) {

@@ -371,9 +371,15 @@ void TablePane::ShowStateMessage() {
         Draw(nullptr);
         return;
     }
-    const int declarer = controller->GetDeclarer();
+    int declarer = 0;
+    bool won = false;
+    int points = 0;
+    if (!ShownLastGame(&declarer, &won, &points)) {
+        declarer = controller->GetDeclarer();
+        won = controller->DidHumanWinLastGame();
+        points = controller->GetLastGameValue();
+    }
     const bool declarerTable = declarer != 0;
-    bool won = controller->DidHumanWinLastGame();
     // Line 2 the game and its player, line 3 the result and what it is worth to the human.
     char name[kStatusTextSize] = {};
     if (declarer >= 0 && declarer < 4)
@@ -381,7 +387,6 @@ void TablePane::ShowStateMessage() {
     std::snprintf(statusTexts[1], kStatusTextSize, "Game of %s", name[0] ? name : "You");
     // The amount is what the game's end booked to the player's capital: nothing at a table
     // whose games move no money (a series played for its pot, no story), a loss below zero.
-    const int points = controller->GetLastGameValue();
     const std::int64_t booked = settings ? CapitalHundredths(*settings) - capitalBeforeGameEnd : 0;
     WriteResultLine(won, points, booked);
     Draw(nullptr);

@@ -95,6 +95,10 @@ class TablePane : public Pane, public DirectedTable {
     // (a card per seat, 0 none; leader and winner -1 before the first trick is taken).
     virtual bool ShownSeatRow(int, std::uint8_t*) { return false; }
     virtual bool ShownLastTrick(std::int16_t*, int*, int*) { return false; }
+    // The state line after a game asks the table first (false: it reads the controller): the
+    // last game's declarer counted from the player, whether the declarer won, and the value
+    // the game booked.
+    virtual bool ShownLastGame(int*, bool*, int*) { return false; }
     virtual int GetBackgroundPictureId(int custom);
     virtual void SetRoom(int room);
     virtual void SelectLowMotiveLibrary();

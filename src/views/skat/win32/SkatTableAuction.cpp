@@ -84,7 +84,7 @@ void SkatTablePane::EnterAuction(int keep) {
     ResetForDeal();
     if (!skat)
         return;
-    bockFlag = skat->doublingGames > 0 ? 1 : 0;
+    bockFlag = Shown().InBockRound() ? 1 : 0;
     RECT play;
     GetPlayArea(&play);
     if (keep && window) {
@@ -598,7 +598,7 @@ void SkatTablePane::DrawAuction() {
     DrawBidSpeech(1, nullptr);
     DrawBidSpeech(2, nullptr);
     DrawBidValue();
-    if (Skat()->doublingGames >= 1) {
+    if (Shown().InBockRound()) {
         RECT bar;
         GetStatusBarRect(&bar);
         const int room = GetRoom();

@@ -304,6 +304,20 @@ bool SkatTablePane::ShownLastTrick(std::int16_t* cards, int* leader, int* winner
     return true;
 }
 
+bool SkatTablePane::ShownLastGame(int* declarer, bool* won, int* points) {
+    // A table that runs its own deal books it in its own controller.
+    if (!ShowsDirectorsFlow())
+        return false;
+    const SkatSeatView shown = Shown();
+    SkatScoreRecord line;
+    const bool hasLine = shown.LastLine(&line);
+    *declarer = shown.Declarer();
+    *won = shown.LastWon();
+    // The value as this table shows a line, by its own settings.
+    *points = hasLine ? SkatLineValue(line, settings ? &settings->body : nullptr) : 0;
+    return true;
+}
+
 void SkatTablePane::DrawOpponentHand(int seat) {
     if (!IsAltTableLayout(this) || phase == TablePhase::kNoGame || seat < 1 || seat > 2 ||
         !Skat())

@@ -78,6 +78,7 @@ class SkatTablePane : public TablePane {
     // director's deal at a table the director runs (SkatTableDraw.cpp).
     bool ShownSeatRow(int seat, std::uint8_t* row) override;
     bool ShownLastTrick(std::int16_t* cards, int* leader, int* winner) override;
+    bool ShownLastGame(int* declarer, bool* won, int* points) override;
     void HideControls(int flag) override;
     void DrawStatusBar() override;
     void DrawStatusBarFrame() override; // SkatTableDraw.cpp

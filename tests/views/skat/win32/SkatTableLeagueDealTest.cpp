@@ -426,6 +426,44 @@ TEST_F(SkatTableLeagueDealTest, TheTablesScoreListKeepsEveryGameOfThePairing) {
         }
     };
 
+    // The score list window and the state line after a game read the director's list as the
+    // player's seat sees it: it must read as the table's own list did, and the state line's
+    // game, result and value as the table's controller gave them.
+    auto expectSeatListAgrees = [&](const char* when, bool atResult) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(IsSkatScoreListSound(game->listHandle));
+        Handle turned = nullptr;
+        director.FetchSeatScoreList(director.localSeat, &turned);
+        ASSERT_NE(turned, nullptr);
+        ASSERT_TRUE(IsSkatScoreListSound(turned));
+        const SkatScoreHeader& seen = *SkatScoreHead(turned);
+        const SkatScoreHeader& kept = *SkatScoreHead(game->listHandle);
+        EXPECT_EQ(std::memcmp(&seen, &kept, sizeof seen), 0) << "the header";
+        ASSERT_EQ(seen.count, kept.count);
+        for (int i = 0; i < kept.count; ++i) {
+            const SkatScoreRecord& a = *SkatScoreRecordAt(turned, i);
+            const SkatScoreRecord& b = *SkatScoreRecordAt(game->listHandle, i);
+            SCOPED_TRACE(testing::Message() << "line " << i);
+            EXPECT_EQ(a.declarationWord, b.declarationWord);
+            for (int view = 0; view < kViewSeats; ++view)
+                EXPECT_EQ(a.seatValue[view], b.seatValue[view]) << view;
+            EXPECT_EQ(a.won, b.won);
+            EXPECT_EQ(a.declarer, b.declarer);
+            EXPECT_EQ(a.dealer, b.dealer);
+            EXPECT_EQ(a.flags, b.flags);
+        }
+        DisposeHandle(turned);
+        const SkatScoreRecord* last = LastSkatScoreRecord(game->listHandle);
+        if (!atResult || !last || last->declarer < 0 || last->declarer >= kViewSeats)
+            return; // a passed deal shows no state line of a game
+        int declarer = -1, points = 0;
+        bool won = false;
+        ASSERT_TRUE(table->ShownLastGame(&declarer, &won, &points));
+        EXPECT_EQ(declarer, game->GetDeclarer());
+        EXPECT_EQ(won, game->DidHumanWinLastGame());
+        EXPECT_EQ(points, game->GetLastGameValue());
+    };
+
     std::size_t checked = 0;
     for (int tick = 0; tick < 40 * kTickCap && row->state != kTablePairingDone; ++tick) {
         if (table->phase == TablePhase::kDeal && table->Shown().AuctionSeatToMove() == 0 &&
@@ -445,6 +483,7 @@ TEST_F(SkatTableLeagueDealTest, TheTablesScoreListKeepsEveryGameOfThePairing) {
             // The result is shown: the list holds this game too, then the next deal comes.
             if (lines.size() > checked) {
                 expectTablesList("at the result");
+                expectSeatListAgrees("at the result", true);
                 checked = lines.size();
             }
             Click(kSkatContinue);
@@ -461,6 +500,7 @@ TEST_F(SkatTableLeagueDealTest, TheTablesScoreListKeepsEveryGameOfThePairing) {
     EXPECT_EQ(static_cast<int>(lines.size()), kGames);
     EXPECT_GE(checked, static_cast<std::size_t>(kGames - 1)) << "results seen at the table";
     expectTablesList("after the pairing's end");
+    expectSeatListAgrees("after the pairing's end", false);
     const std::vector<std::string> alerts = AlertTexts();
     EXPECT_TRUE(std::any_of(alerts.begin(), alerts.end(), [](const std::string& text) {
         return text.rfind("This pairing has ended.", 0) == 0;
