@@ -668,6 +668,26 @@ TEST(SkatScoreTest, AListTurnedToASeatCountsEverySeatFromIt) {
             EXPECT_EQ(get32(tally, 4 + 4 * s), 100 + c.from[s]);
         DisposeHandle(tally);
     }
+
+    // A seat outside the table turns nothing; no list, or one shorter than its header, is left
+    // as it is.
+    for (int own : {-1, 3}) {
+        SCOPED_TRACE(own);
+        Handle list = build(true);
+        Handle kept = build(true);
+        TurnSkatScoreListToSeat(list, own);
+        EXPECT_EQ(std::memcmp(list, kept, GetHandleSize(kept)), 0);
+        DisposeHandle(list);
+        DisposeHandle(kept);
+    }
+    TurnSkatScoreListToSeat(nullptr, 1);
+    Handle shortList = NewHandle(20);
+    std::memset(shortList, 7, 20);
+    TurnSkatScoreListToSeat(shortList, 1);
+    EXPECT_EQ(GetHandleSize(shortList), 20);
+    for (int at = 0; at < 20; ++at)
+        EXPECT_EQ(*byte(shortList, at), 7) << at;
+    DisposeHandle(shortList);
 }
 
 // --- reading the list and the money ---
