@@ -12,6 +12,7 @@
 #include "games/skat/SkatTableFlow.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
+#include "tournament/DirectedTable.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/PlayerAdmission.h"
 #include "tournament/Tables.h"
@@ -209,6 +210,20 @@ void NameSeat(TournamentDirector& d, char* out, int player) {
         d.GetSeatName(out, player);
 }
 
+// The local person's statistics are counted where its deal is played, at this table and in
+// the person's own settings (those of the table that shows the deal, when it counts the
+// person's statistics); no other table counts any.
+void CountPersonsStatistics(const TournamentDirector& d, const TableRow& row, SkatController& skat) {
+    auto* shown = d.localTable ? dynamic_cast<SkatController*>(d.localTable->GetController())
+                               : nullptr;
+    int person = -1;
+    if (gDirectorRunsTables && shown && shown->statisticsMode == 1 && d.localSeat >= 0)
+        for (int seat = 0; seat < kViewSeats; ++seat)
+            if (row.players[seat] == d.localSeat && !row.missing[seat])
+                person = seat;
+    skat.CountStatisticsFor(person, person >= 0 ? shown->settings : nullptr);
+}
+
 } // namespace
 
 ThreeSeatGame::ThreeSeatGame(SkatController* skat, const TableRow& row) : flow(skat) {
@@ -271,6 +286,8 @@ void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
         d.TellTableState(row.players[seat], own, skatCards, SeatToView(seat, skat->dealer),
                          ownNames, participants == 1, newList, day, games);
     }
+    // Told of its deal, the local person's table is open.
+    CountPersonsStatistics(d, row, *skat);
 }
 
 bool DealPlayersDealAgain(TournamentDirector& d, int player, const std::uint8_t* deal,

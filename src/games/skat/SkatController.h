@@ -346,6 +346,11 @@ class SkatController : public GameController {
     // record was booked. Nothing happens on an empty list.
     void UndoLastScoreRecord();
     void CountGameStatistics(int seat, int value);
+    // Whose statistics the controller's games count in statistics mode: the person's seat and
+    // the settings that keep the person's statistics (a table the director runs for the
+    // person counts them there). By default the person sits at seat 0 and the controller's
+    // own settings keep them; `kept` null puts the default back and counts nothing.
+    void CountStatisticsFor(int seat, SettingsBody* kept);
     // Counters of the list's end and the tournament side (seat -1: the first counter only).
     void CountStatistic(int seat, int kind);
     // The seat's place, the one the two others' places (1 to 3) leave, counted by kind.
@@ -475,6 +480,10 @@ class SkatController : public GameController {
     bool TakeOutsideCard(int seat, int card, bool network);
     int PlayAnsweringSeats();
     void CountTrickStatistics(int winner, int points, bool simulated);
+    // The settings the person's statistics are counted in, when they are counted at all.
+    SettingsBody* StatisticsKept() const;
+    int statisticsSeat = 0;
+    SettingsBody* statisticsKept = nullptr;
     // The computer player's record of the taken trick that lies on the table (its cards the
     // ones there, numbered before the current trick), or none.
     const TrickRecord* TakenTrickOnTable() const;

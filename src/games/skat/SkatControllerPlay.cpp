@@ -349,7 +349,7 @@ void SkatController::BeginTurn(bool clearFirst) {
     if (!dealState)
         return;
     dealState->claimDepth = 0;
-    if (statisticsMode == 1 && settings && settings->individualStats && !IsGameDecided())
+    if (statisticsMode == 1 && StatisticsKept() && !IsGameDecided())
         RunStatisticsTrick();
     if (dealState->gameType == kSkatNull && dealState->trickNumber == 1)
         dealState->nullLeadSuit = 7;
@@ -737,7 +737,7 @@ void SkatController::CompleteTrick() {
     state.pointsParty = static_cast<std::uint8_t>(party);
     const int points = CountTrickPoints(state);
     ++state.trickNumber;
-    if (statisticsMode == 1 && settings && settings->individualStats)
+    if (statisticsMode == 1 && StatisticsKept())
         CountTrickStatistics(winner, points, false);
     // A claim the trick broke ends the game with the points as they stood at the claim.
     if (claimActive && state.gameType != kSkatNull && winner != claimer) {
@@ -762,25 +762,28 @@ void SkatController::CompleteTrick() {
 // taken in seat 0's place.
 void SkatController::CountTrickStatistics(int winner, int points, bool simulated) {
     const SkatDealState& state = *dealState;
-    if (state.gameType == kSkatRamsch)
+    SettingsBody* kept = StatisticsKept();
+    if (state.gameType == kSkatRamsch || !kept)
         return;
+    // The person's tricks as declarer or defender, and its partner's.
+    const int person = statisticsSeat;
     int entry = -1;
-    if (winner == 0)
-        entry = state.declarerSeat == 0 ? 0 : 1;
-    else if (winner != state.declarerSeat && state.declarerSeat != 0)
+    if (winner == person)
+        entry = state.declarerSeat == person ? 0 : 1;
+    else if (winner != state.declarerSeat && state.declarerSeat != person)
         entry = 2;
     if (entry < 0)
         return;
     const bool withPoints = state.gameType == kSkatSuitGame || state.gameType == kSkatGrand;
     // Counters read from a file may stand at the top of their range: they stop there.
     if (simulated) {
-        AddToCounter(&settings->statisticsCounters[58 + entry], 1);
+        AddToCounter(&kept->statisticsCounters[58 + entry], 1);
         if (withPoints)
-            AddToCounter(&settings->statisticsCounters[61 + entry], points);
+            AddToCounter(&kept->statisticsCounters[61 + entry], points);
     } else {
-        AddToCounter(&settings->statistics[4 + entry], 1);
+        AddToCounter(&kept->statistics[4 + entry], 1);
         if (withPoints)
-            AddToCounter(&settings->statistics[7 + entry], points);
+            AddToCounter(&kept->statistics[7 + entry], points);
     }
 }
 

@@ -406,17 +406,30 @@ bool SkatController::LastGameWon() {
 
 // --- statistics ---
 
+SettingsBody* SkatController::StatisticsKept() const {
+    SettingsBody* kept = statisticsKept ? statisticsKept : settings;
+    return statisticsMode && kept && kept->individualStats ? kept : nullptr;
+}
+
+void SkatController::CountStatisticsFor(int seat, SettingsBody* kept) {
+    statisticsSeat = kept && IsSeat(seat) ? seat : 0;
+    statisticsKept = kept;
+    statisticsMode = kept ? 1 : 0;
+}
+
 void SkatController::CountGameStatistics(int seat, int value) {
-    if (!statisticsMode || !settings || !settings->individualStats)
+    SettingsBody* kept = StatisticsKept();
+    if (!kept)
         return;
-    AddToCounter(&settings->statistics[0], 1);
-    AddToCounter(&settings->statisticsValue, seat == 0 ? value : -(value / 2));
-    if (seat == 0) {
-        AddToCounter(&settings->statistics[2], 1);
+    const bool person = seat == statisticsSeat;
+    AddToCounter(&kept->statistics[0], 1);
+    AddToCounter(&kept->statisticsValue, person ? value : -(value / 2));
+    if (person) {
+        AddToCounter(&kept->statistics[2], 1);
         if (value >= 0)
-            AddToCounter(&settings->statistics[3], 1);
+            AddToCounter(&kept->statistics[3], 1);
     } else if (value < 0) {
-        AddToCounter(&settings->statistics[1], 1);
+        AddToCounter(&kept->statistics[1], 1);
     }
     if (statisticsChanged)
         statisticsChanged();

@@ -132,6 +132,22 @@ std::vector<int> SkatOf(const SkatController& skat) {
     return {std::min(cardA, cardB), std::max(cardA, cardB)};
 }
 
+// The person's statistics are counted at the deal's own table: the table that follows it
+// counts none while it takes the deal's moves.
+class NoStatistics {
+  public:
+    explicit NoStatistics(SkatController& table) : table(table), mode(table.statisticsMode) {
+        table.statisticsMode = 0;
+    }
+    ~NoStatistics() { table.statisticsMode = mode; }
+    NoStatistics(const NoStatistics&) = delete;
+    NoStatistics& operator=(const NoStatistics&) = delete;
+
+  private:
+    SkatController& table;
+    std::uint8_t mode;
+};
+
 } // namespace
 
 bool SkatTableFlow::TakeSeatView(SkatController& table, int seat, SkatSeatCopy& taken) const {
@@ -154,6 +170,7 @@ bool SkatTableFlow::TakeSeatViewTo(SkatController& table, int seat, SkatSeatCopy
     // A new deal began here since the table took the last one.
     if (taken.events > events.size())
         taken = SkatSeatCopy{};
+    const NoStatistics counted(table);
     TakeAuction(*skat, auction, !auctionRuns || endedEarly || skat->gameDeclared, table, seat,
                 taken);
     SkatTableFlow heard(&table);
@@ -180,6 +197,7 @@ void SkatTableFlow::TakeSeatAuction(SkatController& table, int seat, SkatSeatCop
 void SkatTableFlow::PutAwaySeatTrick(SkatController& table) const {
     if (!table.dealState || &table == skat)
         return;
+    const NoStatistics counted(table);
     SkatTableFlow heard(&table);
     heard.SetComputerSeats(false, false, false);
     heard.SetBookedElsewhere(true);

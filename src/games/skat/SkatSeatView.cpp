@@ -619,6 +619,12 @@ bool SkatSeatView::IsComputerSeat(int view) const {
     return seat >= 0 && flow->IsComputerSeat(seat);
 }
 
+int SkatSeatView::StrategyCode(int view) const {
+    const SkatController* skat = flow->Controller();
+    const int seat = ToSeat(view);
+    return skat && seat >= 0 && seat < 3 ? skat->strategyCodes[seat] : 0;
+}
+
 // --- the game's end ----------------------------------------------------------------------------
 
 void SkatSeatView::EndSkat(int* first, int* second) const {

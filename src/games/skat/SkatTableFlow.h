@@ -558,6 +558,8 @@ class SkatSeatView {
     int GameBid() const;
     // Whether the computer plays the seat.
     bool IsComputerSeat(int view) const;
+    // The strategy code of the seat's play style at the deal's table (0 without a table).
+    int StrategyCode(int view) const;
 
     // --- the game's end (the result panel, the score list and the series' end) ---
     // The skat as it lies at the game's end (the two cards put away, or as dealt): the result

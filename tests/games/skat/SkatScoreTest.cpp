@@ -932,4 +932,31 @@ TEST(SkatScoreTest, ScoringRaisesTheGamesPlayedCounterAndCountsTheHumansStatisti
     EXPECT_EQ(t.settings.statistics[3], 1 + (g.declarer == 0 && value >= 0 ? 2 : 0));
 }
 
+// A table the director runs counts the statistics of its person, at whatever seat, in the
+// person's own settings: the person's own game as its own, another seat's loss as the
+// computer's (half its value the person's gain), and nothing in the table's own settings.
+TEST(SkatScoreTest, APersonAtAnotherSeatHasItsStatisticsCountedWhereTheyAreKept) {
+    Table t;
+    t.settings.individualStats = 1;
+    SettingsBody kept{};
+    kept.individualStats = 1;
+    t.table.CountStatisticsFor(2, &kept);
+    t.Book(2, 24);
+    t.Book(1, -36);
+    t.Book(0, 48);
+    EXPECT_EQ(kept.statistics[0], 3);
+    EXPECT_EQ(kept.statistics[1], 1) << "seat 1's loss";
+    EXPECT_EQ(kept.statistics[2], 1) << "the person's own game";
+    EXPECT_EQ(kept.statistics[3], 1);
+    EXPECT_EQ(kept.statisticsValue, 24 + 18 - 24);
+    for (int entry = 0; entry < 4; ++entry)
+        EXPECT_EQ(t.settings.statistics[entry], 0) << "entry " << entry;
+    EXPECT_EQ(t.settings.statisticsValue, 0);
+    // The person gone from the table: nothing is counted any more.
+    t.table.CountStatisticsFor(-1, nullptr);
+    t.Book(2, 24);
+    EXPECT_EQ(kept.statistics[0], 3);
+    EXPECT_EQ(t.settings.statistics[0], 0);
+}
+
 } // namespace

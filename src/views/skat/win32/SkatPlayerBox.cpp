@@ -35,13 +35,10 @@ void WriteNumber(int value) {
 void ReadSeatFigures(SkatController& game, const SkatSeatView& shown, int seat, bool inPlay,
                      SkatPlayerBoxFacts* facts) {
     game.GetPlayerNameC(facts->name, seat);
-    // The deal as the seat's table shows it: the director's at a table it runs (between its
-    // deals the table's last one).
-    const bool dealt = shown.HasDeal();
-    const int gameType = dealt              ? shown.GameType()
-                         : game.dealState ? game.dealState->gameType
-                                          : -1;
-    const int declarer = dealt ? shown.Declarer() : game.GetDeclarer();
+    // The deal as the seat's table shows it: the director's at a table it runs (nothing
+    // between its deals).
+    const int gameType = shown.GameType();
+    const int declarer = shown.Declarer();
     const bool ramsch = gameType == kSkatRamsch;
     // A Ramsch counts each seat's points, a game the declarer's and the defenders' together.
     auto pointsOf = [&](int s) { return shown.CardPoints(s); };
@@ -54,9 +51,10 @@ void ReadSeatFigures(SkatController& game, const SkatSeatView& shown, int seat, 
     if (inPlay)
         shown.TrumpTally(seat, &facts->trumpsPlayed, &facts->trumpsHeld);
     // Forehand is the seat after the dealer.
-    const int dealerSeat = dealt ? shown.Dealer() : game.dealer;
+    const int dealerSeat = shown.Dealer();
     const int dealer = std::clamp<int>(dealerSeat, 0, 2);
     facts->icon = seat == dealerSeat ? 0 : seat == NextSkatSeat(dealer) ? 1 : -1;
+    facts->styleCode = shown.StrategyCode(seat);
 }
 
 void SkatPlayerBox::Line(int id, int value, bool shown) {

@@ -28,6 +28,9 @@ struct SkatPlayerBoxFacts {
     int trumpsPlayed = 0, trumpsHeld = 0;
     double stake = 0.0;
     int icon = -1; // 0 the dealer's, 1 forehand's; -1 none
+    // The strategy code of the seat's play style at the deal's table (the style's name goes
+    // into `style`).
+    int styleCode = 0;
 };
 
 // The seat's points, partner, trumps and icon from the deal (`inPlay` while the cards are

@@ -623,7 +623,7 @@ void SkatTablePane::DrawPlayerBox(RECT* rect) {
         facts.bidLabel = speechTexts[4];
     facts.bidLimit = Shown().SeatLimit(seat);
     facts.balance = SeatBalance(seat);
-    GetStyleName(facts.style, game->strategyCodes[seat]);
+    GetStyleName(facts.style, facts.styleCode);
     facts.stake = settings ? settings->body.roomStake / 100.0 : 0.0;
     SkatPlayerBox(facts).Draw(*rect, turnIcons);
 }

@@ -466,9 +466,9 @@ void SkatTablePane::ApplySettings() {
         if (word > 0)
             ShowDeclaration(word);
     }
-    if (phase == TablePhase::kPlay && Skat()) {
-        const int declarer = Skat()->GetDeclarer();
-        if ((Skat()->GetDeclarationWord() & kOuvertWords) && declarer != 0)
+    if (const SkatSeatView shown = Shown(); phase == TablePhase::kPlay && shown.HasDeal()) {
+        const int declarer = shown.Declarer();
+        if ((shown.Declaration() & kOuvertWords) && declarer != 0)
             if (auto& open = GetTableServices().openPlayerWindow)
                 open(declarer);
     }
@@ -554,7 +554,7 @@ void SkatTablePane::EnterDeclaration(const RECT& play) {
     SkatController* skat = Skat();
     const bool hand = skat && Shown().IsHandGame();
     cardEntry = 1;
-    bockFlag = skat && skat->doublingGames > 0 ? 1 : 0;
+    bockFlag = skat && Shown().InBockRound() ? 1 : 0;
     if (window)
         InvalidateRect(window, &play, FALSE);
     if (HWND list = Item(gameListId))

@@ -137,7 +137,7 @@ void SkatTablePane::EnterPlay(int keep) {
     }
     ShowDeclaredGame();
     RunComputerMoves(0);
-    bockFlag = skat && skat->doublingGames > 0 ? 1 : 0;
+    bockFlag = Shown().InBockRound() ? 1 : 0;
     ClearTransientBoxes(this);
     // Sent once the table has begun its first trick: a director at this very table answers at
     // once with the cards of the computer seats before the player, which must not be cleared.
@@ -147,8 +147,6 @@ void SkatTablePane::EnterPlay(int keep) {
 
 // A game restored in play: the trick as it lies, the human's card in it selected.
 void SkatTablePane::ResumePlay() {
-    SkatController* skat = Skat();
-    const SkatDealState& state = *skat->dealState;
     ClearSkatMarks(0);
     const int own = Shown().TrickCard(0);
     putAway = own ? 1 : 0;
@@ -157,7 +155,7 @@ void SkatTablePane::ResumePlay() {
     ShowItem(kSkatPutAway, true);
     EnableItem(kSkatPutAway, putAway != 0);
     if (badge) {
-        badge->SetRotation(state.trickLeader, 0);
+        badge->SetRotation(Shown().TrickLeader(), 0);
         badge->SetMarker(0, 0);
     }
     ReapplySorting();
@@ -545,8 +543,9 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
         // Judged by the deal's own controller, at the human's seat there.
         const SkatSeatView shown = Shown();
         const SkatController* deal = shown.Flow().Controller();
-        const SkatController::Misplay misplay =
-            (deal ? *deal : *skat).JudgeMisplay(deal ? shown.OwnSeat() : 0, storyRule);
+        if (!deal)
+            return false;
+        const SkatController::Misplay misplay = deal->JudgeMisplay(shown.OwnSeat(), storyRule);
         if (settings && misplay.endsGame) {
             PlayEventSound(misplay.declaringSide ? 1515 : 1502, 0);
             NoteAlert(StringList::kTableTexts, misplay.tricksToOwnSide ? kRestToYou : kRestToOpponents, "");
@@ -838,8 +837,9 @@ void SkatTablePane::AskContra() {
 }
 
 void SkatTablePane::Suggest() {
+    // A table another runs gives no hints (its menu offers none): the deal is not its own.
     SkatController* skat = Skat();
-    if (!skat || !skat->dealState)
+    if (!skat || IsNetworkTable())
         return;
     TablePane::Suggest();
     PortScope port(window);

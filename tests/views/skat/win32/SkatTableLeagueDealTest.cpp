@@ -31,6 +31,7 @@
 #include "views/common/SkatGameNames.h"
 #include "views/common/win32/LastTrickPane.h"
 #include "views/skat/win32/SkatGameLine.h"
+#include "views/skat/win32/SkatPlayerBox.h"
 #include "views/skat/win32/SkatTablePane.h"
 #include "views/win32/LeagueAtTheTable.h"
 #include "views/win32/SkatTestTable.h"
@@ -576,6 +577,46 @@ void ExpectDrawingReadsAgree(SkatTablePane& pane, SkatController& table, int tic
     EXPECT_EQ(shown.InFirstTrick(), trick == 1 || (trick == 2 && table.IsTrickTaken()));
 }
 
+// The player's statistics after a game another seat declared and played out, counted from the
+// game's line and its tricks: one game booked, the declarer's loss among the computer's, minus
+// half its value; each trick the player took as a defender, and each its partner took, with
+// their card points in a suit game or a Grand. Nothing counts as the player's own game.
+void ExpectPlayersStatistics(const SkatTableFlow& flow, int own, const SettingsBody& before,
+                             const SettingsBody& after) {
+    const SkatController& deal = *flow.Controller();
+    const SkatScoreRecord& line = *LastSkatScoreRecord(deal.listHandle);
+    ASSERT_NE(line.declarer, own);
+    const int value = line.seatValue[line.declarer];
+    EXPECT_EQ(after.statistics[0] - before.statistics[0], 1);
+    EXPECT_EQ(after.statistics[1] - before.statistics[1], value < 0 ? 1 : 0);
+    EXPECT_EQ(after.statistics[2], before.statistics[2]);
+    EXPECT_EQ(after.statistics[3], before.statistics[3]);
+    EXPECT_EQ(after.statisticsValue - before.statisticsValue, -(value / 2));
+    const int type = deal.dealState->gameType;
+    const bool withPoints = type == kSkatSuitGame || type == kSkatGrand;
+    int tricks[3] = {}, points[3] = {};
+    for (const SkatFlowEvent& event : flow.Events()) {
+        if (event.kind != SkatFlowEventKind::kTrickWon || type == kSkatRamsch)
+            continue;
+        const int entry = event.seat == own ? 1 : event.seat != line.declarer ? 2 : -1;
+        if (entry < 0)
+            continue;
+        ++tricks[entry];
+        points[entry] += withPoints ? event.value : 0;
+    }
+    for (int entry = 0; entry < 3; ++entry) {
+        SCOPED_TRACE(testing::Message() << "entry " << entry);
+        EXPECT_EQ(after.statistics[4 + entry] - before.statistics[4 + entry], tricks[entry]);
+        EXPECT_EQ(after.statistics[7 + entry] - before.statistics[7 + entry], points[entry]);
+    }
+    // What the computer would have taken in the player's place: at most one trick a trick.
+    int simulated = 0;
+    for (int entry = 0; entry < 3; ++entry)
+        simulated += after.statisticsCounters[58 + entry] - before.statisticsCounters[58 + entry];
+    EXPECT_GE(simulated, 0);
+    EXPECT_LE(simulated, 10);
+}
+
 // The player passes and the computer seats play their game out at the director's: after every
 // tick of the director the table's controller holds the director's deal as the player sees it,
 // moved by nothing but the director's deal (the table's own flow makes no move of a seat).
@@ -590,6 +631,10 @@ TEST_F(SkatTableLeagueDealTest, TheTablesDealIsTheDirectorsAfterEveryTick) {
             break;
     }
     skat->bidLimits[own] = 0;
+    // The player's table keeps the player's statistics (as the main table does).
+    game->statisticsMode = 1;
+    gSettings->body.individualStats = 1;
+    const SettingsBody before = gSettings->body;
     RefreshTable(director, *PlayersRow(), 0);
     ASSERT_EQ(table->phase, TablePhase::kDeal);
     const int games = SkatScoreHead(skat->listHandle)->count;
@@ -619,6 +664,18 @@ TEST_F(SkatTableLeagueDealTest, TheTablesDealIsTheDirectorsAfterEveryTick) {
     }
     EXPECT_EQ(SkatScoreHead(skat->listHandle)->count, games + 1) << "the deal was booked";
     EXPECT_GT(compared, 10);
+    ExpectPlayersStatistics(PlayersRow()->game->flow, own, before, gSettings->body);
+    // The player box names each seat's style at the director's table, not a style of the
+    // player's own table.
+    const int codes[kViewSeats] = {19, 23, 30};
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        skat->strategyCodes[seat] = static_cast<std::uint8_t>(codes[seat]);
+    for (int view = 0; view < kViewSeats; ++view) {
+        SkatPlayerBoxFacts facts;
+        ReadSeatFigures(*game, table->Shown(), view, false, &facts);
+        EXPECT_EQ(facts.styleCode, codes[(own + view) % kViewSeats]) << "view " << view;
+        EXPECT_NE(facts.styleCode, game->strategyCodes[view]) << "view " << view;
+    }
 }
 
 // The director plays two computer cards and the player's table hears only of the second: it
