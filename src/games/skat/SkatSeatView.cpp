@@ -11,6 +11,7 @@
 #include "games/skat/SkatRulesPlayer.h"
 #include "games/skat/SkatScoreList.h"
 #include "games/skat/SkatTableFlow.h"
+#include "platform/Handles.h"
 
 namespace {
 
@@ -718,4 +719,12 @@ bool SkatSeatView::InBockRound() const {
 Handle SkatSeatView::ScoreList() const {
     const SkatController* skat = flow->Controller();
     return skat ? skat->listHandle : nullptr;
+}
+
+Handle SkatSeatView::ScoreListFromSeat() const {
+    Handle list = ScoreList();
+    if (!IsSkatScoreListSound(list) || HandToHand(&list) != kNoErr || !list)
+        return nullptr;
+    TurnSkatScoreListToSeat(list, own);
+    return list;
 }

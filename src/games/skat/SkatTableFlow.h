@@ -121,13 +121,6 @@ struct SkatShownBound {
     bool trickPutAway = false;
 };
 
-// How far a table that shows another table's deal from one seat has taken it: the events of
-// that deal's flow, and whether it has taken the end of the auction.
-struct SkatSeatCopy {
-    std::size_t events = 0;
-    bool auctionClosed = false;
-};
-
 class SkatTableFlow {
   public:
     SkatTableFlow() = default;
@@ -220,10 +213,6 @@ class SkatTableFlow {
     bool OffersNullGame(int variant) const;
 
     // --- the play ---
-    // The full trick that went to its winner is put away: it becomes the last trick (the Last
-    // Trick window's), and unless the game is over its cards, readable until now, leave the
-    // table and the next turn begins (the first turn after the declaration too).
-    void PutAwayTrick();
     // The taken trick that lies on the table becomes the last trick, as the table puts it away
     // or the table that runs the deal names its winner; its cards stay until the next turn. A
     // full trick not taken yet (its last card came past the flow) is taken by the rules first.
@@ -249,9 +238,6 @@ class SkatTableFlow {
     // table, as the table's controller rules it.
     static DealBooking LeaveSeatOfOtherDeal(SkatController& table, TablePhase phase, int room,
                                             std::int32_t stake);
-    // A deal every seat passed that the table does not play (no Ramsch) ends: booked as
-    // passed, once; it moves no money. False when the deal is booked already.
-    bool EndPassedDeal();
     bool IsBooked() const { return booked; }
     // Whether the deal's money is settled at this table, and its stake (what the game is worth
     // there: GameMoney of the table's settings and room). A table whose deal ends here settles
@@ -292,34 +278,14 @@ class SkatTableFlow {
     // --- what happened ---
     const std::vector<SkatFlowEvent>& Events() const { return events; }
 
-    // --- a table that shows this deal from one of its seats (the player's table at the
-    // director's, dealt the same cards counted from the player's seat) ---
-    // The table's controller takes the deal as the seat sees it: the bid and the end of the
-    // auction, then every declaration, card, trick, Contra or Re, claim and early end this flow
-    // has made since `taken`, each counted from the seat, and its booking as this deal booked
-    // it (the declarer of record, the value and the figures its result shows; a Ramsch played
-    // out the table books by its own rule, seat by seat). That table makes no move of its own:
-    // a step it missed is taken with the next. Answers whether the two agree (SeatViewAgrees).
-    // A table told of each move as it comes takes them one by one (TakeSeatViewThrough), the
-    // later moves not yet; it answers true until it has taken them all.
-    bool TakeSeatView(SkatController& table, int seat, SkatSeatCopy& taken) const;
-    // The same up to and including the next event of the kind by the seat the table sees as
-    // `view` (every event when none comes): a table told of each move as it comes draws the
-    // moves one by one, the later ones not yet taken.
-    bool TakeSeatViewThrough(SkatController& table, int seat, SkatSeatCopy& taken,
-                             SkatFlowEventKind kind, int view) const;
-    // The auction alone: the bid and what each seat has shown, and its end once it has one; no
-    // move after the auction.
-    void TakeSeatAuction(SkatController& table, int seat, SkatSeatCopy& taken) const;
-    // The table puts away the complete trick it shows, as this deal's table did before its
-    // next move (nothing while the trick is not complete).
-    void PutAwaySeatTrick(SkatController& table) const;
-    // Whether the table's controller shows this deal as the seat sees it: every hand and the
-    // skat (as cards), the trick, its leader and number, the bid, the declarer and its game,
-    // Contra and Re.
-    bool SeatViewAgrees(SkatController& table, int seat) const;
-
   private:
+    // The full trick that went to its winner is put away: it becomes the last trick (the Last
+    // Trick window's), and unless the game is over its cards, readable until now, leave the
+    // table and the next turn begins (the first turn after the declaration too).
+    void PutAwayTrick();
+    // A deal every seat passed that the table does not play (no Ramsch) ends: booked as
+    // passed, once; it moves no money. False when the deal is booked already.
+    bool EndPassedDeal();
     // The auction is over: the final bid and the outcome into the controller. The outcome is
     // the auction's, or the one given (a declarer named from outside); answers it.
     int CloseAuction();
@@ -375,8 +341,6 @@ class SkatTableFlow {
     // another table runs, also the Contra that table took, whenever it arrives.
     bool IsLegalContra(int seat) const;
     bool ApplyContra(int seat);
-    bool TakeSeatViewTo(SkatController& table, int seat, SkatSeatCopy& taken,
-                        std::size_t end) const;
     // The steps of the moves that end a game early; each answers whether the declarer gave up.
     bool EndByGiveUp(const SkatMove& move);
     bool EndByClaim(int claimer);
@@ -591,6 +555,9 @@ class SkatSeatView {
     // The score list the deal is booked into, its seats as the flow counts them: for what no
     // seat changes (its count of games, whether a seat has reached the series' end).
     Handle ScoreList() const;
+    // A copy of that list with every line and total turned to the viewer's seat, for the
+    // viewer to keep (the caller owns it); null without a sound list.
+    Handle ScoreListFromSeat() const;
 
   private:
     // The events shown: the bound, or all of them.

@@ -1,8 +1,7 @@
 // The end of a deal as a player's table at the director's shows it (SkatSeatView over the
 // director's flow): the director's booked line with every seat turned to the player's, the
 // figures its result panel shows, and the line as of a bound that has not reached the booking.
-// The expected values are the director's own list, turned by (seat - own + 3) % 3 here, and the
-// booking the player's table makes from what it is told.
+// The expected values are the director's own list and deal, turned by (seat - own + 3) % 3 here.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,19 +15,17 @@
 #include "games/skat/SkatHands.h"
 #include "games/skat/SkatScoreList.h"
 #include "games/skat/SkatTableFlow.h"
+#include "platform/Handles.h"
 #include "platform/Random.h"
 #include "records/SettingsLayout.h"
 
 namespace seat_view_result_test {
 
-// The director's table with the computer at every seat, and the player's table at seat `own`
-// dealt the same cards from that seat.
+// The director's table with the computer at every seat, and the player's seat `own` there.
 struct DirectorAndSeat {
     SettingsBody settings = skat_hands::TableSettings(10, 10);
     SkatController director;
     SkatTableFlow flow{&director};
-    SkatController player;
-    SkatSeatCopy taken;
     int own = 0;
 
     DirectorAndSeat(int seat, bool contra) : own(seat) {
@@ -41,22 +38,11 @@ struct DirectorAndSeat {
         director.Initialize(&settings, 0);
         director.SetSeatKinds(1, 1, 1);
         flow.SetComputerSeats(true, true, true);
-        player.Initialize(&settings, 0);
-        player.SetSeatKinds(0, 1, 1);
     }
     int SeatAt(int view) const { return (own + view) % 3; }
     int ViewOf(int seat) const { return seat >= 0 && seat < 3 ? (seat + 3 - own) % 3 : seat; }
 
-    void Deal() {
-        flow.StartDeal(false);
-        for (int view = 0; view < 3; ++view)
-            std::memcpy(player.dealCopy + view * 10, director.dealCopy + SeatAt(view) * 10, 10);
-        player.dealCopy[30] = director.dealCopy[30];
-        player.dealCopy[31] = director.dealCopy[31];
-        player.dealer = static_cast<std::int16_t>(ViewOf(director.dealer));
-        player.NewDeal(true);
-        taken = SkatSeatCopy{};
-    }
+    void Deal() { flow.StartDeal(false); }
 };
 
 std::size_t BookedAt(const SkatTableFlow& flow) {
@@ -83,9 +69,9 @@ void ExpectLineTurned(const SkatScoreRecord& seen, const SkatScoreRecord& booked
 using namespace seat_view_result_test;
 
 // Two deals a table, from every seat: after the second the view's last line is the director's
-// line turned to the seat, and the line, value and figures are those the player's table booked
-// from the director's report. A view bounded before the booking's event still shows the first
-// deal's line.
+// line turned to the seat, the whole list turned to the seat is the director's list turned,
+// and the value and figures are the director's game's, the seats' tricks and points turned to
+// the seat. A view bounded before the booking's event still shows the first deal's line.
 TEST(SkatSeatViewResult, TheBookedLineAndFiguresAreTheDirectorsTurnedToTheSeat) {
     int checked = 0, ramsch = 0, bounded = 0, bock = 0;
     for (unsigned seed = 1; seed <= 16; ++seed) {
@@ -98,7 +84,6 @@ TEST(SkatSeatViewResult, TheBookedLineAndFiguresAreTheDirectorsTurnedToTheSeat) 
                 t.Deal();
                 SkatComputerChooser computer;
                 t.flow.PlayUntil(computer);
-                t.flow.TakeSeatView(t.player, own, t.taken);
             }
             if (!t.flow.IsBooked() || SkatScoreHead(t.director.listHandle)->count != 2)
                 continue;
@@ -110,36 +95,47 @@ TEST(SkatSeatViewResult, TheBookedLineAndFiguresAreTheDirectorsTurnedToTheSeat) 
             SkatScoreRecord line;
             ASSERT_TRUE(view.LastLine(&line));
             ExpectLineTurned(line, *LastSkatScoreRecord(t.director.listHandle), t);
-            const SkatScoreRecord& tableLine = *LastSkatScoreRecord(t.player.listHandle);
-            EXPECT_EQ(line.declarer, tableLine.declarer);
-            EXPECT_EQ(line.won, tableLine.won);
-            EXPECT_EQ(line.declarationWord, tableLine.declarationWord);
-            for (int v = 0; v < 3; ++v)
-                EXPECT_EQ(line.seatValue[v], tableLine.seatValue[v]) << "view " << v;
-            EXPECT_EQ(SkatLineValue(line, &t.settings), t.player.GetLastGameValue());
-            EXPECT_EQ(view.LastWon(), t.player.LastGameWon());
-            EXPECT_EQ(view.InBockRound(), t.player.doublingGames > 0);
-            const SkatDealState& table = *t.player.dealState;
-            ramsch += table.gameType == kSkatRamsch;
-            EXPECT_EQ(view.GameType(), table.gameType);
-            EXPECT_EQ(view.GameBid(), t.player.bid);
-            EXPECT_EQ(view.MatadorsFigure(), table.spitzenFigure);
-            EXPECT_EQ(view.WithClubJack(), table.withClubJack != 0);
-            EXPECT_EQ(view.Schneider(), table.schneiderFlag != 0);
-            EXPECT_EQ(view.Schwarz(), table.schwarzFlag != 0);
-            EXPECT_EQ(view.Contract(), table.workRecord.contractByte);
-            EXPECT_EQ(view.OverbidSteps(), t.player.overbidSteps);
+            SkatController& deal = t.director;
+            Handle turned = view.ScoreListFromSeat();
+            ASSERT_TRUE(IsSkatScoreListSound(turned));
+            const SkatScoreHeader& head = *SkatScoreHead(deal.listHandle);
+            const SkatScoreHeader& seen = *SkatScoreHead(turned);
+            ASSERT_EQ(seen.count, head.count);
+            for (int index = 0; index < head.count; ++index)
+                ExpectLineTurned(*SkatScoreRecordAt(turned, index),
+                                 *SkatScoreRecordAt(deal.listHandle, index), t);
+            for (int v = 0; v < 3; ++v) {
+                EXPECT_EQ(seen.total[v], head.total[t.SeatAt(v)]) << "view " << v;
+                EXPECT_EQ(seen.tournamentTotal[v], head.tournamentTotal[t.SeatAt(v)]);
+                EXPECT_EQ(seen.won[v], head.won[t.SeatAt(v)]);
+                EXPECT_EQ(seen.lost[v], head.lost[t.SeatAt(v)]);
+            }
+            DisposeHandle(turned);
+            EXPECT_EQ(SkatLineValue(line, &t.settings), deal.GetLastGameValue());
+            EXPECT_EQ(view.LastWon(), deal.LastGameWon());
+            EXPECT_EQ(view.InBockRound(), deal.doublingGames > 0);
+            const SkatDealState& state = *deal.dealState;
+            ramsch += state.gameType == kSkatRamsch;
+            EXPECT_EQ(view.GameType(), state.gameType);
+            EXPECT_EQ(view.GameBid(), deal.bid);
+            EXPECT_EQ(view.MatadorsFigure(), state.spitzenFigure);
+            EXPECT_EQ(view.WithClubJack(), state.withClubJack != 0);
+            EXPECT_EQ(view.Schneider(), state.schneiderFlag != 0);
+            EXPECT_EQ(view.Schwarz(), state.schwarzFlag != 0);
+            EXPECT_EQ(view.Contract(), state.workRecord.contractByte);
+            EXPECT_EQ(view.OverbidSteps(), deal.overbidSteps);
             int first = 0, second = 0;
             view.EndSkat(&first, &second);
-            EXPECT_EQ(first, t.player.deck[30]);
-            EXPECT_EQ(second, t.player.deck[31]);
-            if (table.gameType == kSkatRamsch) {
+            EXPECT_EQ(first, deal.deck[30]);
+            EXPECT_EQ(second, deal.deck[31]);
+            if (state.gameType == kSkatRamsch) {
                 for (int v = 0; v < 3; ++v)
-                    EXPECT_EQ(view.TookTrick(v), table.tookTrick[v] != 0) << "view " << v;
+                    EXPECT_EQ(view.TookTrick(v), state.tookTrick[t.SeatAt(v)] != 0) << "view " << v;
             } else {
-                EXPECT_EQ(view.TookTrick(view.Declarer()), table.tookTrick[0] != 0);
-                EXPECT_EQ(view.TookTrick((view.Declarer() + 1) % 3), table.tookTrick[1] != 0);
-                EXPECT_EQ(view.CardPoints(view.Declarer()), table.cardPoints[0]);
+                EXPECT_EQ(view.Declarer(), t.ViewOf(state.declarerSeat));
+                EXPECT_EQ(view.TookTrick(view.Declarer()), state.tookTrick[0] != 0);
+                EXPECT_EQ(view.TookTrick((view.Declarer() + 1) % 3), state.tookTrick[1] != 0);
+                EXPECT_EQ(view.CardPoints(view.Declarer()), state.cardPoints[0]);
             }
             // Told up to the booking's event, not with it: the first deal's line.
             const SkatSeatView before(t.flow, own, SkatShownBound{BookedAt(t.flow), false});
@@ -156,8 +152,7 @@ TEST(SkatSeatViewResult, TheBookedLineAndFiguresAreTheDirectorsTurnedToTheSeat) 
 }
 
 // The declarer takes its game up (with the skat or by hand) and gives it up before declaring
-// it. The director books a hand game's loss as a Hand game; the player's table, which heard
-// neither how the game was taken nor more than the director's booking, books the same line.
+// it. The director books a hand game's loss as a Hand game, and the player's seat sees that line.
 TEST(SkatSeatViewResult, AGameGivenUpBeforeItsDeclarationIsBookedAsItWasTakenUp) {
     int checked[2] = {};
     for (const bool hand : {false, true}) {
@@ -175,15 +170,9 @@ TEST(SkatSeatViewResult, AGameGivenUpBeforeItsDeclarationIsBookedAsItWasTakenUp)
             ASSERT_TRUE(t.flow.Apply(SkatMove::TakeGame(declarer, hand)));
             ASSERT_TRUE(t.flow.Apply(SkatMove::GiveUp(declarer, kSkatGiveUpTricks)));
             ASSERT_TRUE(t.flow.IsBooked());
-            t.flow.TakeSeatView(t.player, own, t.taken);
             const SkatScoreRecord& booked = *LastSkatScoreRecord(t.director.listHandle);
             EXPECT_EQ((booked.declarationWord & kDeclHand) != 0, hand);
             EXPECT_LT(booked.seatValue[declarer], 0);
-            ASSERT_TRUE(IsSkatScoreListSound(t.player.listHandle));
-            const SkatScoreRecord& tableLine = *LastSkatScoreRecord(t.player.listHandle);
-            EXPECT_EQ(tableLine.declarationWord, booked.declarationWord);
-            EXPECT_EQ(tableLine.declarer, t.ViewOf(declarer));
-            EXPECT_EQ(tableLine.seatValue[t.ViewOf(declarer)], booked.seatValue[declarer]);
             SkatScoreRecord line;
             ASSERT_TRUE(SkatSeatView(t.flow, own).LastLine(&line));
             ExpectLineTurned(line, booked, t);

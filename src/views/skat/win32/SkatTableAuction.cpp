@@ -94,14 +94,15 @@ void SkatTablePane::EnterAuction(int keep) {
         FillRectBackground(&below);
     }
     phase = TablePhase::kDealing;
-    // At a table the director runs, the deal is the director's: the table's controller holds
-    // the cards the director dealt, to draw them, and the table shows the director's flow; it
-    // keeps no flow of its own (the one that dealt the cards here runs no auction and goes).
+    // At a table the director runs, the deal is the director's and the table shows the
+    // director's flow: the table's controller keeps only the document's record of the cards
+    // dealt (what a file saved before the first bid holds) and its count of games, and the
+    // table keeps no flow of its own (the one that dealt the cards here runs no auction and
+    // goes).
     const bool directed = ShowsDirectorsFlow();
     Flow().StartDeal(keep != 0, !directed);
     if (directed)
         ownFlow.reset();
-    directorsDeal = SkatSeatCopy{};
     shownDeal = SkatShownBound{0};
     if (previous != TablePhase::kNoGame && window)
         InvalidateRect(window, &play, FALSE);
@@ -172,13 +173,6 @@ bool SkatTablePane::ShowsDirectorsFlow() {
     return DirectorsFlow(nullptr) != nullptr;
 }
 
-void SkatTablePane::NoteShownBid() {
-    int own = 0;
-    if (const SkatTableFlow* directed = DirectorsFlow(&own))
-        if (SkatController* skat = Skat())
-            directed->TakeSeatAuction(*skat, own, directorsDeal);
-}
-
 void SkatTablePane::OpenControlsForDirectorsTurn() {
     if (phase != TablePhase::kDeal || !ShowsDirectorsFlow())
         return;
@@ -221,7 +215,6 @@ void SkatTablePane::HumanMove(int action) {
         SendBidAnswer(addressed, code == kSkatListenerPasses);
     else
         SendBidMove(addressed, code);
-    NoteShownBid();
     OpenControlsForDirectorsTurn();
 }
 
@@ -653,9 +646,7 @@ void SkatTablePane::ApplyRemoteBid(const SkatMove& move) {
     const int seat = move.seat;
     if (!Skat() || seat < 0 || seat > 2 || move.kind != SkatMoveKind::kBid)
         return;
-    if (ShowsDirectorsFlow())
-        NoteShownBid();
-    else
+    if (!ShowsDirectorsFlow())
         Flow().Apply(move);
     if (move.value == kSkatBidHolds)
         RemoteHold(seat);
@@ -744,7 +735,6 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
     } else {
         // The host closed the auction: its outcome closes it here (once; the bids heard here
         // may be fewer).
-        NoteShownBid();
         Flow().Apply(SkatMove::AuctionOutcome(declarer));
     }
     char name[kPlayerNameSize] = {};

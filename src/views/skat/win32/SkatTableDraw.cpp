@@ -538,7 +538,7 @@ void SkatTablePane::DrawGameCount() {
         !hidden && (phase == TablePhase::kDeal || phase == TablePhase::kBidding);
     const SkatSeatView shown = Shown();
     facts.dealer = std::clamp<int>(shown.HasDeal() ? shown.Dealer() : game->dealer, 0, 2);
-    facts.bock = game->doublingGames > 0;
+    facts.bock = shown.InBockRound();
     SkatGameCount(facts).Draw(statusBarRect, GetSideColumnWidth(), GetStatusTextInset());
 }
 
@@ -589,8 +589,10 @@ void SkatTablePane::DrawLastGameNote() {
     if (!lastGameNote)
         return;
     PortScope port(window);
-    SkatResultPanel::DrawLastGameNote(Skat() && Skat()->dealState &&
-                                      Skat()->dealState->gameType == kSkatNull);
+    // Between the director's deals the game is the one whose result is up.
+    const SkatSeatView shown = Shown();
+    const int type = shown.HasDeal() ? shown.GameType() : resultShown.gameType;
+    SkatResultPanel::DrawLastGameNote(type == kSkatNull);
 }
 
 int SkatTablePane::SeatBalance(int seat) {

@@ -262,9 +262,6 @@ class SkatTablePane : public TablePane {
     int OwnSeat() { return Shown().ToSeat(0); }
     // Whether the flow the table shows takes the human's move now.
     bool ShownAllows(const SkatMove& move) { return Shown().Flow().IsLegal(move); }
-    // At a table the director runs, the table's controller (what the table draws and plays
-    // on) takes the bid the director's auction has reached, and its end.
-    void NoteShownBid();
     // At a table the director runs the auction's controls are open exactly while the
     // director's flow waits for the human's move.
     void OpenControlsForDirectorsTurn();
@@ -341,10 +338,10 @@ class SkatTablePane : public TablePane {
     void ApplyNextGame() override;
     bool RemoteTableNoted() override { return lastGameNote != 0; }
     void ApplyRemoteContra(int seat) override;
-    // At a table the director runs, the table's controller moves only with the director's
-    // deal: it takes the director's moves as the player's seat sees them, up to the told move
-    // of the kind by the seat (view), or every move so far (no seat).
-    bool TakeDirectorsDeal(SkatFlowEventKind kind = SkatFlowEventKind::kBooked, int seat = -1);
+    // At a table the director runs, the table shows the director's deal as the player's seat
+    // sees it, up to the told move of the kind by the seat (view), or every move so far (no
+    // seat); once it shows the booking, the player's score list is the director's.
+    void TakeDirectorsDeal(SkatFlowEventKind kind = SkatFlowEventKind::kBooked, int seat = -1);
     // The director's flow of the table it runs for the local player, and the player's seat
     // there; null at any other table.
     const SkatTableFlow* DirectorsFlow(int* seat);
@@ -363,7 +360,6 @@ class SkatTablePane : public TablePane {
     void ApplyDirectorsClaim(int checkOnly, int seat);
     // A claim that stands at the director's table ends the game as the director's deal ended it.
     void EndByDirectorsClaim();
-    SkatSeatCopy directorsDeal;
     // How far the table has shown the director's deal: what Shown() answers as of.
     SkatShownBound shownDeal{0};
     // The table puts the director's trick that lies away.

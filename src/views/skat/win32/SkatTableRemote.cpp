@@ -60,24 +60,29 @@ const char* SkatTablePane::UnsavableMomentText() {
            "game is booked.";
 }
 
-bool SkatTablePane::TakeDirectorsDeal(SkatFlowEventKind kind, int seat) {
+void SkatTablePane::TakeDirectorsDeal(SkatFlowEventKind kind, int seat) {
     int own = 0;
     const SkatTableFlow* directed = DirectorsFlow(&own);
-    SkatController* game = Skat();
-    if (!directed || !game)
-        return false;
+    if (!directed)
+        return;
+    const bool booked = SkatSeatView(*directed, own, shownDeal).IsBooked();
     shownDeal = SkatSeatView(*directed, own, shownDeal).Through(kind, seat);
-    return directed->TakeSeatViewThrough(*game, own, directorsDeal, kind, seat);
+    // The booking shown: the player's list is the director's, turned to the player's seat.
+    const SkatSeatView shown(*directed, own, shownDeal);
+    SkatController* game = Skat();
+    if (booked || !shown.IsBooked() || !game)
+        return;
+    if (Handle list = shown.ScoreListFromSeat()) {
+        game->TakeScoreList(list);
+        if (auto& replaced = GetTableServices().gameListReplaced)
+            replaced(list);
+    }
 }
 
 void SkatTablePane::PutAwayDirectorsTrick() {
     int own = 0;
-    const SkatTableFlow* directed = DirectorsFlow(&own);
-    SkatController* game = Skat();
-    if (!directed || !game)
-        return;
-    directed->PutAwaySeatTrick(*game);
-    shownDeal = SkatSeatView(*directed, own, shownDeal).TrickPutAway();
+    if (const SkatTableFlow* directed = DirectorsFlow(&own))
+        shownDeal = SkatSeatView(*directed, own, shownDeal).TrickPutAway();
 }
 
 // ---- the human's own moves at the director's table -------------------------------------------
