@@ -916,12 +916,10 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
                 ASSERT_EQ(table->OwnFlow(), nullptr) << "tick " << tick;
                 if (PlayersRow()->game)
                     seen = OwnEventsOf(PlayersRow()->game->flow, own);
-                if (!row.game->flow.IsBooked()) {
+                if (!row.game->flow.IsBooked())
                     ExpectTableShowsDirectorsDeal(*table, *skat, own, tick);
-                }
                 // The game's last trick books it; the game ends once the trick is put away.
-                if (SkatScoreHead(game->listHandle)->count > shownLines &&
-                    table->phase != TablePhase::kPlay)
+                if (table->Shown().IsBooked() && table->phase != TablePhase::kPlay)
                     break;
                 director.IdleTick();
                 if (HasFatalFailure() || HasFailure())
@@ -1010,8 +1008,7 @@ TEST_F(SkatTableLeagueDealTest, AComputersClaimIsPutToThePlayerAsAtThePlainTable
             } else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
                 PlayFirstAllowedCard(*skat, own);
             }
-            if (SkatScoreHead(game->listHandle)->count > shownLines &&
-                table->phase != TablePhase::kPlay)
+            if (table->Shown().IsBooked() && table->phase != TablePhase::kPlay)
                 break;
             director.IdleTick();
             if (HasFatalFailure())
@@ -1120,9 +1117,9 @@ TEST_F(SkatTableLeagueDealTest, ALateContraUnderTheHouseRuleLosesAtTheDirectorAs
                   "You have made your bid at the wrong time and have lost.");
         EXPECT_EQ(table->phase, TablePhase::kGameOver);
         EXPECT_TRUE(table->Shown().Contra()) << "the table shows the Contra said";
-        for (int tick = 0; tick < kTickCap && SkatScoreHead(game->listHandle)->count == shownLines;
-             ++tick)
+        for (int tick = 0; tick < kTickCap && !table->Shown().IsBooked(); ++tick)
             director.IdleTick();
+        ASSERT_TRUE(table->Shown().IsBooked()) << "the table shows the booking";
         ASSERT_EQ(SkatScoreHead(game->listHandle)->count, shownLines + 1);
         const SkatScoreRecord& line = *LastSkatScoreRecord(game->listHandle);
         const SkatScoreRecord& directors = *LastSkatScoreRecord(skat->listHandle);
