@@ -75,6 +75,28 @@ class SkatTableLeagueDealTest : public SkatTableTest {
         return SeatOfPlayer(director, FindTableOfPlayer(director, director.localSeat),
                            director.localSeat);
     }
+    // The skat the player has taken up is marked to be put back as the director's deal holds
+    // it: each of its places clicked until its card is marked.
+    void MarkDirectorsSkatAsFound(SkatController& skat) {
+        std::int16_t a = 0, b = 0;
+        skat.GetSkatCards(&a, &b);
+        for (const auto& [place, card] : {std::pair{11, a}, std::pair{12, b}})
+            for (int click = 0; click < 2; ++click)
+                if (table->skatMarks[0] != card && table->skatMarks[1] != card)
+                    table->PlayCardAt(0, 0, place, 1);
+    }
+    // The player clicks the first card of its row the director's deal lets its seat play;
+    // whether a card left the row (a claim of the computer seats, asked first, may end the game
+    // instead).
+    bool PlayFirstAllowedCard(SkatController& skat, int own) {
+        const std::vector<std::uint8_t> hand = HandRow(0);
+        for (int place = 1; place <= 10; ++place)
+            if (hand[place - 1] && skat.CanPlayCard(own, hand[place - 1])) {
+                table->PlayCardAt(0, 0, place, 1);
+                return HandRow(0)[place - 1] != hand[place - 1];
+            }
+        return false;
+    }
 
     Settings rules;
     FourPlayerDirector director;
@@ -102,7 +124,8 @@ TEST_F(SkatTableLeagueDealTest, WhoeverDealsTheAuctionEndsAndTheGameStarts) {
         skat->dealer = static_cast<std::int16_t>(ViewToSeat(own, dealerView));
         skat->bidLimits[own] = 0;
         RefreshTable(director, row, 0);
-        ASSERT_EQ(game->dealer, dealerView) << "the table deals as the director told it";
+        ASSERT_EQ(SeatToView(own, skat->dealer), dealerView);
+        ASSERT_EQ(table->Shown().Dealer(), dealerView) << "the table deals as the director told it";
         ASSERT_EQ(table->phase, TablePhase::kDeal);
 
         bool passed = false;
@@ -119,7 +142,7 @@ TEST_F(SkatTableLeagueDealTest, WhoeverDealsTheAuctionEndsAndTheGameStarts) {
         EXPECT_GE(skat->bid, kLowestBid);
         EXPECT_NE(skat->dealState->declarerSeat, own);
         EXPECT_EQ(table->phase, TablePhase::kPlay) << "the table plays the declared game";
-        EXPECT_EQ(game->bid, skat->bid) << "the table shows the auction's bid";
+        EXPECT_EQ(table->Shown().GameBid(), skat->bid) << "the table shows the auction's bid";
     }
 }
 
@@ -144,21 +167,22 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersBidsHoldAndGameReachTheDirector) {
         RefreshTable(director, *PlayersRow(), 0);
         ASSERT_EQ(table->phase, TablePhase::kDeal);
         const int faults = TableFaultCount();
+        const std::multiset<int> dealtSkat{skat->dealCopy[30], skat->dealCopy[31]};
 
         // The player plays a hand game, or takes the skat when the seat before it deals.
         const bool takesSkat = dealerView == 2;
         bool declared = false;
         for (int tick = 0; tick < kTickCap && !declared; ++tick) {
             director.IdleTick();
-            if (Visible(kSkatRaise) && Enabled(kSkatRaise) && game->bid < kPlayersLimit) {
+            if (Visible(kSkatRaise) && Enabled(kSkatRaise) && table->Shown().Bid() < kPlayersLimit) {
                 Click(kSkatRaise);
-            } else if (Visible(kSkatHold) && Enabled(kSkatHold) && game->bid <= kPlayersLimit) {
+            } else if (Visible(kSkatHold) && Enabled(kSkatHold) && table->Shown().Bid() <= kPlayersLimit) {
                 Click(kSkatHold);
             } else if (Visible(kSkatHandButton) && Enabled(kSkatHandButton)) {
                 if (takesSkat) {
                     // The skat taken up and put back as found, by clicks on its two places.
                     Click(kSkatTakeSkat);
-                    MarkSkatAsFound();
+                    MarkDirectorsSkatAsFound(*skat);
                 } else {
                     Click(kSkatHandButton);
                 }
@@ -173,15 +197,24 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersBidsHoldAndGameReachTheDirector) {
         EXPECT_EQ(TableFaultCount() - faults, 0) << "the director refused none of the moves";
         EXPECT_EQ(PlayersRow()->state, kTableTrickPlay) << "the director's game started";
         EXPECT_EQ(skat->dealState->declarerSeat, own);
-        EXPECT_EQ(skat->bid, game->bid) << "the director's auction ends at the table's bid";
-        EXPECT_EQ(skat->GetDeclarationWord(), game->GetDeclarationWord())
+        // The seat after the player goes up to 20: the player holds it or bids 22 over it.
+        EXPECT_GE(skat->bid, 20) << "the director's auction heard the player's bids";
+        EXPECT_LE(skat->bid, kPlayersLimit);
+        EXPECT_EQ(table->Shown().GameBid(), skat->bid) << "the table shows the director's bid";
+        EXPECT_EQ(skat->dealState->gameType, kSkatGrand)
             << "the director plays the game the player declared";
+        EXPECT_EQ(table->GameNameIndex(), kSkatGrandName) << "the table names the player's game";
         EXPECT_EQ(skat->IsHandGame(), !takesSkat);
-        std::int16_t tableSkat[2] = {}, directorSkat[2] = {};
-        game->GetSkatCards(&tableSkat[0], &tableSkat[1]);
+        EXPECT_EQ(table->Shown().IsHandGame(), !takesSkat);
+        std::int16_t directorSkat[2] = {};
         skat->GetSkatCards(&directorSkat[0], &directorSkat[1]);
-        EXPECT_EQ(std::set<int>(directorSkat, directorSkat + 2), std::set<int>(tableSkat, tableSkat + 2))
-            << "the director keeps the skat the player put away";
+        EXPECT_EQ(std::multiset<int>(directorSkat, directorSkat + 2), dealtSkat)
+            << "the director keeps the skat the player put back";
+        int shownSkat[2] = {};
+        EXPECT_EQ(table->Shown().SkatCards(&shownSkat[0], &shownSkat[1]), takesSkat)
+            << "the declarer's table shows the skat it put away, and none of a hand game";
+        if (takesSkat)
+            EXPECT_EQ(std::multiset<int>(shownSkat, shownSkat + 2), dealtSkat);
         EXPECT_EQ(table->phase, TablePhase::kPlay);
         EXPECT_TRUE(table->IsHumansTurn()) << "the computer seats before the player have played";
     }
@@ -219,8 +252,10 @@ TEST_F(SkatTableLeagueDealTest, ForehandAloneTakesTheGameAtTheDirectorsTable) {
     EXPECT_EQ(PlayersRow()->state, kTableTrickPlay) << "the director's game started";
     EXPECT_EQ(skat->dealState->declarerSeat, own);
     EXPECT_EQ(skat->bid, 18);
-    EXPECT_EQ(game->bid, 18);
-    EXPECT_EQ(skat->GetDeclarationWord(), game->GetDeclarationWord());
+    EXPECT_EQ(table->Shown().GameBid(), 18) << "the table shows the game taken at 18";
+    EXPECT_EQ(skat->dealState->gameType, kSkatGrand);
+    EXPECT_TRUE(skat->IsHandGame());
+    EXPECT_EQ(table->GameNameIndex(), kSkatGrandName) << "the table names the player's game";
 }
 
 // Through a whole deal (the auction with the player's bids, the declaration, every trick and
@@ -252,10 +287,10 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
         ++looks;
         if (table->phase == TablePhase::kDeal) {
             const std::size_t before = row.game->flow.Auction().Moves().size();
-            if (Visible(kSkatRaise) && Enabled(kSkatRaise) && game->bid < kPlayersLimit) {
+            if (Visible(kSkatRaise) && Enabled(kSkatRaise) && table->Shown().Bid() < kPlayersLimit) {
                 Click(kSkatRaise);
                 ++playersBids;
-            } else if (Visible(kSkatHold) && Enabled(kSkatHold) && game->bid <= kPlayersLimit) {
+            } else if (Visible(kSkatHold) && Enabled(kSkatHold) && table->Shown().Bid() <= kPlayersLimit) {
                 Click(kSkatHold);
                 ++playersBids;
             } else if (Visible(kSkatHandButton) && Enabled(kSkatHandButton)) {
@@ -306,7 +341,7 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
                 ++lastTricksChecked;
             }
             for (int place = 1; place <= 10; ++place)
-                if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
+                if (hand[place - 1] && skat->CanPlayCard(own, hand[place - 1])) {
                     table->PlayCardAt(0, 0, place, 1);
                     break;
                 }
@@ -318,7 +353,9 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
     EXPECT_GT(playersBids, 0);
     EXPECT_EQ(SkatScoreHead(skat->listHandle)->count, games + 1) << "the deal was booked";
     EXPECT_EQ(skat->dealState->declarerSeat, own);
-    EXPECT_EQ(game->bid, skat->bid) << "the table's game is played at the director's bid";
+    EXPECT_EQ(table->Shown().GameBid(), skat->bid) << "the table shows the director's bid";
+    EXPECT_GE(skat->bid, 20) << "the player's bids went over rearhand's 20";
+    EXPECT_LE(skat->bid, kPlayersLimit);
     EXPECT_GT(looks, 10);
 }
 
@@ -429,7 +466,7 @@ TEST_F(SkatTableLeagueDealTest, TheTablesScoreListKeepsEveryGameOfThePairing) {
 
     // The score list window and the state line after a game read the director's list as the
     // player's seat sees it: it must read as the table's own list did, and the state line's
-    // game, result and value as the table's controller gave them.
+    // declarer, result and value as the director booked the game.
     auto expectSeatListAgrees = [&](const char* when, bool atResult) {
         SCOPED_TRACE(when);
         ASSERT_TRUE(IsSkatScoreListSound(game->listHandle));
@@ -454,15 +491,16 @@ TEST_F(SkatTableLeagueDealTest, TheTablesScoreListKeepsEveryGameOfThePairing) {
             EXPECT_EQ(a.flags, b.flags);
         }
         DisposeHandle(turned);
-        const SkatScoreRecord* last = LastSkatScoreRecord(game->listHandle);
-        if (!atResult || !last || last->declarer < 0 || last->declarer >= kViewSeats)
+        if (!atResult || lines.empty() || lines.back().declarer < 0 ||
+            lines.back().declarer >= kViewSeats)
             return; // a passed deal shows no state line of a game
+        const SkatScoreRecord& booked = lines.back();
         int declarer = -1, points = 0;
         bool won = false;
         ASSERT_TRUE(table->ShownLastGame(&declarer, &won, &points));
-        EXPECT_EQ(declarer, game->GetDeclarer());
-        EXPECT_EQ(won, game->DidHumanWinLastGame());
-        EXPECT_EQ(points, game->GetLastGameValue());
+        EXPECT_EQ(declarer, booked.declarer);
+        EXPECT_EQ(won, booked.won != 0);
+        EXPECT_EQ(points, booked.seatValue[booked.declarer]);
     };
 
     std::size_t checked = 0;
@@ -473,12 +511,7 @@ TEST_F(SkatTableLeagueDealTest, TheTablesScoreListKeepsEveryGameOfThePairing) {
         } else if (table->phase == TablePhase::kPlay && table->putAway) {
             table->HandleCommand(kSkatPutAway);
         } else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
-            const std::vector<std::uint8_t> hand = HandRow(0);
-            for (int place = 1; place <= 10; ++place)
-                if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
-                    table->PlayCardAt(0, 0, place, 1);
-                    break;
-                }
+            PlayFirstAllowedCard(*skat, own);
         } else if (table->phase == TablePhase::kGameOver && Visible(kSkatContinue) &&
                    Enabled(kSkatContinue)) {
             // The result is shown: the list holds this game too, then the next deal comes.
@@ -508,73 +541,63 @@ TEST_F(SkatTableLeagueDealTest, TheTablesScoreListKeepsEveryGameOfThePairing) {
     })) << "the player is told that the pairing has ended";
 }
 
-// The table's deal as the player sees it, read against the director's: the player's hand and
-// every seat's, the trick, the bid, the declaration and Contra.
-void ExpectTableShowsDirectorsDeal(SkatController& table, SkatController& director, int own,
+// What the table shows of the director's deal, read against the director's controller turned
+// to the player's seat: every seat's cards (the player's row as the table lays it, each row a
+// window would lay open, each seat's count), the trick, the bid, the game and its declarer,
+// Contra and Re, and what the drawing reads of them: the dealer, the trick's leader, the game's
+// name, the hand game and the first trick the plates announce through.
+void ExpectTableShowsDirectorsDeal(SkatTablePane& pane, SkatController& director, int own,
                                    int tick) {
-    auto cards = [](SkatController& skat, int seat) {
-        std::uint8_t row[10] = {};
-        skat.CopyHand(row, seat);
+    SCOPED_TRACE(testing::Message() << "tick " << tick);
+    auto cards = [](const std::uint8_t* row) {
         std::multiset<int> set;
-        for (std::uint8_t card : row)
-            if (card)
-                set.insert(card);
+        for (int place = 0; place < 10; ++place)
+            if (row[place])
+                set.insert(row[place]);
         return set;
     };
-    for (int view = 0; view < 3; ++view) {
-        const int seat = ViewToSeat(own, view);
-        EXPECT_EQ(cards(table, view), cards(director, seat)) << "tick " << tick << ", hand " << view;
-        int shown = 0, dealt = 0;
-        table.GetTrickCard(view, &shown);
-        director.GetTrickCard(seat, &dealt);
-        EXPECT_EQ(shown, dealt) << "tick " << tick << ", trick card " << view;
-        EXPECT_EQ(table.CountHandCards(view), director.CountHandCards(seat))
-            << "tick " << tick << ", the computer player's count of hand " << view;
-    }
-    EXPECT_EQ(std::multiset<int>({table.deck[30], table.deck[31]}),
-              std::multiset<int>({director.deck[30], director.deck[31]}))
-        << "tick " << tick << ", the skat";
-    if (director.gameDeclared && table.dealState && director.dealState) {
-        EXPECT_EQ(table.dealState->gameType, director.dealState->gameType) << "tick " << tick;
-        EXPECT_EQ(table.dealState->trickNumber, director.dealState->trickNumber) << "tick " << tick;
-        EXPECT_EQ(table.dealState->trickLeader, SeatToView(own, director.dealState->trickLeader))
-            << "tick " << tick;
-        EXPECT_EQ(table.dealState->declarerSeat,
-                  SeatToView(own, director.dealState->declarerSeat))
-            << "tick " << tick;
-    }
-    EXPECT_EQ(table.bid, director.bid) << "tick " << tick;
-    EXPECT_EQ(table.gameDeclared, director.gameDeclared) << "tick " << tick;
-    EXPECT_EQ(table.contra, director.contra) << "tick " << tick;
-    if (director.gameDeclared)
-        EXPECT_EQ(table.declaration, director.declaration) << "tick " << tick;
-}
-
-// What the table's drawing reads of the director's deal as the player's seat sees it, read
-// against the table's controller, which has taken the same deal move by move: the dealer, the
-// trick's leader, the game and its name, the declarer, the hand game, Contra and Re and the first
-// trick the plates announce through.
-void ExpectDrawingReadsAgree(SkatTablePane& pane, SkatController& table, int tick) {
-    SCOPED_TRACE(testing::Message() << "tick " << tick);
+    auto held = [&](int seat) {
+        std::uint8_t row[10] = {};
+        director.CopyHand(row, seat);
+        return cards(row);
+    };
+    auto toView = [own](int seat) { return seat < 0 ? seat : SeatToView(own, seat); };
     const SkatSeatView shown = pane.Shown();
     ASSERT_TRUE(shown.HasDeal());
-    ASSERT_NE(table.dealState, nullptr);
-    EXPECT_EQ(shown.Dealer(), table.dealer);
-    if (!table.gameDeclared)
+    EXPECT_EQ(shown.Dealer(), toView(director.dealer));
+    std::uint8_t laid[12] = {};
+    pane.ShownHandRow(laid);
+    EXPECT_EQ(cards(laid), held(own)) << "the player's row";
+    for (int view = 0; view < kViewSeats; ++view) {
+        SCOPED_TRACE(testing::Message() << "view " << view);
+        const int seat = ViewToSeat(own, view);
+        std::uint8_t open[10] = {};
+        shown.OpenRow(view, open);
+        EXPECT_EQ(cards(open), held(seat)) << "the seat's hand";
+        EXPECT_EQ(shown.CardCount(view), director.CountHandCards(seat));
+        int dealt = 0;
+        director.GetTrickCard(seat, &dealt);
+        EXPECT_EQ(shown.TrickCard(view), dealt) << "the seat's trick card";
+    }
+    EXPECT_EQ(shown.GameBid(), director.bid);
+    EXPECT_EQ(shown.GameDeclared(), director.gameDeclared != 0);
+    EXPECT_EQ(shown.Contra(), director.contra != 0);
+    EXPECT_EQ(shown.Re(), director.re != 0);
+    if (director.contra)
+        EXPECT_EQ(shown.ContraSeat(), toView(director.contraSeat));
+    if (!director.gameDeclared || !director.dealState)
         return;
-    const SkatDealState& state = *table.dealState;
-    EXPECT_EQ(shown.TrickLeader(), table.LeaderOfShownTrick());
+    const SkatDealState& state = *director.dealState;
+    EXPECT_EQ(shown.Declaration(), director.GetDeclarationWord());
     EXPECT_EQ(shown.GameType(), state.gameType);
     EXPECT_EQ(pane.GameNameIndex(), SkatGameLine::NameIndex(state));
+    EXPECT_EQ(shown.TrickNumber(), state.trickNumber);
+    EXPECT_EQ(shown.TrickLeader(), toView(director.LeaderOfShownTrick()));
     if (state.gameType != kSkatRamsch)
-        EXPECT_EQ(shown.Declarer(), table.GetDeclarer());
-    EXPECT_EQ(shown.IsHandGame(), table.IsHandGame());
-    EXPECT_EQ(shown.Contra(), table.contra != 0);
-    EXPECT_EQ(shown.Re(), table.re != 0);
-    if (table.contra)
-        EXPECT_EQ(shown.ContraSeat(), table.contraSeat);
-    const int trick = table.player ? table.player->trickNumber : 0;
-    EXPECT_EQ(shown.InFirstTrick(), trick == 1 || (trick == 2 && table.IsTrickTaken()));
+        EXPECT_EQ(shown.Declarer(), toView(director.GetDeclarer()));
+    EXPECT_EQ(shown.IsHandGame(), director.IsHandGame());
+    const int trick = director.player ? director.player->trickNumber : 0;
+    EXPECT_EQ(shown.InFirstTrick(), trick == 1 || (trick == 2 && director.IsTrickTaken()));
 }
 
 // The player's statistics after a game another seat declared and played out, counted from the
@@ -618,8 +641,8 @@ void ExpectPlayersStatistics(const SkatTableFlow& flow, int own, const SettingsB
 }
 
 // The player passes and the computer seats play their game out at the director's: after every
-// tick of the director the table's controller holds the director's deal as the player sees it,
-// moved by nothing but the director's deal (the table's own flow makes no move of a seat).
+// tick of the director the table shows the director's deal as the player sees it, moved by
+// nothing but the director's deal (the table keeps no flow of its own to move a seat).
 TEST_F(SkatTableLeagueDealTest, TheTablesDealIsTheDirectorsAfterEveryTick) {
     ASSERT_NE(PlayersRow(), nullptr);
     SkatController* skat = SkatOf(*PlayersRow());
@@ -647,18 +670,11 @@ TEST_F(SkatTableLeagueDealTest, TheTablesDealIsTheDirectorsAfterEveryTick) {
         else if (table->phase == TablePhase::kPlay && table->putAway)
             table->HandleCommand(kSkatPutAway);
         else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
-            const std::vector<std::uint8_t> hand = HandRow(0);
-            for (int place = 1; place <= 10; ++place)
-                if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
-                    table->PlayCardAt(0, 0, place, 1);
-                    break;
-                }
+            PlayFirstAllowedCard(*skat, own);
         }
         if (SkatScoreHead(skat->listHandle)->count != games)
             break;
-        ExpectTableShowsDirectorsDeal(*game, *skat, own, tick);
-        EXPECT_TRUE(PlayersRow()->game->flow.SeatViewAgrees(*game, own)) << "tick " << tick;
-        ExpectDrawingReadsAgree(*table, *game, tick);
+        ExpectTableShowsDirectorsDeal(*table, *skat, own, tick);
         EXPECT_EQ(table->OwnFlow(), nullptr) << "tick " << tick << ": a flow of the table's own";
         ++compared;
     }
@@ -717,8 +733,7 @@ TEST_F(SkatTableLeagueDealTest, ACardTheTableNeverHeardOfComesWithTheNext) {
         if (!card)
             continue;
         table->ApplyRemoteCard(SeatToView(own, second), card);
-        ExpectTableShowsDirectorsDeal(*game, *skat, own, 0);
-        EXPECT_TRUE(flow.SeatViewAgrees(*game, own));
+        ExpectTableShowsDirectorsDeal(*table, *skat, own, 0);
         tried = true;
     }
     EXPECT_TRUE(tried) << "no deal let the seats before the player play";
@@ -806,9 +821,9 @@ enum class OwnEnd {
 // with the skat taken or by Hand; as a defender against a computer's game it says Contra in the
 // first trick. Each of its
 // declaration, cards, Contra, claim and give-up reaches the director's flow exactly once, as a
-// move of the player's seat; after every step the table's controller
-// holds the director's deal as the player sees it, the table keeps no flow of its own, and the
-// line the table books is the director's booking, seen from the player's seat. A game given up
+// move of the player's seat; after every step the table shows the director's deal as the
+// player sees it, the table keeps no flow of its own, and the line the table books is the
+// director's booking, seen from the player's seat. A game given up
 // books what the same game books at a plain table from the same inputs.
 TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBack) {
     rules.body.skatContraOn = gSettings->body.skatContraOn = 1;
@@ -856,10 +871,8 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
             for (int tick = 0; tick < 6 * kTickCap; ++tick) {
                 TableRow& row = *PlayersRow();
                 const int trick = skat->dealState ? skat->dealState->trickNumber : 0;
-                const bool empty = !table->putAway && game->dealState &&
-                                   !game->dealState->trickCards[0] &&
-                                   !game->dealState->trickCards[1] &&
-                                   !game->dealState->trickCards[2];
+                const bool empty = !table->putAway && !table->Shown().TrickCard(0) &&
+                                   !table->Shown().TrickCard(1) && !table->Shown().TrickCard(2);
                 if (table->phase == TablePhase::kDeal) {
                     if (!declares && wins && Visible(kSkatHandButton) &&
                         Enabled(kSkatHandButton)) {
@@ -871,7 +884,7 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
                         if (kind.end == OwnEnd::kGivesUp) {
                             // A suit game with the skat taken and put back as found.
                             Click(kSkatTakeSkat);
-                            MarkSkatAsFound();
+                            MarkDirectorsSkatAsFound(*skat);
                             ASSERT_TRUE(Choose(kSkatGameList, gSkatGameNames[ClubsName()]));
                         } else {
                             Click(kSkatHandButton);
@@ -895,27 +908,18 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
                         table->GiveUp(0, 0, 0);
                         ++givenUp;
                     } else {
-                        const std::vector<std::uint8_t> hand = HandRow(0);
-                        for (int place = 1; place <= 10; ++place)
-                            if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
-                                table->PlayCardAt(0, 0, place, 1);
-                                // A claim of the computer seats may be asked first and end
-                                // the game: only a card that left the hand was played.
-                                cardsClicked += HandRow(0)[place - 1] != hand[place - 1];
-                                break;
-                            }
+                        // A claim of the computer seats may be asked first and end the
+                        // game: only a card that left the hand was played.
+                        cardsClicked += PlayFirstAllowedCard(*skat, own);
                     }
                 }
                 ASSERT_EQ(table->OwnFlow(), nullptr) << "tick " << tick;
                 if (PlayersRow()->game)
                     seen = OwnEventsOf(PlayersRow()->game->flow, own);
-                if (!row.game->flow.IsBooked()) {
-                    ExpectTableShowsDirectorsDeal(*game, *skat, own, tick);
-                    EXPECT_TRUE(row.game->flow.SeatViewAgrees(*game, own)) << "tick " << tick;
-                }
+                if (!row.game->flow.IsBooked())
+                    ExpectTableShowsDirectorsDeal(*table, *skat, own, tick);
                 // The game's last trick books it; the game ends once the trick is put away.
-                if (SkatScoreHead(game->listHandle)->count > shownLines &&
-                    table->phase != TablePhase::kPlay)
+                if (table->Shown().IsBooked() && table->phase != TablePhase::kPlay)
                     break;
                 director.IdleTick();
                 if (HasFatalFailure() || HasFailure())
@@ -934,7 +938,7 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
             EXPECT_EQ(seen.givenUp, givenUp);
             EXPECT_EQ(contraSaid, kind.end == OwnEnd::kSaysContra ? 1 : 0);
             EXPECT_EQ(claimed + givenUp, kind.end == OwnEnd::kClaims || givesUp ? 1 : 0);
-            EXPECT_EQ(game->contra, skat->contra);
+            EXPECT_EQ(table->Shown().Contra(), skat->contra != 0);
             // The table's line is the director's, from the player's seat.
             ASSERT_EQ(SkatScoreHead(skat->listHandle)->count, booked + 1);
             ASSERT_EQ(SkatScoreHead(game->listHandle)->count, shownLines + 1);
@@ -1002,15 +1006,9 @@ TEST_F(SkatTableLeagueDealTest, AComputersClaimIsPutToThePlayerAsAtThePlainTable
             } else if (table->phase == TablePhase::kPlay && table->putAway) {
                 table->HandleCommand(kSkatPutAway);
             } else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
-                const std::vector<std::uint8_t> hand = HandRow(0);
-                for (int place = 1; place <= 10; ++place)
-                    if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
-                        table->PlayCardAt(0, 0, place, 1);
-                        break;
-                    }
+                PlayFirstAllowedCard(*skat, own);
             }
-            if (SkatScoreHead(game->listHandle)->count > shownLines &&
-                table->phase != TablePhase::kPlay)
+            if (table->Shown().IsBooked() && table->phase != TablePhase::kPlay)
                 break;
             director.IdleTick();
             if (HasFatalFailure())
@@ -1033,7 +1031,7 @@ TEST_F(SkatTableLeagueDealTest, AComputersClaimIsPutToThePlayerAsAtThePlainTable
         }
         EXPECT_EQ(conceded, concedes ? 1 : 0);
         EXPECT_EQ(checked, concedes ? 0 : 1) << "played on, the claim is only checked";
-        EXPECT_EQ(game->claimActive, concedes ? 0 : 1) << "the table shows the checked claim";
+        EXPECT_EQ(table->Shown().ClaimActive(), !concedes) << "the table shows the checked claim";
         ASSERT_EQ(SkatScoreHead(game->listHandle)->count, shownLines + 1);
         const SkatScoreRecord& line = *LastSkatScoreRecord(game->listHandle);
         const SkatScoreRecord& directors = *LastSkatScoreRecord(skat->listHandle);
@@ -1100,12 +1098,7 @@ TEST_F(SkatTableLeagueDealTest, ALateContraUnderTheHouseRuleLosesAtTheDirectorAs
                     said = true;
                     break;
                 }
-                const std::vector<std::uint8_t> hand = HandRow(0);
-                for (int place = 1; place <= 10; ++place)
-                    if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
-                        table->PlayCardAt(0, 0, place, 1);
-                        break;
-                    }
+                PlayFirstAllowedCard(*skat, own);
             }
             director.IdleTick();
             if (HasFatalFailure())
@@ -1123,10 +1116,10 @@ TEST_F(SkatTableLeagueDealTest, ALateContraUnderTheHouseRuleLosesAtTheDirectorAs
         EXPECT_EQ(RecordedAlerts()[1].text,
                   "You have made your bid at the wrong time and have lost.");
         EXPECT_EQ(table->phase, TablePhase::kGameOver);
-        EXPECT_EQ(game->contra, skat->contra);
-        for (int tick = 0; tick < kTickCap && SkatScoreHead(game->listHandle)->count == shownLines;
-             ++tick)
+        EXPECT_TRUE(table->Shown().Contra()) << "the table shows the Contra said";
+        for (int tick = 0; tick < kTickCap && !table->Shown().IsBooked(); ++tick)
             director.IdleTick();
+        ASSERT_TRUE(table->Shown().IsBooked()) << "the table shows the booking";
         ASSERT_EQ(SkatScoreHead(game->listHandle)->count, shownLines + 1);
         const SkatScoreRecord& line = *LastSkatScoreRecord(game->listHandle);
         const SkatScoreRecord& directors = *LastSkatScoreRecord(skat->listHandle);

@@ -1,7 +1,8 @@
 // The Skat table of the local player at a table the director runs (a league): the director
 // books each game on its own controller and tells the player's table the result, which the
-// table books into its own score list. The list's line and the totals under it must be the
-// director's booking as the player sees the seats.
+// table books into its own score list and shows from the director's deal. The list's line and
+// the totals under it, and the result panel's figures, must be the director's booking as the
+// player sees the seats.
 #include <memory>
 
 #include "games/skat/SkatChooser.h"
@@ -27,13 +28,15 @@ class SkatTableLeagueResultTest : public SkatTableTest {
     }
     void TearDown() override {
         director.localTable = nullptr;
+        director.tables.clear();
         gDirectorRunsTables = 0;
         gDirector = saved;
         SkatTableTest::TearDown();
     }
 
     // The director's controller plays the plain deal out with the computer at every seat and
-    // the given declarer; the table waits at its game end with every seat ready.
+    // the given declarer; the table (the director's own row, where the player's table finds the
+    // deal it shows) waits at its game end with every seat ready.
     void PlayAtDirector(TableRow& row, int declarer) {
         booked = std::make_unique<SkatController>();
         ASSERT_TRUE(booked->Initialize(&gSettings->body, 0));
@@ -85,7 +88,10 @@ TEST_F(SkatTableLeagueResultTest, ThePlayersListBooksTheDirectorsGameWithItsTota
         MakeTable();
         gDirectorRunsTables = 1;
         director.localTable = table;
-        TableRow row;
+        director.tables.clear();
+        booked.reset();
+        director.tables.resize(1);
+        TableRow& row = director.tables[0];
         for (int seat = 0; seat < kViewSeats; ++seat) {
             row.players[seat] = static_cast<std::int16_t>(seat == r.localSeat ? kLocal : 10 + seat);
             row.missing[seat] = seat == r.localSeat ? 0 : 1;
@@ -93,11 +99,8 @@ TEST_F(SkatTableLeagueResultTest, ThePlayersListBooksTheDirectorsGameWithItsTota
         PlayAtDirector(row, r.declarer);
         if (HasFatalFailure())
             return;
-        // The player's table knows the game from the relayed declaration.
         const int view = (r.declarer - r.localSeat + kViewSeats) % kViewSeats;
-        Deal(PlainDeal());
-        EndAuction(view, 18, false);
-        game->declaration = booked->declaration;
+        ASSERT_TRUE(table->ShowsDirectorsFlow()) << "the table shows the director's deal";
 
         director.TableStep(row);
 
@@ -125,14 +128,24 @@ TEST_F(SkatTableLeagueResultTest, ThePlayersListBooksTheDirectorsGameWithItsTota
             EXPECT_EQ(head.won[seat], declares && won ? 1 : 0);
             EXPECT_EQ(head.lost[seat], declares && !won ? 1 : 0);
         }
-        // No doubling series was running; the result panel's figures are the director's.
-        EXPECT_EQ(game->doublingGames, 0);
-        EXPECT_EQ(game->dealState->declarerSeat, view);
-        EXPECT_EQ(game->dealState->schneiderFlag, booked->dealState->schneiderFlag);
-        EXPECT_EQ(game->dealState->schwarzFlag, booked->dealState->schwarzFlag);
-        EXPECT_EQ(game->dealState->spitzenFigure, booked->dealState->spitzenFigure);
-        EXPECT_EQ(game->dealState->withClubJack, booked->dealState->withClubJack);
+        // No Bock round was running; the result panel's figures are the director's booking as
+        // the player's seat sees it.
+        const SkatResultFacts& shown = table->resultShown;
+        ASSERT_TRUE(shown.dealt) << "the table shows the result";
+        EXPECT_FALSE(shown.bock);
+        EXPECT_EQ(table->Shown().Declarer(), view);
+        ASSERT_TRUE(shown.hasLine);
+        EXPECT_EQ(shown.line.declarer, view);
+        EXPECT_EQ(shown.line.seatValue[view], value);
+        EXPECT_EQ(shown.won, won);
+        EXPECT_EQ(shown.value, value);
+        EXPECT_EQ(shown.gameType, booked->dealState->gameType);
+        EXPECT_EQ(shown.schneider, booked->dealState->schneiderFlag != 0);
+        EXPECT_EQ(shown.schwarz, booked->dealState->schwarzFlag != 0);
+        EXPECT_EQ(shown.matadorsFigure, booked->dealState->spitzenFigure);
+        EXPECT_EQ(shown.withClubJack, booked->dealState->withClubJack != 0);
         director.localTable = nullptr;
+        director.tables.clear();
     }
 }
 
