@@ -1,7 +1,8 @@
 // The Skat table: the human at seat 0 against seats 1 and 2. The pane owns the table's phase,
 // the controls beside the own hand (the auction buttons and the bid list, the skat and
 // declaration controls, the trick and game buttons), the commands and the end of a list of
-// games; it drives the Skat controller and reads its deal state. The drawing is in
+// games; it moves the deal through a table flow and draws the deal as the human's seat sees it
+// (the table's own flow, or the director's at a table the director runs). The drawing is in
 // SkatTableDraw.cpp and SkatTableLayout.cpp, which hand their jobs to the table's parts beside
 // them (the geometry, the controls' placement, the hand row, the game line and count, the
 // player box, the first trick's plates, the result panel, the menu items); the window adapter
@@ -250,7 +251,7 @@ class SkatTablePane : public TablePane {
     void PlayMissedBidSound();
     // The table's own flow over its controller, made when first asked for: the deal of a
     // table that runs it here or hears it over the network. A table the director runs holds
-    // none: its deal is the director's flow, which the table shows and its controller copies.
+    // none: its deal is the director's flow, which the table shows (Shown).
     SkatTableFlow& Flow();
     const SkatTableFlow* OwnFlow() const { return ownFlow.get(); }
     // The flow the table shows, from the human's seat: the director's at a table the director
