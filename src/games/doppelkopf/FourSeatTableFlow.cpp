@@ -607,8 +607,8 @@ FourSeatPlayEnd FourSeatTableFlow::PlayTableStep(FourSeatTableStep& chooser) {
                           : StepRestOfTrick();
     if (!done) {
         const FourSeatEvent* card = FindEvent(events, told, FourSeatEventKind::kCardPlayed);
-        chooser.Moved(*this, {FourSeatStage::kTrickPlay, card ? card->seat : -1,
-                              card ? card->value : 0});
+        chooser.Moved(*this,
+                      {FourSeatStage::kTrickPlay, card ? card->seat : -1, card ? card->value : 0});
     }
     return FourSeatPlayEnd::kStopped;
 }

@@ -114,11 +114,11 @@ class FourSeatTableFlow {
 
     // --- the tricks ---
     // The card that fills a trick (through Apply, or a computer seat's through the flow's own
-    // moves; the rest of the trick's step after it) closes it here: the trick goes to its winner, who
-    // leads next, and kTrickWon tells the winner and whether the trick changed the game's type
-    // (a marriage decided, a lone Call Game turned solo). The closed trick lies on the table,
-    // its cards readable, until it is put away; no seat is to move meanwhile. The trick that
-    // decides the game books it.
+    // moves; the rest of the trick's step after it) closes it here: the trick goes to its
+    // winner, who leads next, and kTrickWon tells the winner and whether the trick changed the
+    // game's type (a marriage decided, a lone Call Game turned solo). The closed trick lies on
+    // the table, its cards readable, until it is put away; no seat is to move meanwhile. The
+    // trick that decides the game books it.
     // The winner of the closed trick that waits on the table to be put away; -1 when none waits.
     int TrickWinner() const;
     // Put Away: the closed trick's places are emptied, so that the next trick can be led; the
