@@ -23,6 +23,7 @@
 
 class DoppelkopfController;
 class FourSeatController;
+class FourSeatTableStep;
 
 class FourSeatTableFlow {
   public:
@@ -101,28 +102,23 @@ class FourSeatTableFlow {
 
     // --- the computer seats ---
     // A computer seat's move comes through PlayUntil: FourSeatOneComputerMove (below) for a
-    // table that shows each move with a pause.
+    // table that shows each move with a pause; the table's own steps at the screen (the seats
+    // before the person, the rest of the trick after its card) through FourSeatStepBeforePerson
+    // and FourSeatStepRestOfTrick (below).
     // The words the last computer seat spoke with its card (texts of the controller's name
     // size), and the seat that claimed the rest with it (-1 none, or the claim was answered:
     // noted, made or conceded through the door).
     const char* LastText() const { return text; }
     const char* LastSecondText() const { return secondText; }
     int LastClaimingSeat() const { return claimingSeat; }
-    // The table's own steps at the screen, seat 0 the person: the computer seats before it
-    // in the trick, one a call (true when none is left, or the table is remote; the step
-    // before a trick's first card empties the places of the trick before), and after its card
-    // the rest of the trick, one a call (true when the trick is closed: the call after its
-    // last card closes it, so that the card is shown from its seat before).
-    bool StepSeatsBeforePerson();
-    bool StepRestOfTrick();
 
     // --- the tricks ---
     // The card that fills a trick (through Apply, or a computer seat's through the flow's own
-    // moves; StepRestOfTrick's call after it) closes it here: the trick goes to its winner, who
-    // leads next, and kTrickWon tells the winner and whether the trick changed the game's type
-    // (a marriage decided, a lone Call Game turned solo). The closed trick lies on the table,
-    // its cards readable, until it is put away; no seat is to move meanwhile. The trick that
-    // decides the game books it.
+    // moves; the rest of the trick's step after it) closes it here: the trick goes to its
+    // winner, who leads next, and kTrickWon tells the winner and whether the trick changed the
+    // game's type (a marriage decided, a lone Call Game turned solo). The closed trick lies on
+    // the table, its cards readable, until it is put away; no seat is to move meanwhile. The
+    // trick that decides the game books it.
     // The winner of the closed trick that waits on the table to be put away; -1 when none waits.
     int TrickWinner() const;
     // Put Away: the closed trick's places are emptied, so that the next trick can be led; the
@@ -153,7 +149,9 @@ class FourSeatTableFlow {
     // to it and put away, the trick that decides the game left lying. Stops when the chooser
     // stops, when a seat gives no move or the door refuses one (nothing changed then), or after
     // mostMoves moves (answers and cards; a deal that goes on longer has stalled). A closed
-    // trick waiting when it is called is told first.
+    // trick waiting when it is called is told first. A table step (FourSeatTableStep, below)
+    // is the one exception: it makes its one step of the table at the screen, the places of
+    // the trick as the screen shows them, and stops.
     FourSeatPlayEnd PlayUntil(FourSeatChooser& chooser, int mostMoves = kMostDealMoves);
     // More moves than a deal at a table of four takes: the bidding's and every card.
     static constexpr int kMostDealMoves = 32 + 4 * 12;
@@ -243,6 +241,16 @@ class FourSeatTableFlow {
     // The move of the computer seat that is due, as PlayUntil's chooser asks it; false when
     // the seat to move is a person's or nobody's, or the seat played no card.
     bool PlayComputerMove();
+    // The table step's one step, when its chooser answers for it (the table's own step: seat
+    // -1); the chooser hears of it unless none was left. Stops after it.
+    FourSeatPlayEnd PlayTableStep(FourSeatTableStep& chooser);
+    // The table's own steps at the screen, seat 0 the person: the computer seats before it
+    // in the trick, one a call (true when none is left, or the table is remote; the step
+    // before a trick's first card empties the places of the trick before), and after its card
+    // the rest of the trick, one a call (true when the trick is closed: the call after its
+    // last card closes it, so that the card is shown from its seat before).
+    bool StepSeatsBeforePerson();
+    bool StepRestOfTrick();
     // kAskAnnouncements: the computer seats from the trick's leader are asked whether they
     // announce, but the skipped seat (-1 none); what they say is told and LastText holds it.
     void AskComputerAnnouncements(int skippedSeat);
@@ -291,6 +299,47 @@ class FourSeatOneComputerMove : public FourSeatChooser {
     bool Moved(FourSeatTableFlow& flow, const FourSeatPlayed& played) override;
     // One move through the flow's loop; false when the computer made none (the seat to move
     // is a person's or nobody's, the game is decided, or the seat played no card).
+    static bool Play(FourSeatTableFlow& flow);
+};
+
+// One of the table's own steps at the screen, seat 0 the person, through the flow's loop: the
+// chooser answers for the table's own step (asked for seat -1, it answers the computer's once)
+// and PlayUntil runs the controller's step of the computer seats in place of the seat due's
+// move, then stops. The chooser hears of the step (the seat whose card it told, -1 when the
+// seat held its card back for the person's answer to its announcement) unless none was left.
+class FourSeatTableStep : public FourSeatChooser {
+  public:
+    enum class Kind : std::uint8_t { kSeatsBeforePerson, kRestOfTrick };
+    // A computer seat took its step; more may be left.
+    bool stepped = false;
+    Kind Which() const { return kind; }
+    FourSeatChoice Choose(FourSeatTableFlow& flow, int seat) override;
+    bool Moved(FourSeatTableFlow& flow, const FourSeatPlayed& played) override;
+
+  protected:
+    explicit FourSeatTableStep(Kind which) : kind(which) {}
+
+  private:
+    Kind kind;
+};
+
+// The computer seats before the person in the trick, one a step; the step before a trick's
+// first card empties the places of the trick before.
+class FourSeatStepBeforePerson : public FourSeatTableStep {
+  public:
+    FourSeatStepBeforePerson() : FourSeatTableStep(Kind::kSeatsBeforePerson) {}
+    // One step through the flow's loop; true when a seat took it, false when none is left
+    // (the person is to play) or the table is remote.
+    static bool Play(FourSeatTableFlow& flow);
+};
+
+// After the person's card the rest of the trick, one seat a step; the step after the trick's
+// last card closes it, so that the card is shown from its seat before.
+class FourSeatStepRestOfTrick : public FourSeatTableStep {
+  public:
+    FourSeatStepRestOfTrick() : FourSeatTableStep(Kind::kRestOfTrick) {}
+    // One step through the flow's loop; true when a seat took it, false when the trick is
+    // closed (this step closed it, or it was closed before) or the table is remote.
     static bool Play(FourSeatTableFlow& flow);
 };
 

@@ -251,9 +251,47 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
     EXPECT_GT(played, deals / 2);
 }
 
+// A table step that keeps what it heard of the step it took (seat -2: it heard nothing).
+template <class Step> struct HeardStep : Step {
+    FourSeatPlayed heard{FourSeatStage::kBidding, -2, 0};
+    bool Moved(FourSeatTableFlow& flow, const FourSeatPlayed& played) override {
+        heard = played;
+        return Step::Moved(flow, played);
+    }
+};
+
+// One table step through the flow's loop: it stops after the step, and a step taken is heard
+// with the card it told (none told: a seat that held its card back); a step not taken tells
+// no card. Answers whether a seat took it, the cards told collected.
+template <class Step>
+bool StepAtTheScreen(FourSeatTableFlow& flow, std::vector<int>& told, const char* where) {
+    HeardStep<Step> step;
+    const std::size_t from = flow.Events().size();
+    EXPECT_EQ(flow.PlayUntil(step), FourSeatPlayEnd::kStopped) << where;
+    const FourSeatEvent* card = FindEvent(flow.Events(), from, FourSeatEventKind::kCardPlayed);
+    int cards = 0;
+    for (std::size_t i = from; i < flow.Events().size(); ++i)
+        if (flow.Events()[i].kind == FourSeatEventKind::kCardPlayed) {
+            told.push_back(flow.Events()[i].seat);
+            ++cards;
+        }
+    EXPECT_LE(cards, 1) << where << ": one seat a step";
+    if (!step.stepped) {
+        EXPECT_EQ(step.heard.seat, -2) << where << ": a step not taken is not heard";
+        EXPECT_EQ(card, nullptr) << where << ": a step not taken plays no card";
+        return false;
+    }
+    EXPECT_EQ(step.heard.stage, FourSeatStage::kTrickPlay) << where;
+    EXPECT_EQ(step.heard.seat, card ? card->seat : -1) << where;
+    EXPECT_EQ(step.heard.card, card ? card->value : 0) << where;
+    return true;
+}
+
 // The table on the screen: seat 0 is the person; the computer seats before it step one at a
 // time, then after its card the rest of the trick. Each step's card is told in the seats'
-// order from the leader, and the trick is full after the last.
+// order from the leader, and the trick is full after the last. Each phase ends with a step
+// that answers none left, never at the bound of calls; the rest of the trick is closed by the
+// step that answers so, and not before.
 template <class Table> void PlayAtTheScreen(long deals, std::uint32_t seed) {
     Table t;
     ASSERT_TRUE(fourseat_flow_reads::MakeComputerTable(t, fourseat_flow_reads::kNoList));
@@ -267,24 +305,19 @@ template <class Table> void PlayAtTheScreen(long deals, std::uint32_t seed) {
             ASSERT_LT(trick, g.GetCardsPerHand());
             const int leader = g.leader;
             std::vector<int> told;
-            auto collect = [&](std::size_t from) {
-                for (std::size_t i = from; i < flow.Events().size(); ++i)
-                    if (flow.Events()[i].kind == FourSeatEventKind::kCardPlayed)
-                        told.push_back(flow.Events()[i].seat);
-            };
-            std::size_t from = flow.Events().size();
-            for (int step = 0; step < 8 && !flow.StepSeatsBeforePerson(); ++step) {
-            }
-            collect(from);
+            int step = 0;
+            while (step < 8 && StepAtTheScreen<FourSeatStepBeforePerson>(flow, told, "before"))
+                ++step;
+            ASSERT_LT(step, 8) << "deal " << d << " trick " << trick;
             ASSERT_EQ(flow.SeatToMove(), 0) << "deal " << d << " trick " << trick;
             const std::vector<FourSeatMove> moves = flow.LegalMoves(0);
             const std::vector<int> cards = CardsOf(moves);
             ASSERT_FALSE(cards.empty());
             ASSERT_TRUE(flow.Apply(FourSeatMove::Card(0, cards[draw() % cards.size()])));
-            from = flow.Events().size();
-            for (int step = 0; step < 8 && !flow.StepRestOfTrick(); ++step) {
-            }
-            collect(from);
+            for (step = 0; step < 8 && StepAtTheScreen<FourSeatStepRestOfTrick>(flow, told, "rest");
+                 ++step)
+                ASSERT_LT(flow.TrickWinner(), 0) << "closed only by the step that says so";
+            ASSERT_LT(step, 8) << "deal " << d << " trick " << trick;
             ASSERT_EQ(flow.SeatToMove(), -1) << "deal " << d << " trick " << trick;
             std::vector<int> expected;
             for (int n = 0; n < 4; ++n)

@@ -151,7 +151,7 @@ void SchafkopfTablePane::RunComputerMoves() {
     // At most the three seats before the human play here, each shown as the flow tells it.
     for (int step = 0; step < 4; ++step) {
         const std::size_t told = Flow().Events().size();
-        if (Flow().StepSeatsBeforePerson())
+        if (!FourSeatStepBeforePerson::Play(Flow()))
             break;
         const int claim = Flow().LastClaimingSeat();
         ShowPlayChanges(*this, *player, &announcements, &partnerKnown);
@@ -229,7 +229,7 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
         DrawOwnHand(cards);
     }
     ShowPlayedCard(0, card, 1, 1);
-    for (int step = 0; step < 4 && !Flow().StepRestOfTrick(); ++step) {
+    for (int step = 0; step < 4 && FourSeatStepRestOfTrick::Play(Flow()); ++step) {
         const int claim = Flow().LastClaimingSeat();
         ShowPlayChanges(*this, *player, &announcements, &partnerKnown);
         const int seat = player->seatToMove;
