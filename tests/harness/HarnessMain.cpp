@@ -685,39 +685,35 @@ void PublishItems(HWND window, const char* prefix, int first, int last, std::str
     }
 }
 
-// The Skat controller as the driver checks the game: "skgame dealer declarer bid limit0 limit1
-// limit2 word booked toplay waitdepth", the human's row of ten (NaturalRankOrder, 33 empty),
-// the trick's card of each seat, the skat, and whether the game has unsaved changes ("dirty").
-void PublishSkatGame(std::string& out) {
+// The Skat game as the driver checks it: "skgame dealer declarer bid limit0 limit1 limit2 word
+// booked toplay waitdepth", the human's row of ten (NaturalRankOrder, 33 empty), the trick's
+// card of each seat, the skat, and whether the game has unsaved changes ("dirty"). The deal is
+// the one the table shows (the director's at a table the director runs); the score list is the
+// document's.
+void PublishSkatGame(SkatTablePane& table, std::string& out) {
     SkatController* skat = gSkatGame;
     if (!skat || !skat->dealState)
         return;
+    const SkatSeatView shown = table.Shown();
     const SkatScoreHeader* head = skat->listHandle ? SkatScoreHead(skat->listHandle) : nullptr;
     char text[200];
-    std::snprintf(text, sizeof text, "skgame %d %d %d %d %d %d %d %ld %d %ld\n",
-                  int(skat->dealer), skat->GetDeclarer(), int(skat->bid), int(skat->bidLimits[0]),
-                  int(skat->bidLimits[1]), int(skat->bidLimits[2]),
-                  int(skat->GetDeclarationWord()), long(head ? head->count : -1),
-                  skat->SeatToPlay(), long(gWaitDepth));
+    std::snprintf(text, sizeof text, "skgame %d %d %d %d %d %d %d %ld %d %ld\n", shown.Dealer(),
+                  shown.RecordedDeclarer(), shown.GameBid(), shown.SeatLimit(0),
+                  shown.SeatLimit(1), shown.SeatLimit(2), shown.Declaration(),
+                  long(head ? head->count : -1), shown.SeatToPlay(), long(gWaitDepth));
     out += text;
     out += "dirty " + std::to_string(int(gGameDirty)) + "\n";
     // The human's row as the table lays and draws it.
     std::uint8_t row[10] = {};
-    if (auto* table = dynamic_cast<SkatTablePane*>(GetTablePane()))
-        table->ShownHandRow(row);
-    else
-        skat->GetHandRow(row, 0);
+    table.ShownHandRow(row);
     out += "skhand";
     for (std::uint8_t card : row)
         out += " " + std::to_string(int(card));
     out += "\nsktrickcards";
-    for (int seat = 0; seat < 3; ++seat) {
-        int card = 0;
-        skat->GetTrickCard(seat, &card);
-        out += " " + std::to_string(card);
-    }
-    std::int16_t first = 0, second = 0;
-    skat->GetSkatCards(&first, &second);
+    for (int seat = 0; seat < 3; ++seat)
+        out += " " + std::to_string(shown.TrickCard(seat));
+    int first = 0, second = 0;
+    shown.EndSkat(&first, &second);
     out += "\nskskatcards " + std::to_string(first) + " " + std::to_string(second) + "\n";
 }
 
@@ -915,50 +911,58 @@ void PublishSkatList(SkatController& game, std::string& out) {
 // the trick waits for Put Away. A trick its last card took to its winner is shown as it lies,
 // with its own number and leader, until it is put away.
 void PublishSkatFacts(SkatTablePane* table, std::string& out) {
-    if (!gSkatGame)
+    if (!gSkatGame || !table)
         return;
     SkatController& game = *gSkatGame;
+    // The deal as the table shows it (the director's at a table the director runs); the game
+    // count and the score list are the document's.
+    const SkatSeatView shown = table->Shown();
+    const bool dealt = shown.HasDeal();
     std::uint8_t row[10] = {};
-    if (table)
-        table->ShownHandRow(row);
-    else
-        game.CopyHand(row, 0);
-    std::string shown = "skrow";
+    table->ShownHandRow(row);
+    std::string hand = "skrow";
     for (std::uint8_t card : row)
-        shown += " " + std::to_string(int(card));
-    out += shown + "\n";
+        hand += " " + std::to_string(int(card));
+    out += hand + "\n";
+    std::uint8_t deal[kSkatDeckSize] = {};
+    shown.DealtCards(deal);
     std::string line = "skdeal";
-    for (std::uint8_t card : game.dealCopy)
+    for (std::uint8_t card : deal)
         line += " " + std::to_string(int(card));
     out += line + "\n";
-    const SkatDealState* state = game.dealState;
     char text[200];
     std::snprintf(text, sizeof text, "skseries %d %d %d %d %d %d %d %d\n", int(game.gamesCount),
-                  int(game.dealer), state ? int(state->declarerSeat) : -1,
-                  int(static_cast<std::uint16_t>(game.declaration)), int(game.gameDeclared),
-                  state ? int(state->handGame) : -1, int(game.bid),
-                  state ? int(state->trickNumber) - (game.IsTrickTaken() ? 1 : 0) : -1);
+                  shown.Dealer(), shown.RecordedDeclarer(), shown.RecordedDeclaration(),
+                  shown.GameDeclared() ? 1 : 0, shown.HandFlag(), shown.GameBid(),
+                  dealt ? shown.TrickNumber() - (shown.TrickLiesTaken() ? 1 : 0) : -1);
     out += text;
-    std::snprintf(text, sizeof text, "sklast %d %d %d %d %d\n", int(game.lastTrickCards[0]),
-                  int(game.lastTrickCards[1]), int(game.lastTrickCards[2]),
-                  int(game.lastTrickLeader), int(game.lastTrickWinner));
+    // A table that runs its own deal keeps its last trick in its controller.
+    std::int16_t last[3] = {game.lastTrickCards[0], game.lastTrickCards[1],
+                            game.lastTrickCards[2]};
+    int lastLeader = game.lastTrickLeader, lastWinner = game.lastTrickWinner;
+    table->ShownLastTrick(last, &lastLeader, &lastWinner);
+    std::snprintf(text, sizeof text, "sklast %d %d %d %d %d\n", int(last[0]), int(last[1]),
+                  int(last[2]), lastLeader, lastWinner);
     out += text;
     out += "skselect " + std::to_string(int(table->selection)) + "\n";
-    std::snprintf(text, sizeof text, "sktable %d %d %d %d %d %d %d\n",
-                  state ? int(state->trickCards[0]) : 0, state ? int(state->trickCards[1]) : 0,
-                  state ? int(state->trickCards[2]) : 0,
-                  state ? int(game.LeaderOfShownTrick()) : -1,
-                  int(table->putAway), int(table->skatMarks[0]), int(table->skatMarks[1]));
+    // The trick's cards in SkatRankOrder.
+    int ranked[3] = {};
+    for (int seat = 0; seat < 3; ++seat) {
+        const int card = shown.TrickCard(seat);
+        ranked[seat] = card ? ToSkatRankOrder(card) : 0;
+    }
+    std::snprintf(text, sizeof text, "sktable %d %d %d %d %d %d %d\n", ranked[0], ranked[1],
+                  ranked[2], shown.TrickLeader(), int(table->putAway),
+                  int(table->skatMarks[0]), int(table->skatMarks[1]));
     out += text;
     out += "skwait " + std::to_string(long(gWaitDepth)) + "\n";
-    // The auction as the table shows it (the director's at a table the director runs): the
-    // seat to move (0 the player, -1 none), the bid, the bidder and the listener.
+    // The auction as the table shows it: the seat to move (0 the player, -1 none), the bid,
+    // the bidder and the listener.
     if (table->phase == TablePhase::kDeal) {
-        const SkatSeatView shown = table->Shown();
         std::snprintf(text, sizeof text, "skturn %d %d %d %d\n", shown.AuctionSeatToMove(),
                       shown.Bid(), shown.Bidder(), shown.Listener());
     } else {
-        std::snprintf(text, sizeof text, "skturn -1 %d -1 -1\n", int(game.bid));
+        std::snprintf(text, sizeof text, "skturn -1 %d -1 -1\n", shown.GameBid());
     }
     out += text;
     PublishSkatList(game, out);
@@ -1093,7 +1097,7 @@ void PublishSkat(SkatTablePane* table, std::string& out) {
            std::to_string(int(table->skatMarks[1])) + "\n";
     // The selected card and the place it was last drawn selected at, for the pixel checks.
     Line(out, ("sksel " + std::to_string(int(table->selection))).c_str(), table->lastSelectedRect);
-    PublishSkatGame(out);
+    PublishSkatGame(*table, out);
     PublishSkatFacts(table, out);
     PublishManualDeal(out);
     PublishDirector(out);
@@ -2220,14 +2224,11 @@ void DealSkat(int index) {
 
 // A line of the Skat trick as the table shows it: the leader, then each seat's card
 // (NaturalRankOrder, 0 none).
-std::string SkatTrickLine(const char* word) {
-    std::string line =
-        std::string(word) + " " + std::to_string(int(gSkatGame->dealState->trickLeader));
-    for (int seat = 0; seat < 3; ++seat) {
-        int card = 0;
-        gSkatGame->GetTrickCard(seat, &card);
-        line += " " + std::to_string(card);
-    }
+std::string SkatTrickLine(SkatTablePane& table, const char* word) {
+    const SkatSeatView shown = table.Shown();
+    std::string line = std::string(word) + " " + std::to_string(shown.TrickLeader());
+    for (int seat = 0; seat < 3; ++seat)
+        line += " " + std::to_string(shown.TrickCard(seat));
     return line + "\n";
 }
 
@@ -2242,13 +2243,14 @@ void WriteSkatFile(int phase) {
     SeedRandom(static_cast<std::uint32_t>(65 + phase));
     std::string played;
     if (!PlaySkatTo(*gSkatGame, *table, static_cast<TablePhase>(phase),
-                    [&played] { played += SkatTrickLine("trick"); }))
+                    [&played, table] { played += SkatTrickLine(*table, "trick"); }))
         return;
-    const int declarer = gSkatGame->GetDeclarer();
+    const SkatSeatView shown = table->Shown();
+    const int declarer = shown.RecordedDeclarer();
     std::string game = "declarer " + std::to_string(declarer) + "\ndeclaration " +
-                       std::to_string(int(gSkatGame->GetDeclarationWord())) + "\n" + played;
+                       std::to_string(shown.Declaration()) + "\n" + played;
     if (table->phase == TablePhase::kPlay)
-        game += SkatTrickLine("open");
+        game += SkatTrickLine(*table, "open");
     const SkatScoreRecord* booked = LastSkatScoreRecord(gSkatGame->listHandle);
     if (table->phase == TablePhase::kGameOver && booked && declarer >= 0 && declarer < 3)
         game += "booked " + std::to_string(int(booked->seatValue[declarer])) + "\n";

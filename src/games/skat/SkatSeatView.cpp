@@ -728,3 +728,63 @@ Handle SkatSeatView::ScoreListFromSeat() const {
     TurnSkatScoreListToSeat(list, own);
     return list;
 }
+
+// --- the deal as recorded ------------------------------------------------------------------
+
+void SkatSeatView::DealtCards(std::uint8_t* cards) const {
+    std::memset(cards, 0, kSkatDeckSize);
+    const SkatController* skat = flow->Controller();
+    if (!HasDeal())
+        return;
+    for (int view = 0; view < kSkatSeats; ++view)
+        std::memcpy(cards + view * 10, skat->dealCopy + ToSeat(view) * 10, 10);
+    cards[30] = skat->dealCopy[30];
+    cards[31] = skat->dealCopy[31];
+}
+
+int SkatSeatView::RecordedDeclarer() const {
+    const SkatDealState* state = StateOf(flow->Controller());
+    if (!state)
+        return -1;
+    if (!IsBounded())
+        return ToView(state->declarerSeat);
+    return Outcome() >= 0 || GameType() == kSkatRamsch ? Declarer() : 0;
+}
+
+int SkatSeatView::RecordedDeclaration() const {
+    const SkatController* skat = flow->Controller();
+    if (!skat)
+        return 0;
+    const auto word = static_cast<std::uint16_t>(skat->declaration);
+    if (IsBounded()) {
+        const PlayAsShown play(flow->Events(), ShownEvents(), false);
+        if (play.declaredAt >= 0 && !play.declared)
+            return 0;
+        // A deal booked undeclared (passed, or given up before its declaration) says so with
+        // its booking.
+        if (play.declaredAt < 0 && !play.booked && (word == kDeclAllPassed || word == kDeclHand))
+            return 0;
+    }
+    return word;
+}
+
+int SkatSeatView::HandFlag() const {
+    const SkatDealState* state = StateOf(flow->Controller());
+    if (!state)
+        return -1;
+    if (IsBounded()) {
+        const PlayAsShown play(flow->Events(), ShownEvents(), false);
+        if (play.declaredAt >= 0 && !play.declared)
+            return 0;
+    }
+    return state->handGame;
+}
+
+bool SkatSeatView::TrickLiesTaken() const {
+    const SkatController* skat = flow->Controller();
+    if (!HasDeal())
+        return false;
+    if (!IsBounded())
+        return skat->IsTrickTaken();
+    return PlayAsShown(flow->Events(), ShownEvents(), bound.trickPutAway).trickLies;
+}

@@ -559,6 +559,22 @@ class SkatSeatView {
     // viewer to keep (the caller owns it); null without a sound list.
     Handle ScoreListFromSeat() const;
 
+    // --- the deal as recorded, for a record of it (not for the table to draw) ---
+    // The 32 cards as dealt, counted from the seat: its own ten, the seat after it's, the seat
+    // before it's, then the skat (NaturalRankOrder; all 0 without a deal).
+    void DealtCards(std::uint8_t* cards) const;
+    // The declarer the deal records: 0 while the auction is open and after a pass that is not
+    // played as Ramsch; -1 without a deal.
+    int RecordedDeclarer() const;
+    // The declaration as the deal records it (a hand game's word with its hand bit, a passed
+    // deal kDeclAllPassed once booked); 0 before the declaration or the booking is shown.
+    int RecordedDeclaration() const;
+    // The deal's hand flag (1 hand, 7 given up, else 0; 0 before the declaration is shown; -1
+    // without a deal).
+    int HandFlag() const;
+    // Whether the trick on the table lies taken by its last card, not yet put away.
+    bool TrickLiesTaken() const;
+
   private:
     // The events shown: the bound, or all of them.
     std::size_t ShownEvents() const;

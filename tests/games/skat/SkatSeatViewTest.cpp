@@ -375,4 +375,74 @@ TEST(SkatSeatView, NoGameIsShownBeforeItsDeclarationEvent) {
     EXPECT_GT(declaredDeals, 10);
 }
 
+// The deal as recorded, seen from each seat: the cards as dealt turned to the seat, the
+// declarer once the auction has closed, the declaration with its hand flag only once its
+// event is shown, and the taken trick lying until it is put away.
+TEST(SkatSeatView, TheDealAsRecordedIsTurnedToTheSeatAndShownWithItsEvents) {
+    ComputerTable table;
+    SkatController& c = table.c;
+    SkatTableFlow& flow = table.flow;
+    int declaredDeals = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        SeedRandom(seed);
+        flow.StartDeal(false);
+        std::uint8_t dealt[32];
+        std::copy(std::begin(c.dealCopy), std::end(c.dealCopy), dealt);
+        // Before the auction has closed no seat is the declarer of record.
+        for (int own = 0; own < 3; ++own)
+            EXPECT_EQ(SkatSeatView(flow, own, SkatShownBound{0, false}).RecordedDeclarer(), 0);
+        // Play stops after the first trick is taken (the booking deals the hands out again).
+        struct FirstTrick : SkatComputerChooser {
+            int cards = 0;
+            bool Moved(SkatTableFlow&, const SkatPlayed& played) override {
+                return !played.card || ++cards < 4;
+            }
+        } chooser;
+        flow.PlayUntil(chooser);
+        const std::vector<SkatFlowEvent>& events = flow.Events();
+        std::size_t declaredAt = events.size(), wonAt = events.size();
+        for (std::size_t at = 0; at < events.size(); ++at) {
+            if (events[at].kind == SkatFlowEventKind::kDeclared && declaredAt == events.size())
+                declaredAt = at;
+            if (events[at].kind == SkatFlowEventKind::kTrickWon && wonAt == events.size())
+                wonAt = at;
+        }
+        if (declaredAt == events.size() || wonAt == events.size())
+            continue;
+        ++declaredDeals;
+        const SkatFlowEvent& declared = events[declaredAt];
+        for (int own = 0; own < 3; ++own) {
+            SCOPED_TRACE(testing::Message() << "seen from seat " << own);
+            std::uint8_t cards[32];
+            std::fill(std::begin(cards), std::end(cards), 0xEE);
+            SkatSeatView(flow, own).DealtCards(cards);
+            for (int view = 0; view < 3; ++view)
+                for (int place = 0; place < 10; ++place)
+                    EXPECT_EQ(cards[view * 10 + place], dealt[((own + view) % 3) * 10 + place]);
+            EXPECT_EQ(cards[30], dealt[30]);
+            EXPECT_EQ(cards[31], dealt[31]);
+
+            const SkatSeatView before(flow, own, SkatShownBound{declaredAt, false});
+            EXPECT_EQ(before.RecordedDeclaration(), 0);
+            EXPECT_EQ(before.HandFlag(), 0);
+            const SkatSeatView with(flow, own, SkatShownBound{declaredAt + 1, false});
+            EXPECT_EQ(with.RecordedDeclarer(), Rotated(declared.seat, own));
+            EXPECT_EQ(with.RecordedDeclaration(), declared.value & 0xFFFF);
+            EXPECT_EQ(with.HandFlag(), (declared.value & kDeclHandGameMask) ? 1 : 0);
+
+            // The first trick: not lying taken before its last card, lying taken with its
+            // winner's event, put away by the table.
+            EXPECT_FALSE(SkatSeatView(flow, own, SkatShownBound{wonAt - 1, false})
+                             .TrickLiesTaken());
+            const SkatSeatView lying(flow, own, SkatShownBound{wonAt + 1, false});
+            EXPECT_TRUE(lying.TrickLiesTaken());
+            EXPECT_EQ(lying.TrickNumber(), 2);
+            EXPECT_FALSE(SkatSeatView(flow, own, lying.TrickPutAway()).TrickLiesTaken());
+        }
+        EXPECT_EQ(SkatSeatView(flow, 0).HandFlag(), c.dealState->handGame);
+    }
+    EXPECT_GT(declaredDeals, 10);
+}
+
 } // namespace skat_seat_view
