@@ -194,7 +194,7 @@ void PutAwayLyingTrick(TableRow& row) {
     SkatTableFlow& flow = row.game->flow;
     // The game's last trick stays lying: it becomes the last trick only.
     if (flow.IsGameOver()) {
-        flow.RecordLastTrick();
+        flow.PutAway();
         return;
     }
     TrickPutAway putAway;

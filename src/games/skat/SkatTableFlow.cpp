@@ -551,7 +551,7 @@ void SkatTableFlow::BeginTurn(bool clearFirst) {
         skat->BeginTurn(clearFirst);
 }
 
-void SkatTableFlow::RecordLastTrick() {
+void SkatTableFlow::PutAway() {
     if (!skat || !skat->dealState)
         return;
     // A full trick whose last card came past this flow (a saved game's, a card the table's
@@ -562,8 +562,8 @@ void SkatTableFlow::RecordLastTrick() {
     skat->RecordLastTrick();
 }
 
-void SkatTableFlow::PutAwayTrick() {
-    RecordLastTrick();
+void SkatTableFlow::PutAwayAndBeginTurn() {
+    PutAway();
     // The game's last trick stays on the table under the game's end.
     if (!IsGameOver())
         BeginTurn(true);
@@ -723,7 +723,7 @@ bool SkatTableFlow::PlayComputerDeal() {
     // A game given up before its declaration.
     if (!skat->gameDeclared)
         return true;
-    PutAwayTrick();
+    PutAwayAndBeginTurn();
     return booked;
 }
 
@@ -792,7 +792,7 @@ bool SkatTableFlow::EndLyingTrick(SkatChooser& chooser) {
             return false;
     }
     if (Stage() != SkatFlowStage::kGameEnd)
-        PutAwayTrick();
+        PutAwayAndBeginTurn();
     return true;
 }
 
@@ -810,7 +810,7 @@ SkatPlayEnd SkatTableFlow::PlayUntil(SkatChooser& chooser, int mostMoves) {
             continue;
         }
         if (stage == SkatFlowStage::kTrickPlay && turnDue) {
-            PutAwayTrick();
+            PutAwayAndBeginTurn();
             continue;
         }
         const int seat = SeatToMove();

@@ -213,10 +213,10 @@ class SkatTableFlow {
     bool OffersNullGame(int variant) const;
 
     // --- the play ---
-    // The taken trick that lies on the table becomes the last trick, as the table puts it away
-    // or the table that runs the deal names its winner; its cards stay until the next turn. A
-    // full trick not taken yet (its last card came past the flow) is taken by the rules first.
-    void RecordLastTrick();
+    // Put Away: the taken trick that lies on the table becomes the last trick (as the table
+    // that runs the deal names its winner too); its cards stay until the next turn. A full
+    // trick not taken yet (its last card came past the flow) is taken by the rules first.
+    void PutAway();
     bool IsGameOver() const;
 
     // --- the end of the game: booked once a deal, by the one rule of every table ---
@@ -282,7 +282,7 @@ class SkatTableFlow {
     // The full trick that went to its winner is put away: it becomes the last trick (the Last
     // Trick window's), and unless the game is over its cards, readable until now, leave the
     // table and the next turn begins (the first turn after the declaration too).
-    void PutAwayTrick();
+    void PutAwayAndBeginTurn();
     // A deal every seat passed that the table does not play (no Ramsch) ends: booked as
     // passed, once; it moves no money. False when the deal is booked already.
     bool EndPassedDeal();

@@ -626,7 +626,7 @@ void SkatTablePane::CompleteTrick() {
     } else {
         // Put away, the trick is the one Last Trick shows; its cards leave the table as the
         // next turn begins.
-        Flow().RecordLastTrick();
+        Flow().PutAway();
         const std::vector<SkatFlowEvent>& events = Flow().Events();
         for (auto event = events.rbegin(); event != events.rend(); ++event)
             if (event->kind == SkatFlowEventKind::kTrickWon) {

@@ -133,7 +133,7 @@ void SkatTablePane::ApplyRemoteTrickWinner(int seat) {
     if (ShowsDirectorsFlow()) {
         TakeDirectorsDeal(SkatFlowEventKind::kTrickWon, seat);
     } else if (game->SeatToPlay() == -1) {
-        Flow().RecordLastTrick();
+        Flow().PutAway();
         seat = game->dealState->trickLeader;
     }
     EnableItem(kSkatPutAway, true);
