@@ -382,8 +382,8 @@ TEST(SkatSeatView, TheDealAsRecordedIsTurnedToTheSeatAndShownWithItsEvents) {
     ComputerTable table;
     SkatController& c = table.c;
     SkatTableFlow& flow = table.flow;
-    int declaredDeals = 0;
-    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    int declaredDeals = 0, byFirstSeat = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         SeedRandom(seed);
         flow.StartDeal(false);
@@ -412,6 +412,7 @@ TEST(SkatSeatView, TheDealAsRecordedIsTurnedToTheSeatAndShownWithItsEvents) {
             continue;
         ++declaredDeals;
         const SkatFlowEvent& declared = events[declaredAt];
+        byFirstSeat += declared.seat == 0;
         for (int own = 0; own < 3; ++own) {
             SCOPED_TRACE(testing::Message() << "seen from seat " << own);
             std::uint8_t cards[32];
@@ -443,6 +444,41 @@ TEST(SkatSeatView, TheDealAsRecordedIsTurnedToTheSeatAndShownWithItsEvents) {
         EXPECT_EQ(SkatSeatView(flow, 0).HandFlag(), c.dealState->handGame);
     }
     EXPECT_GT(declaredDeals, 10);
+    EXPECT_GT(byFirstSeat, 0) << "seat 0 declared in no deal";
+}
+
+// A deal every seat passed is recorded as passed only with its booking, from every seat; a
+// view of no deal records nothing.
+TEST(SkatSeatView, APassedDealIsRecordedAsPassedWithItsBooking) {
+    ComputerTable table;
+    SkatTableFlow& flow = table.flow;
+    int passed = 0;
+    for (std::uint32_t seed = 1; seed <= 400 && passed < 3; ++seed) {
+        SeedRandom(seed);
+        flow.StartDeal(false);
+        SkatComputerChooser computer;
+        flow.PlayUntil(computer);
+        if (!flow.IsPassedDeal() || !flow.IsBooked())
+            continue;
+        ++passed;
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const std::size_t events = flow.Events().size();
+        ASSERT_GT(events, 0u);
+        for (int own = 0; own < 3; ++own) {
+            const SkatSeatView before(flow, own, SkatShownBound{events - 1, false});
+            const SkatSeatView booked(flow, own, SkatShownBound{events, false});
+            EXPECT_EQ(before.RecordedDeclaration(), 0) << "seat " << own;
+            EXPECT_EQ(booked.RecordedDeclaration(), kDeclAllPassed) << "seat " << own;
+            EXPECT_EQ(booked.RecordedDeclarer(), 0) << "seat " << own;
+            EXPECT_FALSE(booked.TrickLiesTaken()) << "seat " << own;
+        }
+    }
+    EXPECT_EQ(passed, 3);
+    const SkatTableFlow none;
+    const SkatSeatView nothing(none, 1);
+    EXPECT_EQ(nothing.RecordedDeclarer(), -1);
+    EXPECT_EQ(nothing.HandFlag(), -1);
+    EXPECT_FALSE(nothing.TrickLiesTaken());
 }
 
 } // namespace skat_seat_view
