@@ -6,11 +6,9 @@
 #include <string>
 
 #include "engine/CardCodes.h"
-#include "games/common/GameDocumentLink.h"
 #include "games/fourseat/FourSeatController.h"
 #include "games/fourseat/GameList.h"
 #include "games/skat/SkatController.h"
-#include "games/skat/SkatDocumentController.h"
 #include "games/skat/SkatScoreList.h"
 #include "media/DeckManager.h"
 #include "platform/StringLists.h"
@@ -306,6 +304,17 @@ bool ScoreSheetPane::DrawPage(const RECT* rect, int page) {
 
 void ScoreSheetPane::HandleClick(int, int, int) {}
 
+bool TakeSkatScoreList(SkatController& skat, Handle list) {
+    if (!IsSkatScoreListSound(list)) {
+        DisposeHandle(list);
+        return false;
+    }
+    skat.TakeScoreList(list);
+    if (auto& replaced = GetTableServices().gameListReplaced)
+        replaced(list);
+    return true;
+}
+
 // The director's sheet replaces the controller's (and the document's); without one, or with a
 // damaged one, the controller keeps its own.
 void ScoreSheetPane::Refresh() {
@@ -313,17 +322,8 @@ void ScoreSheetPane::Refresh() {
     auto* skat = dynamic_cast<SkatController*>(controller);
     if (!fetch || !skat)
         return;
-    Handle list = fetch(controller);
-    if (!list)
-        return;
-    if (!IsSkatScoreListSound(list)) {
-        DisposeHandle(list);
-        return;
-    }
-    skat->TakeScoreList(list);
-    auto* linked = dynamic_cast<SkatDocumentController*>(skat);
-    if (linked && linked->document)
-        linked->document->SetRecordHandle(list);
+    if (Handle list = fetch(controller))
+        TakeSkatScoreList(*skat, list);
 }
 
 std::string FitScoreText(const std::string& text, int width, int textSize) {

@@ -25,6 +25,11 @@ inline constexpr int kScoreColumnStep = 4;
 using ScoreSheetFetcher = std::function<Handle(GameController* controller)>;
 void SetScoreSheetFetcher(ScoreSheetFetcher fetcher);
 
+class SkatController;
+// A Skat list the director keeps for the player (turned to the player's seat) becomes the
+// table's list and the document's record; a damaged one is disposed of and changes nothing.
+bool TakeSkatScoreList(SkatController& skat, Handle list);
+
 // The Skat score list's game text of a declaration word and the record's flags: the game,
 // the announcements, then Re, Contra and a Bock round; empty for a word that names no game.
 void SkatScoreGameText(char* text, int size, int word, int flags);

@@ -15,6 +15,7 @@
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/SeatRoleBadge.h"
+#include "views/common/win32/ScoreSheetPane.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {
@@ -72,11 +73,8 @@ void SkatTablePane::TakeDirectorsDeal(SkatFlowEventKind kind, int seat) {
     SkatController* game = Skat();
     if (booked || !shown.IsBooked() || !game)
         return;
-    if (Handle list = shown.ScoreListFromSeat()) {
-        game->TakeScoreList(list);
-        if (auto& replaced = GetTableServices().gameListReplaced)
-            replaced(list);
-    }
+    if (Handle list = shown.ScoreListFromSeat())
+        TakeSkatScoreList(*game, list);
 }
 
 void SkatTablePane::PutAwayDirectorsTrick() {
