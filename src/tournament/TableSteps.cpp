@@ -176,7 +176,7 @@ bool StepGameEnd(TournamentDirector& d, TableRow& row, SkatController& skat) {
         if (PairingGoesOn(d, skat)) {
             // The next deal; the game just ended keeps its flow as it ended for whoever still
             // shows it, and the refresh starts the new game's.
-            SkatTableFlow(&skat).StartDeal(false, false);
+            DealNextDeal(skat);
             RefreshTable(d, row, 0);
         } else {
             FinishPairing(d, row);

@@ -180,7 +180,7 @@ bool TournamentDirector::OpenThreeSeatTable(int p0, int p1, int p2, std::uint8_t
                 GetParticipant(lists.List(kParticipantList), players[seat]).style, seat);
     }
     // The table's first deal; its auction begins with the game the table's refresh starts.
-    SkatTableFlow(skat).StartDeal(false, false);
+    DealNextDeal(*skat);
     // A pairing interrupted and saved goes on from its stored list.
     const std::vector<Handle>& results = lists.Results(kPairingList);
     if (hasRow && pairing < static_cast<int>(results.size()) &&

@@ -97,12 +97,14 @@ void SkatTablePane::EnterAuction(int keep) {
     // At a table the director runs, the deal is the director's and the table shows the
     // director's flow: the table's controller keeps only the document's record of the cards
     // dealt (what a file saved before the first bid holds) and its count of games, and the
-    // table keeps no flow of its own (the one that dealt the cards here runs no auction and
-    // goes).
+    // table keeps no flow of its own.
     const bool directed = ShowsDirectorsFlow();
-    Flow().StartDeal(keep != 0, !directed);
-    if (directed)
+    if (directed) {
+        DealNextDeal(*skat, keep != 0);
         ownFlow.reset();
+    } else {
+        Flow().StartDeal(keep != 0);
+    }
     shownDeal = SkatShownBound{0};
     if (previous != TablePhase::kNoGame && window)
         InvalidateRect(window, &play, FALSE);
