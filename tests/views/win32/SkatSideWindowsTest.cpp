@@ -523,6 +523,43 @@ TEST_F(SkatSideWindowsTest, ScoreSheetLinesAndTotalsAreTheListsBytes) {
     gSettings->body.skatTournamentPoints = 0;
 }
 
+// While the director runs the tables, the sheet's refresh takes the list the director keeps
+// for the player: a sound one becomes the table's list and is handed to the document; nothing
+// delivered, or a list whose length disagrees with its count, changes neither.
+TEST_F(SkatSideWindowsTest, ScoreRefreshTakesOnlyASoundListFromTheDirectorForTableAndDocument) {
+    const Handle own = game->listHandle;
+    ASSERT_TRUE(IsSkatScoreListSound(own));
+    Handle handed = nullptr;
+    const TableServices kept = GetTableServices();
+    TableServices services = kept;
+    services.gameListReplaced = [&](Handle list) { handed = list; };
+    SetTableServices(services);
+    struct Case {
+        const char* what;
+        int count, records; // -1: nothing delivered
+        bool taken;
+    };
+    for (const Case c : {Case{"nothing", -1, 0, false}, Case{"a damaged list", 3, 1, false},
+                         Case{"a sound list", 2, 2, true}}) {
+        SCOPED_TRACE(c.what);
+        Handle delivered = nullptr;
+        if (c.count >= 0) {
+            delivered = NewHandle(SkatScoreListSize(c.records));
+            std::memset(delivered, 0, GetHandleSize(delivered));
+            SkatScoreHead(delivered)->count = c.count;
+        }
+        handed = nullptr;
+        SetScoreSheetFetcher([&](GameController*) { return delivered; });
+        ScoreSheetPane pane;
+        pane.InitSide(game.get(), nullptr, gSettings, 0, 0, nullptr);
+        pane.Refresh();
+        EXPECT_EQ(game->listHandle, c.taken ? delivered : own);
+        EXPECT_EQ(handed, c.taken ? delivered : nullptr);
+    }
+    SetScoreSheetFetcher({});
+    SetTableServices(kept);
+}
+
 // The game texts of the list's declaration words and flags.
 TEST_F(SkatSideWindowsTest, ScoreSheetNamesTheGameWithItsAnnouncementsAndDoublings) {
     struct Row {
