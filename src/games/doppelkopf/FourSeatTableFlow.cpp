@@ -542,15 +542,6 @@ bool FourSeatTableFlow::IsGameOver() const {
     return ended || (base && base->IsGameDecided());
 }
 
-bool FourSeatTableFlow::IsTrickUnderWay() const {
-    if (!base || SeatToMove() < 0)
-        return false;
-    for (int seat = 0; seat < 4; ++seat)
-        if (base->GetTrickCard(seat) != 0)
-            return true;
-    return false;
-}
-
 // ---- the deal played on by itself ------------------------------------------------------------
 
 FourSeatChoice FourSeatComputerChooser::Choose(FourSeatTableFlow& flow, int seat) {

@@ -231,8 +231,6 @@ class FourSeatTableFlow {
     DealBooking BookWithMoney(bool money, std::int32_t stake);
     // What the game is worth at the table.
     std::int32_t TableStake() const;
-    // Some card of the current trick is down and a place is still empty.
-    bool IsTrickUnderWay() const;
     bool IsLegalCard(const FourSeatMove& move) const;
     bool ApplyCard(const FourSeatMove& move);
     bool ApplyClaim(const FourSeatMove& move);

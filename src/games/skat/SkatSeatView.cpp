@@ -161,13 +161,6 @@ SkatShownBound SkatSeatView::Through(SkatFlowEventKind kind, int view) const {
     return next;
 }
 
-SkatShownBound SkatSeatView::AllShown() const {
-    // No event is of no kind: every event is shown.
-    SkatShownBound all = Through(SkatFlowEventKind::kBooked, -2);
-    all.events = flow->Events().size();
-    return all;
-}
-
 SkatShownBound SkatSeatView::TrickPutAway() const {
     SkatShownBound next = bound;
     const std::size_t all = flow->Events().size();

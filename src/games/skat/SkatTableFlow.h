@@ -411,11 +411,10 @@ class SkatSeatView {
     // the flow stands.
     bool IsBounded() const { return bound.events != SkatShownBound::kAllEvents; }
     // The bound moved on: up to and including the flow's next event of the kind by the seat
-    // seen at `view` (every event when none comes); all events; the taken trick that lies as
-    // of the bound put away (nothing while it is not complete, or it ended the game). A bound
+    // seen at `view` (every event when none comes); the taken trick that lies as of the
+    // bound put away (nothing while it is not complete, or it ended the game). A bound
     // past the flow's events (a deal before the flow's last) starts again at its first.
     SkatShownBound Through(SkatFlowEventKind kind, int view) const;
-    SkatShownBound AllShown() const;
     SkatShownBound TrickPutAway() const;
     // Whether the game is booked as of the bound.
     bool IsBooked() const;

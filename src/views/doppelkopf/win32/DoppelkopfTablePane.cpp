@@ -445,10 +445,6 @@ void DoppelkopfTablePane::ShowGameChoice(bool withMarriage) {
     InvalidateTable(0);
 }
 
-void DoppelkopfTablePane::BidBoxHook(int withMarriage) {
-    ShowGameChoice(withMarriage != 0);
-}
-
 void DoppelkopfTablePane::ApplyCardScale(double) {
     if (phase == TablePhase::kPlay) {
         PlacePutAwayButton();

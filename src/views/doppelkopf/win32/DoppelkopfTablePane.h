@@ -50,7 +50,6 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     using TablePane::ApplyRemoteAnswer;
     // FourPlayerTablePane
     void ApplyCardScale(double scale) override;
-    void BidBoxHook(int withMarriage) override; // the game choice
     void DrawBidding() override;
     // Phase 6: the received cards in the exchange places; a cross over each card chosen to go
     // back, own or received.

@@ -210,10 +210,7 @@ void FourPlayerTablePane::InitTableExtras() {}
 void FourPlayerTablePane::ApplyCardScale(double) {}
 void FourPlayerTablePane::ResetForReplay() {}
 void FourPlayerTablePane::Announce(int) {}
-void FourPlayerTablePane::SeatEventHook(int) {}
-void FourPlayerTablePane::BidBoxHook(int) {}
 void FourPlayerTablePane::TrickHook(int) {}
-void FourPlayerTablePane::DrawHook() {}
 
 void FourPlayerTablePane::DrawResult(RECT* rect) {
     painter.DrawClosing(rect);

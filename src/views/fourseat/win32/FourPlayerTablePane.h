@@ -113,8 +113,6 @@ class FourPlayerTablePane : public TablePane,
     virtual void GetTrickState(std::uint8_t cards[4], int* leader);
     virtual void GetTrickCardRect(RECT* rect, int seat);
     void Announce(int kind) override;
-    virtual void SeatEventHook(int value);
-    virtual void BidBoxHook(int value);
     virtual void ShowGameStart();
     virtual void RunComputerMoves();
     virtual void DrawBidding();
@@ -134,7 +132,6 @@ class FourPlayerTablePane : public TablePane,
     int SeatToMove() override;
     virtual void DrawResult(RECT* rect);
     virtual void DrawDecorations();
-    virtual void DrawHook();
     virtual int MapKeyToCommand(int code);
     virtual void DoCommand(int command);
     virtual void PlayCardAt(int x, int y, int index, int commit);

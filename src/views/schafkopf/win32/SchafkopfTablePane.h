@@ -109,7 +109,6 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     virtual void UpdateGameMenus();
     // Preferences > Settings, in every phase.
     void UpdateSettingsItem(HMENU menu);
-    void UncheckPutAway();
 
     SchafkopfController* Schafkopf() const;
     // The deal's bidding rounds, as the table's flow keeps them: who answers now, and every

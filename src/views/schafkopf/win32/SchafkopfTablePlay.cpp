@@ -88,11 +88,6 @@ void SchafkopfTablePane::ResetForReplay() {
         game->AdjustAfterGame(0, phase == TablePhase::kGameOver);
 }
 
-void SchafkopfTablePane::UncheckPutAway() {
-    if (window)
-        CheckItem(window, kPutAwayButton, false);
-}
-
 int SchafkopfTablePane::GetRoom() {
     auto* game = Schafkopf();
     return game ? game->room : 0;
