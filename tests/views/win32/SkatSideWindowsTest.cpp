@@ -534,6 +534,15 @@ TEST_F(SkatSideWindowsTest, ScoreRefreshTakesOnlyASoundListFromTheDirectorForTab
     TableServices services = kept;
     services.gameListReplaced = [&](Handle list) { handed = list; };
     SetTableServices(services);
+    {
+        // A table nobody else runs fetches nothing.
+        SetScoreSheetFetcher({});
+        ScoreSheetPane pane;
+        pane.InitSide(game.get(), nullptr, gSettings, 0, 0, nullptr);
+        pane.Refresh();
+        EXPECT_EQ(game->listHandle, own);
+        EXPECT_EQ(handed, nullptr);
+    }
     struct Case {
         const char* what;
         int count, records; // -1: nothing delivered

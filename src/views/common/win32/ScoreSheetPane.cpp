@@ -304,15 +304,14 @@ bool ScoreSheetPane::DrawPage(const RECT* rect, int page) {
 
 void ScoreSheetPane::HandleClick(int, int, int) {}
 
-bool TakeSkatScoreList(SkatController& skat, Handle list) {
+void TakeSkatScoreList(SkatController& skat, Handle list) {
     if (!IsSkatScoreListSound(list)) {
         DisposeHandle(list);
-        return false;
+        return;
     }
     skat.TakeScoreList(list);
     if (auto& replaced = GetTableServices().gameListReplaced)
         replaced(list);
-    return true;
 }
 
 // The director's sheet replaces the controller's (and the document's); without one, or with a

@@ -28,7 +28,7 @@ void SetScoreSheetFetcher(ScoreSheetFetcher fetcher);
 class SkatController;
 // A Skat list the director keeps for the player (turned to the player's seat) becomes the
 // table's list and the document's record; a damaged one is disposed of and changes nothing.
-bool TakeSkatScoreList(SkatController& skat, Handle list);
+void TakeSkatScoreList(SkatController& skat, Handle list);
 
 // The Skat score list's game text of a declaration word and the record's flags: the game,
 // the announcements, then Re, Contra and a Bock round; empty for a word that names no game.
