@@ -21,6 +21,7 @@
 #include "platform/win32/Controls.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/TextRecorder.h"
+#include "DeliveredLists.h"
 #include "SideGames.h"
 #include "TableFixture.h"
 #include "views/schafkopf/SchafkopfGameTypes.h"
@@ -745,13 +746,7 @@ TEST_F(SidePanesTest, ScoreRefreshTakesOnlyASoundListFromTheDirector) {
     ASSERT_NE(controller.gameListHandle, nullptr);
     GameListHead(controller.gameListHandle)->totals[0] = 7;
     const Handle own = controller.gameListHandle;
-    struct Case {
-        const char* what;
-        int count, records; // -1: nothing delivered
-        bool taken;
-    };
-    for (const Case c : {Case{"nothing", -1, 0, false}, Case{"a damaged list", 3, 1, false},
-                         Case{"a sound list", 2, 2, true}}) {
+    for (const DeliveredList& c : kDeliveredLists) {
         Handle delivered = nullptr;
         if (c.count >= 0) {
             delivered = NewHandle(GameListSize(c.records));

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "DeliveredLists.h"
 #include "SkatTestTable.h"
 #include "document/GameDocument.h"
 #include "games/skat/SkatDocumentController.h"
@@ -543,13 +544,7 @@ TEST_F(SkatSideWindowsTest, ScoreRefreshTakesOnlyASoundListFromTheDirectorForTab
         EXPECT_EQ(game->listHandle, own);
         EXPECT_EQ(handed, nullptr);
     }
-    struct Case {
-        const char* what;
-        int count, records; // -1: nothing delivered
-        bool taken;
-    };
-    for (const Case c : {Case{"nothing", -1, 0, false}, Case{"a damaged list", 3, 1, false},
-                         Case{"a sound list", 2, 2, true}}) {
+    for (const DeliveredList& c : kDeliveredLists) {
         SCOPED_TRACE(c.what);
         Handle delivered = nullptr;
         if (c.count >= 0) {
