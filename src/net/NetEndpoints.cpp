@@ -46,12 +46,11 @@ void QueueFrames(TransportEndpoint endpoint, std::intptr_t context) {
 }
 
 void ConnectionRequest(TransportEndpoint host, std::uintptr_t cookie) {
-    PeerRecord* record = AdmitPeerRecord();
+    PeerRecord* record = AdmitPeerRecord(ProtocolRequestAddress(host, cookie));
     if (!record) {
         ProtocolRejectConnection(host, cookie);
         return;
     }
-    record->address = ProtocolRequestAddress(host, cookie);
     if (ProtocolAcceptConnection(host, cookie, EndpointCallback,
                                  reinterpret_cast<std::intptr_t>(record)) != kNetOk)
         ForgetPeerRecord(record);

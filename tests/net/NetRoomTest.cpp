@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::uint32_t kHome = 0x7f000001;  // the newcomer's address unless a case says else
 constexpr std::uint32_t kOther = 0x0a000002; // another address
+constexpr std::uint32_t kThird = 0x0a000003; // a third one
 
 // One peer of a case: its kind and its address.
 struct PeerSpec {
@@ -155,8 +156,12 @@ TEST(NetRoom, ANewcomersOwnAddressGivesWayFirst) {
     EXPECT_EQ(own.GivesWay(3), 2u);
 
     SCOPED_TRACE("the newcomer's address has nobody who may go: another's goes");
-    RoomCase other({{'I', kOther}, {'W', kHome}, {'W', kHome}});
-    EXPECT_EQ(other.GivesWay(3), 1u);
+    RoomCase other({{'I', kOther}, {'W', kHome}, {'R', kOther}});
+    EXPECT_EQ(other.GivesWay(3), 3u);
+
+    SCOPED_TRACE("the newcomer's address holds more than the other: the newcomer goes");
+    RoomCase heavier({{'I', kOther}, {'W', kHome}, {'W', kHome}});
+    EXPECT_EQ(heavier.GivesWay(3), 100u);
 
     SCOPED_TRACE("more than the seats from one address: another's never goes for it");
     RoomCase crowded({{'I', kOther}, {'W', kHome}, {'W', kHome}});
@@ -211,4 +216,44 @@ TEST(NetRoom, AJoinRefusedOrNeverAnsweredOutstaysTheLimit) {
     seated = false;
     peer.closed = true; // already on its way out
     EXPECT_FALSE(OutstaysItsJoin(peer, 1'000'000, kLimit, facts));
+}
+
+// No address can fill the room with joins waiting for the club: the address that holds the most
+// connections not yet seated gives way to a newcomer from an address that holds fewer, even a
+// join within the guard, and never takes the place of the lighter address's connections itself.
+// Three seats unless a case says else; peers oldest first, then the newcomer (token 100).
+TEST(NetRoom, TheAddressHoldingTheMostGivesWay) {
+    struct Case {
+        const char* what;
+        std::vector<PeerSpec> peers;
+        std::uint32_t newcomerAddress;
+        int seats;
+        PeerEndpoint leaving;
+    } const cases[] = {
+        {"another address fills the room with joins: its oldest goes",
+         {{'W', kOther}, {'W', kOther}, {'W', kOther}}, kHome, 3, 1},
+        {"of that address a refused one before a join",
+         {{'W', kOther}, {'W', kOther}, {'R', kOther}}, kHome, 3, 3},
+        {"a connection without a join anywhere before a join within the guard",
+         {{'W', kOther}, {'W', kOther}, {'W', kOther}, {'I', kThird}}, kHome, 3, 4},
+        {"the heaviest address of two gives way, not the oldest connection",
+         {{'W', kThird}, {'W', kThird}, {'W', kOther}, {'W', kOther}, {'W', kOther}}, kHome, 4, 3},
+        {"as many from the other address as from the newcomer's: the newcomer goes",
+         {{'W', kOther}, {'W', kHome}, {'W', kOther}}, kHome, 3, 100},
+        {"seated players do not count for their address",
+         {{'S', kOther}, {'S', kOther}, {'W', kOther}}, kHome, 2, 100},
+        {"a newcomer of the heavy address: its own refused one goes",
+         {{'I', kHome}, {'W', kOther}, {'R', kOther}}, kOther, 2, 3},
+        {"a newcomer of the heavy address does not send a lighter one's player away",
+         {{'I', kHome}, {'W', kOther}, {'W', kOther}}, kOther, 3, 100},
+        {"nor his refused connection, once the heavy address holds more",
+         {{'R', kHome}, {'W', kOther}}, kOther, 2, 100},
+        {"as many from each: the other's idle connection may go",
+         {{'I', kHome}, {'W', kHome}, {'W', kOther}}, kOther, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoomCase room(c.peers, c.newcomerAddress);
+        EXPECT_EQ(room.GivesWay(c.seats), c.leaving);
+    }
 }

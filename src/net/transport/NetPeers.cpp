@@ -1,6 +1,8 @@
 #include "net/transport/NetPeers.h"
 
 #include <cstring>
+#include <map>
+#include <mutex>
 
 TransportEndpoint gHostEndpoint = 0;
 TransportEndpoint gClientEndpoint = 0;
@@ -24,21 +26,53 @@ PeerEndpoint NextPeerToken() {
     return token;
 }
 
+// The records each address holds, from their admission until they are gone: the worker admits,
+// the main thread lets go.
+std::mutex sDoorLock;
+std::map<std::uint32_t, std::int32_t> sHeldByAddress;
+
+void LeaveTheDoor(std::uint32_t address) {
+    std::lock_guard<std::mutex> guard(sDoorLock);
+    const auto held = sHeldByAddress.find(address);
+    if (held != sHeldByAddress.end() && --held->second <= 0)
+        sHeldByAddress.erase(held);
+}
+
+void ClearTheDoor() {
+    std::lock_guard<std::mutex> guard(sDoorLock);
+    sHeldByAddress.clear();
+}
+
 } // namespace
 
-PeerRecord* AdmitPeerRecord() {
-    std::int32_t count = gPeerCount.load();
-    do {
-        if (count >= gMaxPeers + kNewcomerSlots)
+PeerRecord* AdmitPeerRecord(std::uint32_t address) {
+    {
+        std::lock_guard<std::mutex> guard(sDoorLock);
+        std::int32_t& held = sHeldByAddress[address];
+        if (held >= gMaxPeers + kNewcomerSlots / 2) {
+            if (held == 0)
+                sHeldByAddress.erase(address);
             return nullptr;
-    } while (!gPeerCount.compare_exchange_weak(count, count + 1));
+        }
+        std::int32_t count = gPeerCount.load();
+        do {
+            if (count >= gMaxPeers + kNewcomerSlots) {
+                if (held == 0)
+                    sHeldByAddress.erase(address);
+                return nullptr;
+            }
+        } while (!gPeerCount.compare_exchange_weak(count, count + 1));
+        ++held;
+    }
     auto* record = new PeerRecord;
     record->token = NextPeerToken();
+    record->address = address;
     return record;
 }
 
 void ForgetPeerRecord(PeerRecord* record) {
     --gPeerCount;
+    LeaveTheDoor(record->address);
     delete record;
 }
 
@@ -55,6 +89,7 @@ bool MarkPeerGone(PeerRecord* record) {
         return false;
     record->closed = true;
     --gPeerCount;
+    LeaveTheDoor(record->address);
     return true;
 }
 
@@ -86,6 +121,7 @@ bool IsPeerEndpoint(TransportEndpoint endpoint) {
 
 int ResetPeerNumbering() {
     gPeerCount = 0;
+    ClearTheDoor();
     gNextPeerNumber = 1;
     return 0;
 }
@@ -97,6 +133,7 @@ void ForgetTransportState() {
         gPeerList = next;
     }
     gPeerCount = 0;
+    ClearTheDoor();
     gHostEndpoint = 0;
     gClientEndpoint = 0;
     gHostClosing = false;

@@ -58,9 +58,11 @@ extern std::int32_t gNextPeerNumber;
 inline constexpr std::size_t kHostGameNameSize = 128;
 extern char gHostGameName[kHostGameNameSize];
 
-// Worker thread: a record for a connection request while there is room (the newcomer slots
-// included), else null.
-PeerRecord* AdmitPeerRecord();
+// Worker thread: a record for a connection request from the address (IPv4, host order; 0
+// unknown) while there is room (the newcomer slots included) and that address holds fewer than
+// the most peers and half the newcomer slots, else null: however fast one address's requests
+// come while the main thread is busy, the other half is left for everybody else.
+PeerRecord* AdmitPeerRecord(std::uint32_t address);
 // A request that was admitted but could not be accepted after all.
 void ForgetPeerRecord(PeerRecord* record);
 // The connection is complete: listed at the head, numbered.

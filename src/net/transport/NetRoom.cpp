@@ -1,16 +1,19 @@
 #include "net/transport/NetRoom.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
-// The order in which peers give way; seated ones, and joins within the guard, never do.
+// The order in which peers give way. Joins within the guard only give way to a newcomer from an
+// address that holds fewer connections not yet seated; seated ones never do.
 enum GiveWayRank : std::uint8_t {
     kRefusedFirst,
     kOwingNext,
     kIdleNext,
     kOverdueJoinLast,
-    kNeverGivesWay
+    kGuardedJoin,
+    kSeated
 };
 
 GiveWayRank RankOf(const PeerRecord& peer, const PeerRoomFacts& facts) {
@@ -22,11 +25,19 @@ GiveWayRank RankOf(const PeerRecord& peer, const PeerRoomFacts& facts) {
     case PeerJoin::Waiting:
         return facts.joinGuard >= 0 && facts.now - peer.joinedAt > facts.joinGuard
                    ? kOverdueJoinLast
-                   : kNeverGivesWay;
+                   : kGuardedJoin;
     default:
-        return kNeverGivesWay;
+        return kSeated;
     }
 }
+
+// An open peer other than the newcomer, with its rank and the count of open connections not yet
+// seated from its address (the newcomer counted).
+struct Candidate {
+    PeerRecord* peer;
+    GiveWayRank rank;
+    int unseatedFromAddress;
+};
 
 struct RoomCount {
     int all = 0;
@@ -43,6 +54,35 @@ RoomCount CountOpen(const PeerRecord* list, std::uint32_t address) {
             ++count.fromAddress;
     }
     return count;
+}
+
+// The open peers but the newcomer, newest first.
+std::vector<Candidate> CandidatesOf(PeerRecord* list, const PeerRecord& newcomer,
+                                    const PeerRoomFacts& facts) {
+    std::vector<Candidate> candidates;
+    for (PeerRecord* peer = list; peer; peer = peer->next) {
+        if (peer != &newcomer && !peer->closed)
+            candidates.push_back({peer, RankOf(*peer, facts), 0});
+    }
+    for (Candidate& candidate : candidates) {
+        candidate.unseatedFromAddress = candidate.peer->address == newcomer.address ? 1 : 0;
+        for (const Candidate& other : candidates) {
+            if (other.rank != kSeated && other.peer->address == candidate.peer->address)
+                ++candidate.unseatedFromAddress;
+        }
+    }
+    return candidates;
+}
+
+// Whether a goes before b, both of one rank (and one side: the newcomer's address or another):
+// of overdue joins the one that has waited longest, of the others' the one from the address
+// that holds more, else the oldest connection (the later in the list).
+bool GoesBefore(const Candidate& a, const Candidate& b) {
+    if (a.rank == kOverdueJoinLast && a.peer->joinedAt != b.peer->joinedAt)
+        return a.peer->joinedAt < b.peer->joinedAt;
+    if (a.unseatedFromAddress != b.unseatedFromAddress)
+        return a.unseatedFromAddress > b.unseatedFromAddress;
+    return true;
 }
 
 } // namespace
@@ -70,28 +110,41 @@ PeerRecord* PeerToGiveWay(PeerRecord* list, PeerRecord& newcomer, int seats,
     const RoomCount count = CountOpen(list, newcomer.address);
     if (count.all <= seats && count.fromAddress <= seats)
         return nullptr;
-    // The best candidate of each rank, from the newcomer's address ([0]) and from any other
-    // ([1]); the list runs newest first, so the last one met is the oldest connection. Of the
-    // overdue joins the one that has waited longest goes.
-    std::array<std::array<PeerRecord*, kNeverGivesWay>, 2> oldest{};
-    for (PeerRecord* peer = list; peer; peer = peer->next) {
-        if (peer == &newcomer || peer->closed)
-            continue;
-        const GiveWayRank rank = RankOf(*peer, facts);
-        if (rank == kNeverGivesWay)
-            continue;
-        PeerRecord*& best = oldest[peer->address == newcomer.address ? 0 : 1][rank];
-        if (!best || rank != kOverdueJoinLast || peer->joinedAt <= best->joinedAt)
-            best = peer;
+    const std::vector<Candidate> candidates = CandidatesOf(list, newcomer, facts);
+    int ownUnseated = 1;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.rank != kSeated && candidate.peer->address == newcomer.address)
+            ++ownUnseated;
     }
     // Too many from the newcomer's address: only that address gives way.
-    const int sources = count.fromAddress > seats ? 1 : 2;
-    for (int source = 0; source < sources; ++source) {
-        for (PeerRecord* candidate : oldest[source]) {
-            if (candidate)
-                return candidate;
+    const bool ownOnly = count.fromAddress > seats;
+    // The best candidate of each rank, from the newcomer's address ([0]) and from any other
+    // ([1]). Another address gives way to the newcomer only while it holds at least as many
+    // connections not yet seated as the newcomer's own, and its joins within the guard only
+    // while it holds more: an address that holds the most churns its own connections, and no
+    // address can keep the others out by filling the room.
+    std::array<std::array<const Candidate*, kSeated>, 2> best{};
+    for (const Candidate& candidate : candidates) {
+        const bool own = candidate.peer->address == newcomer.address;
+        if (candidate.rank == kSeated || (!own && ownOnly) ||
+            (!own && candidate.unseatedFromAddress < ownUnseated) ||
+            (candidate.rank == kGuardedJoin &&
+             (own || candidate.unseatedFromAddress <= ownUnseated)))
+            continue;
+        const Candidate*& slot = best[own ? 0 : 1][candidate.rank];
+        if (!slot || GoesBefore(candidate, *slot))
+            slot = &candidate;
+    }
+    // The newcomer's own address before any other; a join within the guard only after every
+    // connection without a seat that is not one.
+    for (int source = 0; source < 2; ++source) {
+        for (int rank = kRefusedFirst; rank < kGuardedJoin; ++rank) {
+            if (const Candidate* candidate = best[source][rank])
+                return candidate->peer;
         }
     }
+    if (const Candidate* guarded = best[1][kGuardedJoin])
+        return guarded->peer;
     return &newcomer;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,8 +63,16 @@ int ListedPeers() {
 // A connection of the test's own that writes raw bytes to the host.
 class RawPeer {
   public:
-    explicit RawPeer(std::uint16_t port) {
+    // From the loopback address given (host order), another machine's connection as far as
+    // the host can tell, or from 127.0.0.1.
+    explicit RawPeer(std::uint16_t port, std::uint32_t from = INADDR_LOOPBACK) {
         socket_ = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        if (from != INADDR_LOOPBACK) {
+            sockaddr_in source{};
+            source.sin_family = AF_INET;
+            source.sin_addr.s_addr = htonl(from);
+            bind(socket_, reinterpret_cast<sockaddr*>(&source), sizeof source);
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -851,6 +860,57 @@ TEST_F(NetTransportLoopback, AFloodOfConnectionsCannotShutOutAPlayer) {
         DisconnectAll();
         PumpFor(50);
     }
+}
+
+// A stream from one other address (127.0.0.2), twenty connections a second that each send a
+// join and stay open for fifteen seconds, the club refusing each a second late, for as long as
+// the player logs in twenty times from 127.0.0.1 one after the other: that address never holds
+// the whole room, and the player is admitted at least nine times in ten.
+TEST_F(NetTransportLoopback, AStreamFromOneAddressCannotShutOutAPlayer) {
+    constexpr int kTrials = 20;
+    constexpr int kPerSecond = 20;
+    constexpr auto kStaysOpen = std::chrono::seconds(15);
+    constexpr std::uint32_t kStreamAddress = 0x7f000002; // 127.0.0.2
+    constexpr int kMostStreamed = 40 * kPerSecond;       // stops by itself after 40 seconds
+    HostedTable table;
+    ASSERT_NO_FATAL_FAILURE(HostWithClub(table));
+    SlowClubDesk desk(*table.club, "Anna_Club", kSlowClubMilliseconds);
+    desk.RefuseNamesStartingWith("Stream");
+    const Bytes join = PrefixNetFrame(FrameOf(4, "0 Stream stream1"));
+    std::deque<std::pair<HostClock::time_point, std::unique_ptr<RawPeer>>> stream;
+    int streamed = 0;
+    int notMade = 0;
+    const auto start = HostClock::now();
+    auto step = [&] {
+        const auto now = HostClock::now();
+        const auto due = std::min<std::int64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count() *
+                kPerSecond / 1000,
+            kMostStreamed);
+        for (; streamed < due; ++streamed) {
+            auto peer = std::make_unique<RawPeer>(table.port, kStreamAddress);
+            if (!peer->Connected())
+                ++notMade;
+            peer->Write(join);
+            stream.emplace_back(now + kStaysOpen, std::move(peer));
+        }
+        while (!stream.empty() && stream.front().first <= now)
+            stream.pop_front();
+        NetworkIdle();
+        desk.Answer();
+    };
+    // The stream holds what it can before the player comes.
+    StepFor(step, 2000, 2);
+    int admitted = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        if (HonestLogin(table.channel, table.port, step, 4000))
+            ++admitted;
+        Disconnect();
+    }
+    EXPECT_GE(admitted, kTrials - kTrials / 10) << "admitted " << admitted << " times in " << kTrials;
+    EXPECT_EQ(notMade, 0) << "the system took every connection of the stream";
+    EXPECT_NE(gServerEndpoint, 0u) << "the club server kept its place";
+    EXPECT_LE(gPeerCount, kMaxPeers + kNewcomerSlots);
 }
 
 // A player's connection owes its join for the moment the join is on its way. Newcomers that
