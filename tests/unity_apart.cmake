@@ -20,6 +20,7 @@ set(unity_apart
   games/doppelkopf/FourSeatTableFlowClaimTest.cpp
   games/doppelkopf/FourSeatTableFlowTest.cpp
   games/schafkopf/SchafkopfCallGamePlayTest.cpp
+  games/schafkopf/SchafkopfClaimBookingTest.cpp
   games/schafkopf/SchafkopfCardPlayFollowTest.cpp
   games/schafkopf/SchafkopfEarlyEndTest.cpp
   games/schafkopf/SchafkopfPartnerRulesTest.cpp
@@ -28,6 +29,7 @@ set(unity_apart
   games/skat/SkatChainDeclarerTest.cpp
   games/skat/SkatChainFollowsTest.cpp
   games/skat/SkatChainLeadsTest.cpp
+  games/skat/SkatClaimBookingTest.cpp
   games/skat/SkatClaimTest.cpp
   games/skat/SkatComputerPlayerTest.cpp
   games/skat/SkatDealStateChoiceTest.cpp

@@ -926,7 +926,8 @@ bool SkatController::AwardRemainingPoints(int seat, bool all) {
         return false;
     SkatDealState& state = *dealState;
     if (state.gameType == kSkatRamsch) {
-        const int taker = claimActive && IsSeat(claimer) ? claimer : seat;
+        // A claim made or accepted gives the claimer the rest, whoever gives in to it.
+        const int taker = IsSeat(claimer) ? claimer : seat;
         const int booked = state.cardPoints[0] + state.cardPoints[1] + state.cardPoints[2];
         state.cardPoints[taker] = static_cast<std::uint8_t>(state.cardPoints[taker] + 120 - booked);
         state.tookTrick[taker] = 1;

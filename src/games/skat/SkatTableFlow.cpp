@@ -362,8 +362,8 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
             return false;
         const int claimer = move.value;
         pendingClaim = -1;
-        // The person asked gives in itself (in Ramsch it takes the rest's points); a claim
-        // that stands is given in to by the other side.
+        // The person asked gives in itself; a claim that stands is given in to by the other
+        // side. In Ramsch the noted claimer takes the rest's points either way.
         const bool asked = AnswerToReportedClaim(claimer, move.seat) == SkatClaimAnswer::kAskPerson;
         if (skat->dealState->gameType != kSkatNull)
             skat->NoteClaimer(claimer);

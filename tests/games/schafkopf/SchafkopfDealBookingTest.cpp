@@ -220,6 +220,67 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
     EXPECT_EQ(t.Listed(), listed);
 }
 
+// Leaving gives the game up only where all four hold: a room with stakes (2 to 8), a series
+// that pays after every game, the bidding or the play (phases 2, 3 and 6), and the cards
+// already in play. A game given up is listed and its money settled as the leaving's; every
+// other leaving lists no game (before play it pays the penalty of the deal).
+TEST(SchafkopfDealBooking, LeavingGivesUpTheGameOnlyInAStakedRoomOfAnOpenSeriesInPlay) {
+    enum SeriesKind { kOpen, kGameCount, kLeague };
+    const struct {
+        int room;
+        SeriesKind series;
+        TablePhase phase;
+        bool inPlay;
+        bool givesUp;
+    } cases[] = {
+        {3, kOpen, TablePhase::kPlay, true, true},
+        {2, kOpen, TablePhase::kPlay, true, true},
+        {8, kOpen, TablePhase::kPlay, true, true},
+        {1, kOpen, TablePhase::kPlay, true, false},
+        {9, kOpen, TablePhase::kPlay, true, false},
+        {3, kGameCount, TablePhase::kPlay, true, false},
+        {3, kLeague, TablePhase::kPlay, true, false},
+        {3, kOpen, TablePhase::kBidding, true, true},
+        {3, kOpen, TablePhase::kSpecial, true, true},
+        {3, kOpen, TablePhase::kDeal, true, false},
+        {3, kOpen, TablePhase::kGameOver, true, false},
+        {3, kOpen, TablePhase::kFinished, true, false},
+        {3, kOpen, TablePhase::kPlay, false, false},
+        {3, kOpen, TablePhase::kBidding, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "room " << c.room << ", series " << c.series
+                                        << ", phase " << static_cast<int>(c.phase)
+                                        << (c.inPlay ? ", in play" : ", before play"));
+        PubDeal t(12);
+        if (c.series == kGameCount) {
+            t.options.seriesEnd = kSeriesEndGames;
+            t.options.seriesGameCount = 30;
+        } else if (c.series == kLeague) {
+            t.settings.tableMode = kTableModeLeague;
+        }
+        if (c.inPlay) {
+            t.GameInPlay();
+        } else {
+            // Dealt, the questions not yet asked.
+            t.table->NewDeal(false);
+            t.flow.BeginDeal();
+            t.flow.SetBooking(FourSeatTableFlow::Booking::kGameAndMoney);
+        }
+        ASSERT_EQ(t.table->playStarted != 0, c.inPlay);
+        const std::int32_t listed = t.Listed();
+        const long long cash = t.Cash();
+        EXPECT_EQ(t.table->LeavingGivesUpGame(c.phase, c.room), c.givesUp);
+        const DealBooking left = t.flow.LeaveDeal(c.phase, c.room, 0);
+        EXPECT_EQ(left.gameBooked, c.givesUp);
+        ASSERT_EQ(t.Listed(), listed + (c.givesUp ? 1 : 0));
+        if (c.givesUp) {
+            EXPECT_EQ(t.Cash(), cash + t.SeatZerosMoney());
+            EXPECT_EQ(gDealBookingsHeard.back().cause, CashCause::kLeaving);
+        }
+    }
+}
+
 namespace {
 
 // Plays the deal with seat 0 a person's until the person's claim of the rest holds (checked

@@ -164,6 +164,41 @@ TEST(SkatScoreTest, TriggerLostWithContraNeedsBothTheLossAndTheContra) {
     }
 }
 
+// The Schneider triggers count the declarer's card points: 90 or more (the defenders held to
+// 30, Schneider made) starts a series, 89 does not; 30 or fewer (the declarer Schneider)
+// starts one, 31 does not. Won or lost, suit game or Grand alike; a Null game has no
+// Schneider and starts none.
+TEST(SkatScoreTest, SchneiderEitherWayStartsADoublingSeries) {
+    const struct {
+        int trigger;
+        int type;
+        int points;
+        int value;
+        bool starts;
+    } cases[] = {
+        {0x80, kSkatSuitGame, 89, 36, false}, {0x80, kSkatSuitGame, 90, 48, true},
+        {0x80, kSkatSuitGame, 91, 48, true},  {0x80, kSkatGrand, 120, 168, true},
+        {0x80, kSkatGrand, 89, 96, false},    {0x80, kSkatNull, 90, 23, false},
+        {0x80, kSkatSuitGame, 30, -72, false},
+        {0x40, kSkatSuitGame, 31, -48, false}, {0x40, kSkatSuitGame, 30, -72, true},
+        {0x40, kSkatSuitGame, 29, -72, true},  {0x40, kSkatGrand, 0, -144, true},
+        {0x40, kSkatGrand, 31, -96, false},    {0x40, kSkatNull, 0, -46, false},
+        {0x40, kSkatSuitGame, 90, 48, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "trigger " << c.trigger << ", game type " << c.type
+                                        << ", " << c.points << " points");
+        Table t;
+        t.settings.skatDoublingTriggers = c.trigger;
+        t.settings.skatDoublingGames = 3;
+        t.table.dealState->gameType = static_cast<std::uint8_t>(c.type);
+        t.table.dealState->cardPoints[0] = static_cast<std::uint8_t>(c.points);
+        t.Book(0, c.value, c.type == kSkatGrand ? kDeclGrand : kDeclClubs);
+        t.table.AdvanceDoublingSeries();
+        EXPECT_EQ(t.table.doublingGames, c.starts ? 3 : 0);
+    }
+}
+
 TEST(SkatScoreTest, AdaptiveCodesChooseTheirStyleByTheLeadOverTheOthers) {
     struct Row {
         int code, seat, lead, doubling, style;
