@@ -39,6 +39,9 @@ std::int16_t ReadEntrySeries(EntrySeries series, const char* games, const char* 
     if (series == EntrySeries::kLeague) {
         if (n < kFewestLeaguePlayers || n > kMostLeaguePlayers)
             return kTooManyLeaguePlayers;
+        // The director arranges no league of more groups than its pairing list counts.
+        if (!IsLeagueSizeAllowed(static_cast<int>(n), seats))
+            return kTooManyFourSeatLeaguePlayers;
         std::int16_t pairings = 0;
         days = CountRoundRobinDays(static_cast<int>(n), &pairings);
     } else if (series == EntrySeries::kTournament) {

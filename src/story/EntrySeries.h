@@ -12,10 +12,13 @@ enum class EntrySeries { kTable, kLeague, kTournament };
 inline constexpr std::int16_t kTooManyLeaguePlayers = 2; // "At most 50 people ..."
 inline constexpr std::int16_t kTooManyRounds = 3;        // "At most 1000 rounds ..."
 inline constexpr std::int16_t kTournamentDaysRange = 6;  // "... between 2 and 10 days."
+// "At four-person tables at most 31 people ...": a league of more has more groups of four than
+// the pairing list holds.
+inline constexpr std::int16_t kTooManyFourSeatLeaguePlayers = 7;
 
 // Reads the typed games and players (or game days) into the settings; answers 0, or the
 // refusal's index when a number is out of range (then the settings are unchanged). A
-// tournament of d days at tables of seats seats takes seats x 2^(d-1) players.
+// league at tables of four takes at most 31 players. A tournament of d days at tables of seats seats takes seats x 2^(d-1) players.
 std::int16_t ReadEntrySeries(EntrySeries series, const char* games, const char* players,
                              SettingsBody& body, int seats);
 

@@ -70,10 +70,12 @@ class FourPlayerDirector : public WindowedDirector {
     // The Doppelkopf reservation signals of a table to its present seats: -2 when they were
     // sent already or a present seat has still to report; -1 when every seat has reported.
     int AnnounceReservations(TableRow& row);
-    // A seat signal of a person at a four-seat table the director plays: 0 the person's answer
-    // to the first question of the deal (no reservation, no game: naming a game takes more than
-    // a signal, so 1 to 3 are refused), 64 Continue; once every person has continued, the
-    // bidding or the reservations run and the game starts.
+    // A seat signal of a person at a four-seat table the director plays: 0 to 3 the person's
+    // answer to the first question of the deal ("Pass", "Reservation", yes, no), which marks
+    // the seat reported; no signal names a game, so the director's bidding counts the seat as
+    // passing whatever it answered. 64 Continue; once every person has continued, the bidding
+    // or the reservations run and the game starts. An answer twice, out of turn or for a
+    // computer's seat is refused with a log line and changes nothing.
     void ReceiveSeatSignal(int player, int signal);
     void SendSeatSignal(int player, int position, int code, int phase);
     void DeliverSeatSignal(int position, int code, int phase);
@@ -140,8 +142,8 @@ FourPlayerDirector* AsFourPlayerDirector(TournamentDirector* director);
 
 // Ranks four totals: 3 the highest, 0 the lowest; of equal totals the lower seat ranks higher.
 void RankFourScores(const std::int32_t* totals, std::int16_t* ranks);
-// A seat action of the local player at a four-seat table (0 or 1 a reservation answer, 64
-// Continue), routed by SendSeatSignal: to the director when it runs the tables, else through the
+// A seat action of the local player at a four-seat table (0 to 3 an answer to the reservations,
+// 64 Continue), routed by SendSeatSignal: to the director when it runs the tables, else through the
 // game channel to the host; a beep when neither takes it.
 void SendFourPlayerSeatAction(int signal);
 // A seat signal that a player at this host sent over the network: the four-seat director takes

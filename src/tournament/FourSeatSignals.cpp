@@ -26,7 +26,6 @@ constexpr int kSignalExchangeAsker = 67;
 constexpr int kSignalNoAnswer = 68;
 constexpr int kSignalNothing = 69;
 constexpr int kSignalAllReported = 65;
-constexpr int kSignalNoReservation = 0;
 constexpr int kLastPositionSignal = 3;
 // Reservation word bits.
 constexpr std::uint32_t kRequiredSoloBit = 0x4000;
@@ -131,13 +130,17 @@ void FourPlayerDirector::ReceiveSeatSignal(int player, int signal) {
         return;
     }
     if (signal >= 0 && signal <= kLastPositionSignal) {
-        if (signal != kSignalNoReservation || row->state != kFourSeatReservations ||
-            row->reported[seat]) {
-            ReportTableFault("reservation answer refused", signal);
+        if (row->state != kFourSeatReservations || row->reported[seat]) {
+            ReportTableFault("reservation answer out of turn", signal);
             return;
         }
-        // The deal's rounds take the person's pass; at Schafkopf they ask the computer seats
-        // once every person has passed.
+        // Every answer to the deal's first question marks the seat reported: "Pass" (0),
+        // "Reservation" (1) and the yes and no words (2, 3). The signal carries the answer but
+        // never the game a reservation would name, so the director, who keeps the table's
+        // order and judges its bidding, counts the person's seat as passing: the deal's rounds
+        // take the person's report as its pass (at Schafkopf they ask the computer seats once
+        // every person has reported), and the table goes on to Continue and play instead of
+        // waiting for a game no message brings.
         FlowOf(*row).Apply(FourSeatMove::ReportedPass(seat));
         row->reported[seat] = 1;
         row->announced = 0; // the next step tells the other seats' answers

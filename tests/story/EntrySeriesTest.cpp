@@ -65,6 +65,35 @@ TEST(EntrySeriesTest, TournamentAtTablesOfFourHalvesToOneTable) {
     }
 }
 
+// At tables of four a league of n players has C(n,4) groups, one pairing each: 31 players have
+// 31465, 32 players 35960, more than the pairing list's 16-bit count holds. The dialog refuses
+// those leagues before anything is paid, with their own note; Skat's tables of three take 50.
+TEST(EntrySeriesTest, LeaguesAtTablesOfFourStopAtThirtyOne) {
+    const struct {
+        const char* players;
+        int seats;
+        std::int16_t refusal;
+        int seriesPlayers;
+    } cases[] = {{"4", 4, 0, 4},
+                 {"31", 4, 0, 31},
+                 {"32", 4, kTooManyFourSeatLeaguePlayers, 7},
+                 {"50", 4, kTooManyFourSeatLeaguePlayers, 7},
+                 {"51", 4, kTooManyLeaguePlayers, 7},
+                 {"3", 4, kTooManyLeaguePlayers, 7},
+                 {"32", 3, 0, 32},
+                 {"50", 3, 0, 50}};
+    for (const auto& c : cases) {
+        SettingsBody body{};
+        body.seriesPlayers = 7;
+        body.gamesPerPairing = 5;
+        const std::string what = std::string(c.players) + " at " + std::to_string(c.seats);
+        EXPECT_EQ(ReadEntrySeries(EntrySeries::kLeague, "36", c.players, body, c.seats), c.refusal)
+            << what;
+        EXPECT_EQ(body.seriesPlayers, c.seriesPlayers) << what;
+        EXPECT_EQ(body.gamesPerPairing, c.refusal ? 5 : 36) << what;
+    }
+}
+
 // The pot at the largest numbers the dialog takes, worked out by hand. A tournament of 10 game
 // days seats 3 x 2^9 = 1536 players: 200000 x 1536 = 307 200 000, of which room 8 keeps two
 // thirds, 204 800 000; the player's life x 5 = 1 024 000 000; the bonuses of room 8 (0, 0, 0,

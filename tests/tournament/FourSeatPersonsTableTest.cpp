@@ -181,16 +181,17 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
         ASSERT_EQ(hand[legal], 0) << "the legal card " << card << " was taken";
     }
 
-    // The person passes, continues, plays its first legal card and acknowledges each game's
-    // end, up to the pairing's booking and the table's going.
-    void PlayPairingPassing(int seat) {
+    // The person answers the reservations with the signal (0 "Pass", 1 "Reservation", 2 or 3
+    // yes or no), continues, plays its first legal card and acknowledges each game's end, up to
+    // the pairing's booking and the table's going.
+    void PlayPairingAnswering(int seat, int answer) {
         for (int step = 0; step < 5000 && !director.tables.empty(); ++step) {
             TableRow& row = Row();
             if (row.state == kTablePairingDone) {
                 row.gone[seat] = 1;
                 director.IdleTick();
             } else if (row.state == kFourSeatReservations && !row.reported[seat])
-                director.ReceiveSeatSignal(player, 0);
+                director.ReceiveSeatSignal(player, answer);
             else if (row.state == kFourSeatAfterReservations && !row.ready[seat])
                 director.SeatReady(player);
             else if (row.state == kTableTrickPlay && row.waiting)
@@ -221,7 +222,8 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
 };
 
 // Plays whole pairings, the person driven through the entry points only, with the checks after
-// every step: the person answers once per deal (naming a game is refused) and continues once;
+// every step: the person answers once per deal (any of its answers, "Reservation" included, the
+// next deal another; a second answer is refused) and continues once;
 // every card the person heard of came out of its seat's hand, three a trick; a played game has
 // as many tricks as a hand has cards; each game is listed once and the next deal waits for the
 // person's acknowledgement and is a full deal; the pairing is booked once with the totals of
@@ -254,15 +256,11 @@ TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
                 ASSERT_FALSE(answered);
                 for (int seat = 0; seat < 4; ++seat)
                     ASSERT_EQ(HandCount(seat), handCards) << "a full deal, seat " << seat;
-                // Continue before the answer, and an answer naming a game, are refused.
+                // Continue before the answer is refused.
                 director.SeatReady(player);
                 ++refusals;
                 ASSERT_EQ(Row().state, kFourSeatReservations);
-                for (int naming : {1, 3}) {
-                    director.ReceiveSeatSignal(player, naming);
-                    ++refusals;
-                    ASSERT_EQ(Row().reported[c.seat], 0);
-                }
+                ASSERT_EQ(Row().reported[c.seat], 0);
                 // The computer answers for its seats: an answer in its player's name is not
                 // taken.
                 const int otherSeat = (c.seat + 1) % 4;
@@ -271,9 +269,10 @@ TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
                 ++refusals;
                 ASSERT_EQ(Row().reported[otherSeat], 0);
                 ASSERT_EQ(table.GetAnswer(otherSeat), otherBid);
-                director.ReceiveSeatSignal(player, 0);
-                ASSERT_EQ(Row().reported[c.seat], 1);
-                director.ReceiveSeatSignal(player, 0); // answered already
+                const int answer = static_cast<int>(seed + deals) % 4;
+                director.ReceiveSeatSignal(player, answer);
+                ASSERT_EQ(Row().reported[c.seat], 1) << "answer " << answer;
+                director.ReceiveSeatSignal(player, (answer + 1) % 4); // answered already
                 ++refusals;
                 answered = true;
                 continue;
@@ -523,36 +522,44 @@ TEST_P(FourSeatPersonsTableTest, EveryDealReachesEachPersonInItsOwnOrder) {
     expectDealTold(0, 1);
 }
 
-// What the table books when the person only passes and plays its first legal card: a hash over
+// What the table books when the person passes and plays its first legal card: a hash over
 // every booked game's word, suit and values of twelve seeded pairings (the exchange, the
 // throw-in and all-passed deals are among them). The numbers were taken from the table before
-// its bidding went through the table's flow and the line's rounds; they must not move.
-TEST_P(FourSeatPersonsTableTest, BooksTheSameGamesWhenThePersonPasses) {
+// its bidding went through the table's flow and the line's rounds; they must not move. No
+// signal names a game, so the person's "Reservation" and its yes and no are counted as its pass
+// and book the same games: an answer that reached the bidding as a reservation would leave the
+// table asking the person for a game no message brings, or book other games.
+TEST_P(FourSeatPersonsTableTest, BooksTheSameGamesWhateverThePersonAnswers) {
     const Case c = GetParam();
     const std::uint32_t kPins[2][4] = {
         {1341430778u, 1141724646u, 2473655110u, 1151079516u},  // Schafkopf, the person at 0..3
         {2429196483u, 2868394934u, 1205735806u, 1027856290u}}; // Doppelkopf
-    std::uint32_t hash = 2166136261u;
-    auto mix = [&hash](std::int32_t v) { hash = (hash ^ static_cast<std::uint32_t>(v)) * 16777619u; };
-    for (unsigned seed = 1; seed <= 12; ++seed) {
-        SeedRandom(seed);
-        director.tables.clear();
-        OpenPersonsTable(c.kind, c.seat);
-        PlayPairingPassing(c.seat);
-        ASSERT_TRUE(director.tables.empty()) << "seed " << seed;
-        Handle list = director.lists.Results(kPairingList).at(0);
-        ASSERT_TRUE(IsGameListSound(list));
-        const GameListHeader& head = *GameListHead(list);
-        mix(head.count);
-        for (int i = 0; i < head.count; ++i) {
-            const GameRecord& game = *GameListRecord(list, i);
-            mix(game.word);
-            mix(game.suit);
-            for (int seat = 0; seat < 4; ++seat)
-                mix(game.values[seat]);
+    for (int answer = 0; answer <= 3; ++answer) {
+        SCOPED_TRACE("answer " + std::to_string(answer));
+        std::uint32_t hash = 2166136261u;
+        auto mix = [&hash](std::int32_t v) {
+            hash = (hash ^ static_cast<std::uint32_t>(v)) * 16777619u;
+        };
+        for (unsigned seed = 1; seed <= 12; ++seed) {
+            SeedRandom(seed);
+            director.tables.clear();
+            OpenPersonsTable(c.kind, c.seat);
+            PlayPairingAnswering(c.seat, answer);
+            ASSERT_TRUE(director.tables.empty()) << "seed " << seed;
+            Handle list = director.lists.Results(kPairingList).at(0);
+            ASSERT_TRUE(IsGameListSound(list));
+            const GameListHeader& head = *GameListHead(list);
+            mix(head.count);
+            for (int i = 0; i < head.count; ++i) {
+                const GameRecord& game = *GameListRecord(list, i);
+                mix(game.word);
+                mix(game.suit);
+                for (int seat = 0; seat < 4; ++seat)
+                    mix(game.values[seat]);
+            }
         }
+        EXPECT_EQ(hash, kPins[c.kind == kSchafkopf ? 0 : 1][c.seat]);
     }
-    EXPECT_EQ(hash, kPins[c.kind == kSchafkopf ? 0 : 1][c.seat]);
     EXPECT_EQ(DebugReports(), 0);
 }
 

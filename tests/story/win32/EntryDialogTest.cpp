@@ -385,6 +385,8 @@ TEST_F(EntryDialogTest, TheGameBoxesAreOneChoiceInEveryRoom) {
 TEST_F(EntryDialogTest, TheSeriesFieldsAreCheckedAtTheEntrance) {
     SetCapital(5000);
     const char* const kLeagueAlert = "At most 50 people (and at least 4) may play in a league.";
+    const char* const kFourSeatLeagueAlert =
+        "At four-person tables at most 31 people (and at least 4) may play in a league.";
     const char* const kDaysAlert = "In Championship there are between 2 and 10 days.";
     const char* const kGamesAlert = "At most 1000 rounds (and at least 4) may be played.";
     struct Case {
@@ -403,11 +405,15 @@ TEST_F(EntryDialogTest, TheSeriesFieldsAreCheckedAtTheEntrance) {
         {kEntryTournament, "36", "1", kDaysAlert, 0, 0},
         {kEntryTournament, "36", "11", kDaysAlert, 0, 0},
         {kEntryTournament, "", "4", kGamesAlert, 0, 0},
+        // The room's tables of four take a league of at most 31 (C(32,4) = 35960 groups are
+        // more than a pairing list holds).
+        {kEntryLeague, "36", "32", kFourSeatLeagueAlert, 0, 0},
+        {kEntryLeague, "1000", "50", kFourSeatLeagueAlert, 0, 0},
         // Groups of three: 4 players meet in 4 groups, one a day; 9 players in 84 groups,
-        // three a day; 50 players in 19600 groups, sixteen a day.
+        // three a day; 31 players in 4495 groups, ten a day.
         {kEntryLeague, "4", "4", nullptr, 4, 4},
         {kEntryLeague, "36", "9", nullptr, 9, 28},
-        {kEntryLeague, "1000", "50", nullptr, 50, 1225},
+        {kEntryLeague, "1000", "31", nullptr, 31, 449},
         // A tournament of d game days at the room's tables of four starts with 4 x 2^(d-1)
         // players (the Skat table's of three with 3 x 2^(d-1)).
         {kEntryTournament, "12", "2", nullptr, 8, 2},
@@ -417,6 +423,8 @@ TEST_F(EntryDialogTest, TheSeriesFieldsAreCheckedAtTheEntrance) {
         ResetAlertRecorder();
         gSettings->body.seriesPlayers = 7;
         gSettings->body.tournamentDays = 3;
+        const std::int32_t stake = gSettings->body.roomStake;
+        const std::int32_t cash = gSettings->body.cashDimes;
         const std::string name = std::string(c.box == kEntryLeague ? "league " : "tournament ") +
                                  c.games + " games, " + c.players;
         const int answer = Open(2, [&c, &name](HWND dialog) {
@@ -437,6 +445,8 @@ TEST_F(EntryDialogTest, TheSeriesFieldsAreCheckedAtTheEntrance) {
             EXPECT_EQ(RecordedAlerts()[0].text, c.alert) << name;
             EXPECT_EQ(gSettings->body.seriesPlayers, 7) << name << ": the settings stay";
             EXPECT_EQ(gSettings->body.tournamentDays, 3) << name;
+            EXPECT_EQ(gSettings->body.cashDimes, cash) << name << ": nothing is paid";
+            EXPECT_EQ(gSettings->body.roomStake, stake) << name;
             continue;
         }
         EXPECT_EQ(answer, 1) << name;
