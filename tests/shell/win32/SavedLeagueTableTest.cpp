@@ -15,18 +15,18 @@
 
 #include "ResourceIds.h"
 #include "document/win32/GameDocumentWin.h"
-#include "games/fourseat/GameList.h"
-#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
+#include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
-#include "games/skat/SkatDocumentController.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatDocumentController.h"
 #include "games/skat/SkatScoreList.h"
 #include "games/skat/SkatTableFlow.h"
-#include "platform/Random.h"
 #include "platform/GameKind.h"
 #include "platform/Handles.h"
+#include "platform/Random.h"
 #include "platform/win32/WindowSlots.h"
 #include "settings/Settings.h"
 #include "shell/win32/GameChoiceAnswer.h"
@@ -35,12 +35,15 @@
 #include "support/AlertRecorder.h"
 #include "tournament/AutoPlay.h"
 #include "tournament/DirectorRows.h"
-#include "tournament/Tables.h"
+#include "tournament/DisplayBlocks.h"
+#include "tournament/PlayerAdmission.h"
 #include "tournament/SeatViews.h"
+#include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/SkatGameNames.h"
 #include "views/common/win32/PairingsPane.h"
+#include "views/common/win32/SeriesBlockSource.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
 #include "views/skat/win32/SkatTablePane.h"
@@ -187,18 +190,68 @@ class SavedLeagueTableTest : public RunningShell {
     // player puts its last trick away.
     static void Step() {
         const int table = FindTableOfPlayer(*gDirector, gDirector->localSeat);
-        FourSeatTableFlow* flow = DirectedTableFlow(gDirector, gSchafkopfGame);
-        if (table >= 0 && gDirector->tables[static_cast<std::size_t>(table)].atLocalPane &&
-            flow && DealsDirectedGame(gDirector, gSchafkopfGame)) {
+        const bool doppelkopf = GameKindOf(gDirector->series.gameKind) == GameKind::kDoppelkopf;
+        DoppelkopfController* pane =
+            doppelkopf ? gDoppelkopfGame : static_cast<DoppelkopfController*>(gSchafkopfGame);
+        FourSeatTableFlow* flow = DirectedTableFlow(gDirector, pane);
+        if (table >= 0 && gDirector->tables[static_cast<std::size_t>(table)].atLocalPane && flow &&
+            DealsDirectedGame(gDirector, pane)) {
             const TableRow& row = gDirector->tables[static_cast<std::size_t>(table)];
             const std::uint8_t computers[4] = {1, 1, 1, 1};
-            gSchafkopfGame->SetSeatKinds(computers);
-            PlayAutomaticGame(*flow, static_cast<int>(GameKind::kSchafkopf), true);
-            gSchafkopfGame->SetSeatKinds(row.missing);
+            pane->SetSeatKinds(computers);
+            PlayAutomaticGame(
+                *flow, static_cast<int>(doppelkopf ? GameKind::kDoppelkopf : GameKind::kSchafkopf),
+                true);
+            pane->SetSeatKinds(row.missing);
         }
         if (flow && flow->TrickWinner() >= 0)
             flow->PutAway();
         gDirector->IdleTick();
+    }
+
+    // What the series windows read once the pairing is booked: its game day's row played with
+    // the booked totals, and the league table with one table for each of its players, the
+    // totals of the booking.
+    static void ExpectWindowsShowTheBooking(int pairing, Handle booked, bool skat) {
+        const PairingRow row = GetPairing(gDirector->lists.List(kPairingList), pairing);
+        const int seats = gDirector->seatsPerTable;
+        std::int32_t totals[4] = {};
+        for (int seat = 0; seat < seats; ++seat)
+            totals[seat] =
+                skat ? SkatScoreHead(booked)->total[seat] : GameListHead(booked)->totals[seat];
+        Handle day = FetchSeriesGameDayTable(row.day);
+        ASSERT_NE(day, nullptr) << "the game day's results";
+        const int rows = BlockRows(day, 0, kGameDayDisplayHeaderSize, kGameDayDisplayRowSize);
+        bool found = false;
+        for (int i = 0; i < rows; ++i) {
+            const auto shown = BlockRow<GameDayDisplayRow>(day, kGameDayDisplayHeaderSize, i);
+            char first[sizeof(ParticipantRow::name)] = {};
+            GetParticipantName(*gDirector, FindParticipant(*gDirector, row.players[0]), first);
+            if (BlockName(shown.names[0], sizeof shown.names[0]) != first)
+                continue;
+            found = true;
+            EXPECT_EQ(shown.status, kDisplayDone) << "the pairing shows played";
+            for (int seat = 0; seat < seats; ++seat)
+                EXPECT_EQ(shown.plainTotals[seat], totals[seat]) << "seat " << seat;
+        }
+        DisposeBlock(&day);
+        EXPECT_TRUE(found) << "the pairing's row on day " << row.day;
+        Handle standings = FetchSeriesResultList();
+        ASSERT_NE(standings, nullptr) << "the league table";
+        const int players = BlockRows(standings, 0, 2, kStandingsRowSize);
+        for (int seat = 0; seat < seats; ++seat) {
+            bool listed = false;
+            for (int i = 0; i < players; ++i) {
+                const auto standing = BlockRow<StandingsRow>(standings, 2, i);
+                if (standing.player != row.players[seat])
+                    continue;
+                listed = true;
+                EXPECT_EQ(standing.tables, 1) << "player " << row.players[seat];
+                EXPECT_EQ(standing.plainTotalSum, totals[seat]) << "player " << row.players[seat];
+            }
+            EXPECT_TRUE(listed) << "player " << row.players[seat];
+        }
+        DisposeBlock(&standings);
     }
 
     static bool PairingDone(int pairing) {
@@ -213,6 +266,7 @@ class SavedLeagueTableTest : public RunningShell {
 TEST_F(SavedLeagueTableTest, ALeagueSavedAtItsTableOpensAgainAndItsGamesStillCount) {
     const Kind kinds[] = {
         {"Schafkopf", kGameChoiceSchafkopf, 5},
+        {"Doppelkopf", kGameChoiceDoppelkopf, 5},
         {"Skat", kGameChoiceSkat, 6},
     };
     // A pairing booked at another table refreshes the score windows through the program.
@@ -223,12 +277,12 @@ TEST_F(SavedLeagueTableTest, ALeagueSavedAtItsTableOpensAgainAndItsGamesStillCou
         if (HasFatalFailure())
             return;
         int table = LocalTable();
-        ASSERT_GE(table, 0) << "the player's pairing is seated; local seat "
-                            << gDirector->localSeat << ", kind " << gDirector->series.gameKind
-                            << ", pairings " << ListCount(gDirector->lists.List(kPairingList));
+        ASSERT_GE(table, 0) << "the player's pairing is seated; local seat " << gDirector->localSeat
+                            << ", kind " << gDirector->series.gameKind << ", pairings "
+                            << ListCount(gDirector->lists.List(kPairingList));
         const int pairing = gDirector->tables[static_cast<std::size_t>(table)].pairing;
-        for (int i = 0; i < kTickCap && GameCount(ListOf(gDirector->tables[0].controller)) <
-                                            kGamesBeforeSave;
+        for (int i = 0;
+             i < kTickCap && GameCount(ListOf(gDirector->tables[0].controller)) < kGamesBeforeSave;
              ++i)
             Step();
         ASSERT_EQ(GameCount(ListOf(gDirector->tables[0].controller)), kGamesBeforeSave);
@@ -261,9 +315,10 @@ TEST_F(SavedLeagueTableTest, ALeagueSavedAtItsTableOpensAgainAndItsGamesStillCou
         EXPECT_EQ(Bytes(ListOf(gDirector->tables[table].controller)), saved);
         TablePane* pane = GetTablePane();
         ASSERT_NE(pane, nullptr);
-        GameController* shown = kind.choice == kGameChoiceSkat
-                                    ? static_cast<GameController*>(gSkatGame)
-                                    : static_cast<GameController*>(gSchafkopfGame);
+        GameController* shown =
+            kind.choice == kGameChoiceSkat         ? static_cast<GameController*>(gSkatGame)
+            : kind.choice == kGameChoiceDoppelkopf ? static_cast<GameController*>(gDoppelkopfGame)
+                                                   : static_cast<GameController*>(gSchafkopfGame);
         EXPECT_EQ(Bytes(ListOf(shown)), saved) << "the player's table shows the pairing's games";
         if (skat)
             EXPECT_EQ(pane->phase, TablePhase::kDeal) << "games were played: the next deal follows";
@@ -285,8 +340,8 @@ TEST_F(SavedLeagueTableTest, ALeagueSavedAtItsTableOpensAgainAndItsGamesStillCou
         ASSERT_FALSE(first.empty());
         EXPECT_EQ(FirstGames(booked, kGamesBeforeSave, skat), first)
             << "the saved games stay the pairing's first";
+        ExpectWindowsShowTheBooking(pairing, booked, skat);
         LeaveLeague();
-
     }
 }
 
@@ -384,8 +439,9 @@ TEST_F(SavedLeagueTableTest, ADoppelkopfLeagueSavedAtTheReservationQuestionOpens
         const char* name;
         int button; // 0: not answered yet
     };
-    const Answer answers[] = {
-        {"not answered", 0}, {"reservation", kDkReservationButton}, {"no reservation", kDkPassButton}};
+    const Answer answers[] = {{"not answered", 0},
+                              {"reservation", kDkReservationButton},
+                              {"no reservation", kDkPassButton}};
     for (const Answer& answer : answers) {
         SCOPED_TRACE(answer.name);
         StartLeague({"Doppelkopf", kGameChoiceDoppelkopf, 4});
@@ -400,8 +456,8 @@ TEST_F(SavedLeagueTableTest, ADoppelkopfLeagueSavedAtTheReservationQuestionOpens
                 GetTablePane()->HandleCommand(answer.button);
             bool computerReserved = false;
             for (int seat = 1; seat < 4; ++seat)
-                computerReserved = computerReserved ||
-                                   gDoppelkopfGame->bids[seat] == kDkAnswerReservation;
+                computerReserved =
+                    computerReserved || gDoppelkopfGame->bids[seat] == kDkAnswerReservation;
             if (!computerReserved && gDoppelkopfGame->biddingPhase == kDkPhaseReservations)
                 break;
         }
@@ -449,9 +505,9 @@ struct SkatSeat {
                      reinterpret_cast<LPARAM>(GetDlgItem(pane->window, id)));
     }
     bool Choose(int list, const char* text) const {
-        const LRESULT row = SendDlgItemMessageA(pane->window, list, CB_FINDSTRINGEXACT,
-                                                static_cast<WPARAM>(-1),
-                                                reinterpret_cast<LPARAM>(text));
+        const LRESULT row =
+            SendDlgItemMessageA(pane->window, list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                reinterpret_cast<LPARAM>(text));
         if (row == CB_ERR)
             return false;
         SendDlgItemMessageA(pane->window, list, CB_SETCURSEL, static_cast<WPARAM>(row), 0);

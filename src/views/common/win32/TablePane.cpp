@@ -296,6 +296,22 @@ void TablePane::UpdateTitle() {
         SetWindowTextA(target, title);
 }
 
+bool TablePane::PlaysDirectedSeries() const {
+    const int mode = settings ? settings->body.tableMode : kSingleTableMode;
+    return mode == kTableModeLeague || mode == kTableModeTournament;
+}
+
+void TablePane::EndDirectedSeries() {
+    if (gDirector) {
+        gDirector->EndSeriesCall();
+        gDirector->ReturnToSingleTable();
+    }
+    if (settings)
+        settings->body.tableMode = kSingleTableMode;
+    gDirectorRunsTables = 0;
+    UpdateTitle();
+}
+
 void TablePane::SetPhase(TablePhase newPhase, int flag) {
     if (newPhase != TablePhase::kRoom) {
         phaseEntered = 1;

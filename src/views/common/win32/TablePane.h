@@ -142,6 +142,12 @@ class TablePane : public Pane, public DirectedTable {
     // table leaves (phase 9). Answers whether it left.
     bool LeaveWhenStarved(const TableGauges* gauges);
     void LeaveTable() override;
+    // Whether the table plays a league or a tournament the director runs.
+    bool PlaysDirectedSeries() const;
+    // The player has left the league or tournament (decided or not): the director lets its
+    // tables go and runs a single table again, and the table is a plain table once more, its
+    // title without the series.
+    void EndDirectedSeries();
     virtual bool IsOpenSeries();
     virtual void SetStakeState(int value);
     // The tournament director hands remote seats' actions to the table through these; only a

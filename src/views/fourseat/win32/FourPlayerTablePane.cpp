@@ -1274,27 +1274,31 @@ void FourPlayerTablePane::LeaveTable() {
         services.notifyTableEvent(0);
     const std::int32_t money = ComputeGameMoney(settings ? settings->body.roomStake : 0);
     const int room = GetRoom();
-    if (!SettlePubEvent(phase, money)) {
+    // A decided league or tournament is left as a finished game; either way the director's
+    // series ends with the leaving, once the leaving is judged as the series' own.
+    const bool decided = IsDirectedSeriesDecided(gDirector);
+    const bool solvent = SettlePubEvent(phase, money);
+    auto* fourSeat = FourSeat();
+    const bool seriesOver =
+        IsSeriesOverByOptions(gDirector, fourSeat ? fourSeat->gameListHandle : nullptr,
+                              GetGameCode()) ||
+        decided;
+    // An open series may be left between games, another series once it is over.
+    const bool cemetery = LeavingCostsCemetery(room, IsOpenSeries(), phase, seriesOver);
+    if (PlaysDirectedSeries())
+        EndDirectedSeries();
+    if (!solvent) {
         if (roomPanel)
             roomPanel->OpenCemetery(5);
         HideControls(0);
         SetPhase(TablePhase::kLeaving, 0);
+    } else if (cemetery) {
+        if (roomPanel)
+            roomPanel->OpenCemetery(4);
+        SetPhase(TablePhase::kLeaving, 0);
     } else {
-        auto* fourSeat = FourSeat();
-        const bool seriesOver =
-            IsSeriesOverByOptions(gDirector, fourSeat ? fourSeat->gameListHandle : nullptr,
-                                  GetGameCode()) ||
-            IsDirectedSeriesDecided(gDirector);
-        // An open series may be left between games, another series once it is over.
-        const bool cemetery = LeavingCostsCemetery(room, IsOpenSeries(), phase, seriesOver);
-        if (cemetery) {
-            if (roomPanel)
-                roomPanel->OpenCemetery(4);
-            SetPhase(TablePhase::kLeaving, 0);
-        } else {
-            HideControls(0);
-            SetPhase(TablePhase::kRoom, 0);
-        }
+        HideControls(0);
+        SetPhase(TablePhase::kRoom, 0);
     }
     InvalidateAll();
 }

@@ -106,8 +106,7 @@ void SkatTablePane::LeaveTable() {
         services.closeChildWindows();
     const std::int32_t money = ComputeGameMoney(settings ? settings->body.roomStake : 0);
     const int room = GetRoom();
-    const int mode = settings ? settings->body.tableMode : 0;
-    const bool directed = mode == kTableModeLeague || mode == kTableModeTournament;
+    const bool directed = PlaysDirectedSeries();
     // The director's tables whose pairing is not done yet are still being played. Cancel
     // keeps the table as it is: the pairings go on.
     if (directed && gDirector && CloseFinishedTables(*gDirector) &&
@@ -126,14 +125,8 @@ void SkatTablePane::LeaveTable() {
             ? SkatTableFlow::LeaveSeatOfOtherDeal(*skat, left, room, money)
             : Flow().LeaveDeal(left, room, money);
     const bool solvent = leaving.solvent;
-    if (directed) {
-        if (gDirector) {
-            gDirector->EndSeriesCall();
-            gDirector->ReturnToSingleTable();
-        }
-        settings->body.tableMode = 1;
-        gDirectorRunsTables = 0;
-    }
+    if (directed)
+        EndDirectedSeries();
     if (!solvent) {
         if (roomPanel)
             roomPanel->OpenCemetery(kEmptyAccountCemetery);

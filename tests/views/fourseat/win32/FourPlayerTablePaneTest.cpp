@@ -8,6 +8,7 @@
 #include "games/fourseat/GameList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/win32/Ports.h"
+#include "platform/win32/WindowsGlobals.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "support/AlertRecorder.h"
@@ -296,6 +297,54 @@ TEST_F(FourTableTest, LeavingADecidedLeagueInRoomSevenOrEightGoesBackToTheRoom) 
     EXPECT_EQ(RecordedAlerts().size(), 1u) << "the question before a running league is left";
     ASSERT_EQ(panel_.cemeteries.size(), 1u) << "the last game day still to play";
     EXPECT_EQ(panel_.cemeteries[0], 4);
+}
+
+// "The End" of a league shows the player out: the series is over for the director and the
+// table alike. The window's title no longer names the league, the director runs no tables and
+// plays a single table, and the next table counts its games by its own rule, not to the
+// league's games a pairing.
+TEST_F(FourTableTest, LeavingADecidedLeagueEndsTheSeriesForTheDirectorAndTheTable) {
+    DoppelkopfOptions* keptA =
+        AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsA : nullptr;
+    SchafkopfOptions* keptB =
+        AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsB : nullptr;
+    ASSERT_NE(CreateDirector(nullptr, nullptr, keptA, keptB), nullptr);
+    SeriesBlock& series = gDirector->series;
+    const SeriesBlock kept = series;
+    const SettingsBody saved = gSettings->body;
+    gStoryMode = 1;
+    controller_.openSeries = false;
+    controller_.SetRoom(3);
+    gSettings->body.tableMode = kTableModeLeague;
+    gDirectorRunsTables = 1;
+    series.seriesMode = kLeagueMode;
+    series.gameDays = 3;
+    series.currentGameDay = 4;
+    series.gamesPerPairing = 4;
+    table_->UpdateTitle();
+    HWND titled = gMainWindow ? gMainWindow : table_->window;
+    char title[512] = {};
+    GetWindowTextA(titled, title, sizeof title);
+    EXPECT_NE(std::string(title).find("(League)"), std::string::npos) << title;
+    EXPECT_EQ(FourSeatGameCountText(7, 1, 0, gDirector), "7. Games of 4");
+    table_->SetPhaseValue(TablePhase::kGameOver);
+    ResetAlertRecorder();
+    table_->LeaveTable();
+    const int mode = series.seriesMode;
+    const int tableMode = gSettings->body.tableMode;
+    const int runs = gDirectorRunsTables;
+    GetWindowTextA(titled, title, sizeof title);
+    const std::string count = FourSeatGameCountText(7, 1, 0, gDirector);
+    gStoryMode = 0;
+    gDirectorRunsTables = 0;
+    gSettings->body = saved;
+    series = kept;
+    EXPECT_EQ(table_->phase, TablePhase::kRoom);
+    EXPECT_EQ(mode, kSingleTableMode);
+    EXPECT_EQ(tableMode, kSingleTableMode);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(std::string(title).find("(League)"), std::string::npos) << title;
+    EXPECT_EQ(count, "7. Games");
 }
 
 // Leaving room 2 at the deal costs the Doppelkopf table's penalty of 13 points at 0.10 a point:
