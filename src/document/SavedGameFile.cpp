@@ -735,7 +735,17 @@ ReadOutcome ReadSeries(ImageReader& in, StagedGame& staged) {
     if (!whole)
         return ReadOutcome::kShort;
     SeriesLimits limits{};
-    return GetSeriesLimits(staged.series, &limits) ? ReadOutcome::kRead : ReadOutcome::kDamaged;
+    if (!GetSeriesLimits(staged.series, &limits))
+        return ReadOutcome::kDamaged;
+    // A league or a tournament seats the player at a table of its own game: three seats for
+    // Skat, four for the others. A series of the other line around the game is not the
+    // game's. (The short block of older files keeps no game kind: the running one stands.)
+    const bool seatsTables = staged.series.seriesMode == kLeagueMode ||
+                             staged.series.seriesMode == kTournamentMode;
+    const int gameSeats = HeaderGameKind(staged.header) == GameKind::kSkat ? 3 : 4;
+    if (!shortBlock && seatsTables && limits.seats != gameSeats)
+        return ReadOutcome::kDamaged;
+    return ReadOutcome::kRead;
 }
 
 // A handle of the length with a copy of the bytes, or null without memory.
@@ -825,6 +835,10 @@ ReadOutcome ReadSettings(ImageReader& in, StagedGame& staged) {
     const bool oldBody = left == kOldSettingsBody && staged.version <= 113;
     if (left < kFullSettingsBody && !oldBody)
         return ReadOutcome::kShort;
+    // The settings end the file: bytes after them are not a saved game's (a file put together
+    // from pieces of others).
+    if (left > kFullSettingsBody)
+        return ReadOutcome::kDamaged;
     if (version != kSettingsVersion)
         return ReadOutcome::kRead; // another settings version leaves the settings alone
     const int body = oldBody ? kOldSettingsBody : kFullSettingsBody;

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "engine/CardCodes.h"
+#include "engine/ComputerPlayer.h"
+#include "games/doppelkopf/DoppelkopfController.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 
@@ -274,6 +276,54 @@ bool CountAllHeld(const TrickGameCore& game, int* held, int* cards) {
     return true;
 }
 
+// In a trick under way the seat whose card is due holds a card the game lets it play: the card
+// play of a computer seat, and a person's, needs one (the game's own legality decides).
+bool HasSeatDueALegalCard(ComputerPlayer& game) {
+    const int perHand = game.GetCardsPerHand();
+    if (game.trickNumber < 1 || game.trickNumber > perHand || game.trickNumber > kTrickCount)
+        return true;
+    const TrickRecord& trick = game.tricks[game.trickNumber - 1];
+    int cards = 0;
+    for (std::int16_t card : trick.cards)
+        cards += card != kNoCard ? 1 : 0;
+    if (cards == kSeatCount)
+        return true; // the full trick waits to be closed
+    const int seat = cards == 0 ? game.leader : (trick.leader + cards) % kSeatCount;
+    if (seat < 0 || seat >= kSeatCount)
+        return false;
+    for (int place = 0; place < perHand && place < kHandPlaces; ++place) {
+        const int card = game.seats[seat].hand[place];
+        if (IsCardCode(card) && game.IsLegalCard(seat, card) == 1)
+            return true;
+    }
+    return false;
+}
+
+// Before play each seat's game, as its evaluation or its choice left it, is one the rules let
+// it bid (SchafkopfComputerBase::IsBidWordAllowed, as the solo in play is held to it): a solo
+// of the allowed games, and with a call game an Ace the seat may call with its cards under the
+// rules (ListCallableSuits). The bidding goes on from these bids: a game the rules do not have
+// would be played as it stands.
+bool AreBidsOfRules(const SchafkopfController& table, SchafkopfComputerPlayer& game) {
+    if (table.playStarted || game.trickNumber >= 1 || !table.schafkopfRules)
+        return true;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const SeatBlock& block = game.seats[seat];
+        const GameTypeWord bits = block.bid.word & kGameBitsMask;
+        const bool solo = bits > kWordNormal && bits != kWordSuitSolo && bits <= kWordOberUnterKing;
+        if (solo && !game.IsBidWordAllowed(bits))
+            return false;
+        const SchafkopfCall& call = game.seatCalls[seat];
+        if (bits != kWordNormal || call.suit < 0)
+            continue;
+        bool suits[4] = {};
+        bool blank = false;
+        if (call.suit > 3 || !game.ListCallableSuits(block, suits, &blank) || !suits[call.suit])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool AreHandsLaidOut(const TrickGameCore& game) {
@@ -335,7 +385,8 @@ bool IsFourSeatPlayStateSound(TrickGameCore& game) {
 }
 
 bool IsDoppelkopfPlayStateSound(DoppelkopfController& table) {
-    return table.player && IsFourSeatPlayStateSound(*table.player) && table.IsGameOfRules();
+    return table.player && IsFourSeatPlayStateSound(*table.player) && table.IsGameOfRules() &&
+           HasSeatDueALegalCard(*table.player);
 }
 
 bool IsPlayStateSound(SchafkopfController& table) {
@@ -358,5 +409,5 @@ bool IsPlayStateSound(SchafkopfController& table) {
         if (!AreRanksFromCards(game.seats[seat], held[seat]) ||
             !AreGroupsFromCards(game, table, seat, held[seat]))
             return false;
-    return table.IsGameOfRules();
+    return table.IsGameOfRules() && AreBidsOfRules(table, game) && HasSeatDueALegalCard(game);
 }

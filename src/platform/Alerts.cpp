@@ -10,6 +10,11 @@ namespace {
 std::uint32_t gBeepCount = 0;
 bool gBeepSilent = false;
 
+DebugReportHook& InstalledReportHook() {
+    static DebugReportHook hook;
+    return hook;
+}
+
 AlertPresenter& InstalledPresenter() {
     static AlertPresenter presenter;
     return presenter;
@@ -93,11 +98,17 @@ int ShowTextBox(WindowRef owner, const char* caption, const char* text, std::uin
     return Present(owner, caption, text != nullptr ? text : "", style);
 }
 
+void SetDebugReportHook(DebugReportHook hook) {
+    InstalledReportHook() = std::move(hook);
+}
+
 void DebugBox(const char* text, std::int32_t number) {
     char line[128];
     std::snprintf(line, sizeof line, "%s %ld", text != nullptr ? text : "",
                   static_cast<long>(number));
-    Present(MainAlertOwner(), "Test ausgabe", line, kBoxOk | kBoxSystemModal);
+    WriteSystemLog(line);
+    if (const DebugReportHook& hook = InstalledReportHook())
+        hook(line);
 }
 
 void SysBeep(int) {

@@ -1,4 +1,4 @@
-// Alert and question boxes built from string-list entries, the debugging box and the beep.
+// Alert and question boxes built from string-list entries, the internal reports and the beep.
 // Every box goes through one presenter so that tests can answer and record boxes.
 #pragma once
 
@@ -36,8 +36,14 @@ bool AskOkCancel(std::int16_t list, std::int16_t index, const char* value);
 bool AskOkCancelForWindow(WindowRef window, std::int16_t list, std::int16_t index,
                           const char* value);
 int AskYesNoCancel(std::int16_t list, std::int16_t index, const char* value);
-// Reports an internal inconsistency: "text number" in a system-modal box "Test ausgabe".
+// Reports an internal inconsistency as the line "text number" (cut to 127 characters). No box
+// is shown to the player: the line goes to the system's debug log and to the report hook, if
+// one is installed. The caller goes on as its own failure handling says.
 void DebugBox(const char* text, std::int32_t number);
+// Hears every internal report's line; an empty function removes it (the program's own state:
+// the reports only go to the log). Tests install one to see the reports.
+using DebugReportHook = std::function<void(const std::string& line)>;
+void SetDebugReportHook(DebugReportHook hook);
 // A box with a text of its own (the system's error texts, the start-up's failures), through the
 // same presenter as the alerts; answers the box's result.
 int ShowTextBox(WindowRef owner, const char* caption, const char* text, std::uint32_t style);

@@ -25,4 +25,7 @@ std::uint32_t ReadSystemClock();
 // The box as the system shows it; answers the box's result.
 int PresentSystemAlert(const AlertBox& box);
 WindowRef MainAlertOwner(); // the main window, or null before it exists
+// One line of the program's internal reports into the system's debug log (a debugger or a log
+// viewer shows it; the player sees nothing).
+void WriteSystemLog(const char* line);
 void PlaySystemBeep();

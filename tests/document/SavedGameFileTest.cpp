@@ -516,8 +516,8 @@ TEST(SavedGameFileTest, TheDirectorsListsGoThroughAFileAndBack) {
     }
 }
 
-// Lists whose counts disagree with their lengths are refused; leagues, tournaments and hosted
-// series read like a single table.
+// Lists whose counts disagree with their lengths are refused; leagues and hosted series read
+// like a single table, but a league or tournament of the other line's tables is not the game's.
 TEST(SavedGameFileTest, ListsOfTheWrongLengthAreRefusedAndLeaguesRead) {
     struct Case {
         const char* name;
@@ -541,18 +541,24 @@ TEST(SavedGameFileTest, ListsOfTheWrongLengthAreRefusedAndLeaguesRead) {
          ReadOutcome::kDamaged},
         {"a league",
          [](Table& t) {
-             t.block = lists::LeagueBlock(0, 3, 1);
+             t.block = lists::LeagueBlock(2, 4, 1);
              lists::FillLeague(t.lists, t.block, 1);
          },
          ReadOutcome::kRead},
-        {"a tournament",
+        {"a league of Skat tables around the Schafkopf game",
+         [](Table& t) {
+             t.block = lists::LeagueBlock(0, 3, 1);
+             lists::FillLeague(t.lists, t.block, 1);
+         },
+         ReadOutcome::kDamaged},
+        {"a tournament (of Skat tables) around the Schafkopf game",
          [](Table& t) {
              t.block.seriesMode = 8;
              t.block.playerCount = 3;
              t.block.gameDays = 1;
              t.block.currentGameDay = 1;
          },
-         ReadOutcome::kRead},
+         ReadOutcome::kDamaged},
         {"hosted tables", [](Table& t) { t.block.seriesMode = 16; }, ReadOutcome::kRead},
     };
     Table live(5);

@@ -1,5 +1,6 @@
 // Damaged saved games by the thousand, of all three lines: files saved from real deals at each
-// moment a player can save, with bytes changed at random, values put into the fields play reads
+// moment a player can save (played through the table's flow, as a table plays them: each such
+// seed reads as saved), with bytes changed at random, values put into the fields play reads
 // and the end cut off. Among the seeds are damaged files whose every value lies in its field's
 // range but contradicts the rest (the seeds themselves are refused). Each file is refused
 // without a trace, or is a game that the computer players play to its end without a debugging
@@ -135,38 +136,48 @@ struct Source {
     bool damaged = false; // a seed the reader must refuse
 };
 
-bool PlayTrick(series::Series& s, int cards) {
-    s.table->BeginTrick(true);
-    const int leader = s.Game().leader;
-    bool ledCalled = false;
-    for (int n = 0; n < cards; ++n)
-        if (!s.PlayCard((leader + n) % 4, leader, false, false, &ledCalled))
-            return false;
-    return true;
-}
+// Lets the computer seats of the table's flow move until the answers of the bidding (-1: every
+// one) and the cards are taken; a card that fills a trick closes it in the flow, and the closed
+// trick lies on the table when play stops after it.
+struct StopAfterMoves : FourSeatChooser {
+    StopAfterMoves(int answersWanted, int cardsWanted) : answers(answersWanted), cards(cardsWanted) {}
+    int answers;
+    int cards;
+    FourSeatChoice Choose(FourSeatTableFlow& flow, int) override {
+        const bool due = flow.Stage() == FourSeatStage::kBidding ? answers != 0 : cards > 0;
+        return due ? FourSeatChoice::Computer() : FourSeatChoice::Stop();
+    }
+    bool Moved(FourSeatTableFlow&, const FourSeatPlayed& played) override {
+        if (played.stage == FourSeatStage::kBidding) {
+            if (played.seat >= 0 && answers > 0)
+                --answers;
+            return answers != 0;
+        }
+        if (played.card != 0)
+            --cards;
+        return cards > 0;
+    }
+};
 
-// False when the deal has no game to play (all passed).
+// Through the table's flow, as a table of four computer seats plays it: two whole deals, then
+// a new one whose seats answer and play until the moment. False when the deal has no game to
+// play (all passed).
 bool Reach(Table& t, Moment moment) {
     series::Series& s = t.series;
     for (int deal = 0; deal < 2; ++deal)
         s.PlayDeal();
     if (moment == Moment::kGameOver)
         return true;
-    s.table->NewDeal(false);
-    s.table->bids[0] = 0;
-    for (int n = 0; n < 2; ++n) {
-        int suit = 0;
-        s.table->EvaluateAndBid((s.table->dealer + 1 + n) % 4, &suit);
-    }
+    s.AttachFlow();
+    s.flow.Deal(false);
+    s.flow.Apply(FourSeatMove::OwedSolo());
+    s.Rounds().StartQuestion();
+    const int cards = moment == Moment::kTrickEnded ? 4 : 7;
+    StopAfterMoves stop(moment == Moment::kBidding ? 2 : -1, moment == Moment::kBidding ? 0 : cards);
+    s.flow.PlayUntil(stop);
     if (moment == Moment::kBidding)
-        return true;
-    if (!FinishBidding(s, 2) || !PlayTrick(s, 4))
-        return false;
-    bool changed = false;
-    s.table->DoppelkopfController::EndTrick(&changed);
-    if (moment == Moment::kTrickEnded)
-        return true;
-    return PlayTrick(s, 3);
+        return stop.answers == 0 && s.flow.Stage() == FourSeatStage::kBidding;
+    return stop.cards == 0 && !s.flow.IsGameOver();
 }
 
 // Plays the read game on from where it was saved, to the end of its game.
@@ -300,11 +311,15 @@ void WriteFile(const std::string& path, const ByteImage& file) {
     }
 }
 
+// What a file fed is: a seed as it was saved (read without fail), a damaged seed (refused
+// without fail) or a mutation of either (refused, or played on).
+enum class Fed { kSoundSeed, kDamagedSeed, kMutation };
+
 // Reads one file against the live table: a refused file leaves the live table and the
 // program's random numbers as they were; an accepted one is played on by playOn, which answers
 // what went wrong (nothing when play kept the rules) and must raise no box.
 template <class Live, class PlayOn>
-void FeedOne(const ByteImage& file, bool damagedSeed, Live& live, const ByteImage& before,
+void FeedOne(const ByteImage& file, Fed fed, Live& live, const ByteImage& before,
              Tally& tally, const std::string& what, PlayOn playOn) {
     if (TheSoak().on)
         WriteFile(TheSoak().folder + "/current.dat", file);
@@ -320,9 +335,11 @@ void FeedOne(const ByteImage& file, bool damagedSeed, Live& live, const ByteImag
     if (outcome != ReadOutcome::kRead) {
         if (Random() != draw)
             faults += "a refused file drew random numbers; ";
+        if (fed == Fed::kSoundSeed)
+            faults += "the seed as it was saved was refused; ";
         ++tally.refused;
     } else {
-        if (damagedSeed)
+        if (fed == Fed::kDamagedSeed)
             faults += "the damaged seed was read; ";
         ++tally.accepted;
         faults += playOn(staged);
@@ -360,7 +377,10 @@ bool FeedMutations(const ByteImage& seed, bool damagedSeed, Live& live, int roun
                 std::fclose(in);
             }
         }
-        FeedOne(file, round == 0 && damagedSeed, live, before, tally,
+        const Fed fed = round > 0     ? Fed::kMutation
+                        : damagedSeed ? Fed::kDamagedSeed
+                                      : Fed::kSoundSeed;
+        FeedOne(file, fed, live, before, tally,
                 "seed " + std::to_string(soakSeed) + " round " + std::to_string(round), playOn);
         if (::testing::Test::HasFailure())
             return false;

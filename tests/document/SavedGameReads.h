@@ -24,8 +24,7 @@ template <class TableType>
 ByteImage ReadInto(const ByteImage& file, TableType& target, bool shift = true) {
     StagedGame staged;
     EXPECT_EQ(ReadGameFile(file, target.Set(), &staged), ReadOutcome::kRead);
-    if (staged.table || staged.doppelkopf)
-        CommitGameFile(staged, target.Set(), shift);
+    CommitGameFile(staged, target.Set(), shift);
     return target.Save();
 }
 

@@ -10,6 +10,7 @@
 
 #include "SavedGameReads.h"
 #include "SavedGameTable.h"
+#include "SavedSkatTable.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatScoreList.h"
 #include "platform/Handles.h"
@@ -85,8 +86,8 @@ TEST(SavedLeaguePlaysOnTest, ALeagueReadBackBooksItsTablesAsTheSavedOne) {
         for (int pairing = 0; pairing < kBookedBefore; ++pairing)
             saved.Book(pairing, random);
 
-        // The league goes through a file, in place of the series of a game table.
-        Table writer(41);
+        // The league goes through a file, in place of the series of the player's Skat table.
+        saved_skat::SkatTable writer(41);
         writer.block = saved.director.series;
         writer.lists.Exchange(saved.director.lists);
         ByteImage file = writer.Save();
@@ -94,7 +95,7 @@ TEST(SavedLeaguePlaysOnTest, ALeagueReadBackBooksItsTablesAsTheSavedOne) {
         if (otherOrder) {
             ASSERT_TRUE(SwapGameFile(file, false));
         }
-        Table reader(43);
+        saved_skat::SkatTable reader(43);
         ReadInto(file, reader);
         LeagueDirector read(kPlayers);
         read.director.series = reader.block;

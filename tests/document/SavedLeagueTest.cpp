@@ -9,11 +9,13 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "SavedDirectorLists.h"
 #include "SavedGameReads.h"
 #include "SavedGameTable.h"
+#include "SavedSkatTable.h"
 #include "platform/Handles.h"
 #include "records/RecordTransfers.h"
 
@@ -59,16 +61,34 @@ struct League {
 constexpr League kLeagues[] = {
     {"Skat, 9 players", 0, 9}, {"Schafkopf, 8 players", 2, 8}, {"Doppelkopf, 7 players", 1, 7}};
 
-void MakeLeague(Table& t, const League& league, int seed) {
+template <class TableType> void MakeLeague(TableType& t, const League& league, int seed) {
     t.block = lists::LeagueBlock(league.kind, league.players, 4);
     lists::FillLeague(t.lists, t.block, seed);
 }
+
+// A league seats its player at a table of its own game: fn runs on a table of the kind's line
+// (a Skat table for Skat, a Schafkopf table for the four-seat games) made from the seed.
+template <class Fn> void OnTableOfLine(std::int32_t kind, std::uint32_t seed, Fn fn) {
+    if (kind == 0) {
+        saved_skat::SkatTable t(seed);
+        fn(t);
+    } else {
+        Table t(seed);
+        fn(t);
+    }
+}
+
+// The director's part of a table, as the changes below see it.
+struct DirectorPart {
+    SeriesBlock& block;
+    DirectorLists& lists;
+};
 
 TEST(SavedLeagueTest, ALeagueUnderWayReadsBackWithTheSameDirectorBytes) {
     for (const League& league : kLeagues) {
         for (bool otherOrder : {false, true}) {
             SCOPED_TRACE(std::string(league.name) + (otherOrder ? ", other order" : ""));
-            Table first(31);
+            OnTableOfLine(league.kind, 31, [&](auto& first) {
             MakeLeague(first, league, 3);
             const ByteImage saved = first.Save();
             ByteImage file = saved;
@@ -79,7 +99,7 @@ TEST(SavedLeagueTest, ALeagueUnderWayReadsBackWithTheSameDirectorBytes) {
                 ASSERT_TRUE(SwapGameFile(back, true));
                 EXPECT_EQ(back, saved) << FirstDifference(back, saved);
             }
-            Table second(3);
+            OnTableOfLine(league.kind, 3, [&](auto& second) {
             const ByteImage again = ReadInto(file, second);
             EXPECT_EQ(again, saved) << FirstDifference(again, saved);
             EXPECT_EQ(DirectorBytes(second.block, second.lists),
@@ -89,14 +109,14 @@ TEST(SavedLeagueTest, ALeagueUnderWayReadsBackWithTheSameDirectorBytes) {
             ASSERT_EQ(results.size(), static_cast<std::size_t>(first.block.pairingCount));
             EXPECT_EQ(GetHandleSize(results[1]), league.kind == 0 ? 40 : 36);
             EXPECT_EQ(results[4], nullptr);
+            });
+            });
         }
     }
 }
 
-// The other byte order turns a result field by field: a header's totals are 32-bit, its won
-// and lost counts 16-bit.
 TEST(SavedLeagueTest, AResultIsTurnedByItsFields) {
-    Table first(37);
+    saved_skat::SkatTable first(37);
     MakeLeague(first, kLeagues[0], 5);
     Handle header = first.lists.Results(kPairingList)[1];
     SkatScoreHead(header)->total[0] = 0x01020304;
@@ -114,8 +134,8 @@ TEST(SavedLeagueTest, AResultIsTurnedByItsFields) {
 // A change made to a league that reads back whole, or to its file.
 struct Change {
     const char* name;
-    std::function<void(Table&)> change;
-    std::function<void(Table&, ByteImage&)> changeFile = nullptr;
+    std::function<void(DirectorPart)> change;
+    std::function<void(DirectorPart, ByteImage&)> changeFile = nullptr;
 };
 
 // Puts other bytes, with their length, in place of a result in the file.
@@ -142,15 +162,16 @@ void ExpectOutcome(const std::vector<Change>& changes, const League& league, Rea
     const ByteImage before = live.Save();
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
-        Table first(41);
-        MakeLeague(first, league, 7);
-        c.change(first);
-        ByteImage file = first.Save();
-        if (c.changeFile)
-            c.changeFile(first, file);
-        StagedGame staged;
-        EXPECT_EQ(ReadGameFile(file, live.Set(), &staged), outcome);
-        EXPECT_EQ(live.Save(), before);
+        OnTableOfLine(league.kind, 41, [&](auto& first) {
+            MakeLeague(first, league, 7);
+            c.change({first.block, first.lists});
+            ByteImage file = first.Save();
+            if (c.changeFile)
+                c.changeFile({first.block, first.lists}, file);
+            StagedGame staged;
+            EXPECT_EQ(ReadGameFile(file, live.Set(), &staged), outcome);
+            EXPECT_EQ(live.Save(), before);
+        });
     }
 }
 
@@ -160,85 +181,85 @@ constexpr int kParticipant = 4 + 5 * kParticipantRowSize;
 TEST(SavedLeagueTest, ADirectorPartTheDirectorNeverMakesIsRefused) {
     const std::vector<Change> refused = {
         {"a seat's player past the last",
-         [](Table& t) { Set16(t.lists.List(kPairingList), kRow + 4, 9); }},
+         [](DirectorPart t) { Set16(t.lists.List(kPairingList), kRow + 4, 9); }},
         {"a seat without a player",
-         [](Table& t) { Set16(t.lists.List(kPairingList), kRow + 2, -1); }},
+         [](DirectorPart t) { Set16(t.lists.List(kPairingList), kRow + 2, -1); }},
         {"the empty fourth seat -2",
-         [](Table& t) { Set16(t.lists.List(kPairingList), kRow + 8, -2); }},
-        {"a day past the last", [](Table& t) { Set16(t.lists.List(kPairingList), kRow, 29); }},
-        {"a negative day", [](Table& t) { Set16(t.lists.List(kPairingList), kRow, -1); }},
-        {"the current day two past the last", [](Table& t) { t.block.currentGameDay = 30; }},
-        {"the current day 0", [](Table& t) { t.block.currentGameDay = 0; }},
+         [](DirectorPart t) { Set16(t.lists.List(kPairingList), kRow + 8, -2); }},
+        {"a day past the last", [](DirectorPart t) { Set16(t.lists.List(kPairingList), kRow, 29); }},
+        {"a negative day", [](DirectorPart t) { Set16(t.lists.List(kPairingList), kRow, -1); }},
+        {"the current day two past the last", [](DirectorPart t) { t.block.currentGameDay = 30; }},
+        {"the current day 0", [](DirectorPart t) { t.block.currentGameDay = 0; }},
         {"a place 4",
-         [](Table& t) { static_cast<std::uint8_t*>(t.lists.List(kPairingList))[kRow + 15] = 4; }},
+         [](DirectorPart t) { static_cast<std::uint8_t*>(t.lists.List(kPairingList))[kRow + 15] = 4; }},
         {"a tournament place 4",
-         [](Table& t) { static_cast<std::uint8_t*>(t.lists.List(kPairingList))[kRow + 20] = 4; }},
+         [](DirectorPart t) { static_cast<std::uint8_t*>(t.lists.List(kPairingList))[kRow + 20] = 4; }},
         {"a name without its end",
-         [](Table& t) {
+         [](DirectorPart t) {
              std::memset(static_cast<std::uint8_t*>(t.lists.List(kParticipantList)) + kParticipant +
                              2,
                          'x', 29);
          }},
         {"a style 33",
-         [](Table& t) {
+         [](DirectorPart t) {
              static_cast<std::uint8_t*>(t.lists.List(kParticipantList))[kParticipant + 35] = 33;
          }},
         {"a participant numbered past the last",
-         [](Table& t) { Set16(t.lists.List(kParticipantList), kParticipant, 9); }},
+         [](DirectorPart t) { Set16(t.lists.List(kParticipantList), kParticipant, 9); }},
         {"more joined by name than in all",
-         [](Table& t) { Set16(t.lists.List(kParticipantList), 0, 10); }},
+         [](DirectorPart t) { Set16(t.lists.List(kParticipantList), 0, 10); }},
         {"more participants than players",
-         [](Table& t) {
+         [](DirectorPart t) {
              DisposeHandle(t.lists.List(kParticipantList));
              t.lists.List(kParticipantList) = lists::MakeParticipants(10, 2, 1);
          }},
         {"a standing of a player past the last",
-         [](Table& t) {
+         [](DirectorPart t) {
              static_cast<std::uint8_t*>(t.lists.List(kStandingsList))[2 + 16 + 1] = 9;
          }},
         {"a standing in place 0",
-         [](Table& t) { static_cast<std::uint8_t*>(t.lists.List(kStandingsList))[2 + 16] = 0; }},
+         [](DirectorPart t) { static_cast<std::uint8_t*>(t.lists.List(kStandingsList))[2 + 16] = 0; }},
         {"standings of 8 of the 9",
-         [](Table& t) {
+         [](DirectorPart t) {
              DisposeHandle(t.lists.List(kStandingsList));
              t.lists.List(kStandingsList) = lists::MakeStandings(8, 1);
          }},
-        {"a qualified -2", [](Table& t) { Set16(t.lists.List(kQualifiedList), 4, -2); }},
-        {"a qualified past the last", [](Table& t) { Set16(t.lists.List(kQualifiedList), 4, 9); }},
+        {"a qualified -2", [](DirectorPart t) { Set16(t.lists.List(kQualifiedList), 4, -2); }},
+        {"a qualified past the last", [](DirectorPart t) { Set16(t.lists.List(kQualifiedList), 4, 9); }},
         {"a kept pairing's player past the last",
-         [](Table& t) { Set16(t.lists.List(kKeptPairingList), 2 + 6, 9); }},
-        {"a pairing count one short", [](Table& t) { --t.block.pairingCount; }},
+         [](DirectorPart t) { Set16(t.lists.List(kKeptPairingList), 2 + 6, 9); }},
+        {"a pairing count one short", [](DirectorPart t) { --t.block.pairingCount; }},
         {"a pairing missing",
-         [](Table& t) {
+         [](DirectorPart t) {
              Handle& list = t.lists.List(kPairingList);
              list = SetHandleSize(list, GetHandleSize(list) - kPairingRowSize);
              Set16(list, 0, 83);
              DisposeHandle(t.lists.Results(kPairingList).back());
              t.lists.Results(kPairingList).pop_back();
          }},
-        {"one game day more", [](Table& t) { ++t.block.gameDays; }},
-        {"two tables a day", [](Table& t) { t.block.tablesPerDay = 2; }},
-        {"a player count apart from the participants", [](Table& t) { t.block.playerCount = 10; }},
-        {"a game kind 3", [](Table& t) { t.block.gameKind = 3; }},
-        {"a result of 41 bytes", [](Table&) {},
-         [](Table& t, ByteImage& file) {
+        {"one game day more", [](DirectorPart t) { ++t.block.gameDays; }},
+        {"two tables a day", [](DirectorPart t) { t.block.tablesPerDay = 2; }},
+        {"a player count apart from the participants", [](DirectorPart t) { t.block.playerCount = 10; }},
+        {"a game kind 3", [](DirectorPart t) { t.block.gameKind = 3; }},
+        {"a result of 41 bytes", [](DirectorPart) {},
+         [](DirectorPart t, ByteImage& file) {
              Handle result = t.lists.Results(kPairingList)[1];
              std::vector<std::uint8_t> longer = Bytes(result);
              longer.push_back(0);
              ReplaceResult(file, result, longer);
          }},
-        {"a result counting 4 games, holding 3", [](Table&) {},
-         [](Table& t, ByteImage& file) {
+        {"a result counting 4 games, holding 3", [](DirectorPart) {},
+         [](DirectorPart t, ByteImage& file) {
              Handle result = t.lists.Results(kPairingList)[0];
              ReplaceResult(file, result, Counting(result, 4));
          }},
-        {"a kept result counting -1", [](Table&) {},
-         [](Table& t, ByteImage& file) {
+        {"a kept result counting -1", [](DirectorPart) {},
+         [](DirectorPart t, ByteImage& file) {
              Handle result = t.lists.Results(kKeptPairingList)[0];
              ReplaceResult(file, result, Counting(result, -1));
          }},
-        {"a game list as a Skat table's result", [](Table&) {},
-         [](Table& t, ByteImage& file) {
+        {"a game list as a Skat table's result", [](DirectorPart) {},
+         [](DirectorPart t, ByteImage& file) {
              Handle list = lists::MakeGameListResult(0, 1);
              ReplaceResult(file, t.lists.Results(kPairingList)[2], Bytes(list));
              DisposeHandle(list);
@@ -249,21 +270,21 @@ TEST(SavedLeagueTest, ADirectorPartTheDirectorNeverMakesIsRefused) {
     // the last (the league decided), a pairing without a day.
     const std::vector<Change> read = {
         {"the fourth seat a player",
-         [](Table& t) { Set16(t.lists.List(kPairingList), kRow + 8, 8); }},
-        {"the day past the last", [](Table& t) { t.block.currentGameDay = 29; }},
-        {"a pairing without a day", [](Table& t) { Set16(t.lists.List(kPairingList), kRow, 0); }},
+         [](DirectorPart t) { Set16(t.lists.List(kPairingList), kRow + 8, 8); }},
+        {"the day past the last", [](DirectorPart t) { t.block.currentGameDay = 29; }},
+        {"a pairing without a day", [](DirectorPart t) { Set16(t.lists.List(kPairingList), kRow, 0); }},
     };
     ExpectOutcome(read, kLeagues[0], ReadOutcome::kRead);
     // Four seats: a Skat score list is no result of theirs; every seat holds a player.
     const std::vector<Change> fourSeats = {
-        {"a score list as a four-seat table's result", [](Table&) {},
-         [](Table& t, ByteImage& file) {
+        {"a score list as a four-seat table's result", [](DirectorPart) {},
+         [](DirectorPart t, ByteImage& file) {
              Handle list = lists::MakeSkatResult(1, 1);
              ReplaceResult(file, t.lists.Results(kPairingList)[2], Bytes(list));
              DisposeHandle(list);
          }},
         {"the fourth seat empty",
-         [](Table& t) { Set16(t.lists.List(kPairingList), kRow + 8, -1); }},
+         [](DirectorPart t) { Set16(t.lists.List(kPairingList), kRow + 8, -1); }},
     };
     ExpectOutcome(fourSeats, kLeagues[1], ReadOutcome::kDamaged);
 }
@@ -298,7 +319,7 @@ TEST(SavedLeagueTest, PlayerCountsOutsideTheirRangesAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.mode) + " " +
                      std::to_string(c.players));
-        Table first(43);
+        OnTableOfLine(c.kind, 43, [&](auto& first) {
         if (c.mode == 2) {
             first.block = lists::LeagueBlock(c.kind, c.players, 1);
             // Past 31 players the four-seat pairing count no longer fits its 16 bits.
@@ -321,6 +342,7 @@ TEST(SavedLeagueTest, PlayerCountsOutsideTheirRangesAreRefused) {
         const ReadOutcome outcome = ReadGameFile(first.Save(), live.Set(), &staged);
         EXPECT_EQ(outcome, c.read ? ReadOutcome::kRead : ReadOutcome::kDamaged);
         EXPECT_EQ(live.Save(), before);
+        });
     }
 }
 
@@ -396,12 +418,13 @@ TEST(SavedLeagueTest, DamagedDirectorPartsAreRefusedOrSound) {
     int refused = 0;
     for (const League& league : kLeagues) {
         SCOPED_TRACE(league.name);
-        Table first(47);
+        OnTableOfLine(league.kind, 47, [&](auto& first) {
+        using TableType = std::decay_t<decltype(first)>;
         MakeLeague(first, league, 9);
         const ByteImage saved = first.Save();
         // The director part: from the series block to the settings.
         const std::size_t start =
-            Table(47).Save().size() - kSettingsBodySize - 5 * 4 - kSeriesBlockSize;
+            TableType(47).Save().size() - kSettingsBodySize - 5 * 4 - kSeriesBlockSize;
         const std::size_t end = saved.size() - kSettingsBodySize;
         Table live(5);
         const ByteImage before = live.Save();
@@ -428,14 +451,19 @@ TEST(SavedLeagueTest, DamagedDirectorPartsAreRefusedOrSound) {
                     continue;
                 }
                 ++accepted;
-                Table scratch(1);
+                TableType scratch(1);
                 CommitGameFile(staged, scratch.Set(), true);
                 ExpectDirectorSound(scratch.block, scratch.lists);
                 // The game goes on at the table (a few times: each deal takes a while).
-                if (accepted % 8 == 1)
-                    scratch.series.PlayDeal();
+                if (accepted % 8 == 1) {
+                    if constexpr (std::is_same_v<TableType, Table>)
+                        scratch.series.PlayDeal();
+                    else
+                        scratch.Steps(40);
+                }
             }
         }
+        });
     }
     // Both ways out were taken many times.
     EXPECT_GT(accepted, 100);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/StringLists.h"
 #include "support/AlertRecorder.h"
@@ -85,15 +86,28 @@ TEST_F(Alerts, AnswersComeFromTheBox) {
     EXPECT_EQ(RecordedAlerts().size(), 6u);
 }
 
-TEST_F(Alerts, DebugBoxShowsTextAndNumberInASystemModalBox) {
+// An internal report reaches the report hook as "text number" and never shows a box: with no
+// hook (the program's own state) nothing is presented at all.
+TEST_F(Alerts, AnInternalReportShowsNoBoxAndReachesTheHook) {
+    std::vector<std::string> reports;
+    SetDebugReportHook([&reports](const std::string& line) { reports.push_back(line); });
     DebugBox("wrong ctl:", 1500);
-    EXPECT_EQ(LastBox().text, "wrong ctl: 1500");
-    EXPECT_EQ(LastBox().caption, "Test ausgabe");
-    EXPECT_EQ(LastBox().style, kBoxSystemModal);
-
     // The line is cut to its 128-byte buffer.
     DebugBox(std::string(200, 'x').c_str(), -7);
-    EXPECT_EQ(LastBox().text, std::string(127, 'x'));
+    EXPECT_EQ(reports, (std::vector<std::string>{"wrong ctl: 1500", std::string(127, 'x')}));
+    EXPECT_TRUE(RecordedAlerts().empty());
+
+    SetDebugReportHook({});
+    DebugBox("Rule card not allowed", 15);
+    EXPECT_TRUE(RecordedAlerts().empty());
+    EXPECT_EQ(reports.size(), 2u);
+    InstallAlertRecorder();
+
+    // The test programs' recorder lists a report among the boxes, under its caption.
+    DebugBox("No legal card", 0);
+    ASSERT_EQ(RecordedAlerts().size(), 1u);
+    EXPECT_EQ(LastBox().caption, kDebugReportCaption);
+    EXPECT_EQ(LastBox().text, "No legal card 0");
 }
 
 TEST_F(Alerts, BeepsAreCounted) {

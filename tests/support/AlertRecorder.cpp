@@ -17,11 +17,18 @@ int RecordAndAnswer(const AlertBox& box) {
     return answer;
 }
 
+// An internal report is recorded beside the boxes, under the caption the tests look for; it
+// shows no box and takes no answer.
+void RecordReport(const std::string& line) {
+    gRecorded.push_back({nullptr, kDebugReportCaption, line, 0});
+}
+
 } // namespace
 
 void InstallAlertRecorder() {
     ResetAlertRecorder();
     SetAlertPresenter(RecordAndAnswer);
+    SetDebugReportHook(RecordReport);
 }
 
 void ResetAlertRecorder() {

@@ -1,4 +1,4 @@
-// Boxes in tests: every alert, question and debugging box is recorded instead of shown and
+// Boxes in tests: every alert, question and internal report is recorded instead of shown and
 // answered from a script (OK when the script is used up). InstallTestServices() switches
 // this on for every test program.
 #pragma once
@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/Alerts.h"
+
+// The caption under which an internal report (DebugBox) is recorded among the boxes.
+inline constexpr const char* kDebugReportCaption = "Test ausgabe";
 
 void InstallAlertRecorder();
 // Forgets the recorded boxes and the scripted answers.

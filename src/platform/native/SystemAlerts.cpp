@@ -8,6 +8,10 @@ int PresentSystemAlert(const AlertBox& box) {
     return kAnswerOk;
 }
 
+void WriteSystemLog(const char* line) {
+    std::fprintf(stderr, "[report] %s\n", line);
+}
+
 WindowRef MainAlertOwner() {
     return nullptr;
 }

@@ -45,6 +45,11 @@ int PresentSystemAlert(const AlertBox& box) {
     return answer;
 }
 
+void WriteSystemLog(const char* line) {
+    OutputDebugStringA(line);
+    OutputDebugStringA("\n");
+}
+
 WindowRef MainAlertOwner() {
     return gMainWindow;
 }
