@@ -835,12 +835,12 @@ ReadOutcome ReadSettings(ImageReader& in, StagedGame& staged) {
     const bool oldBody = left == kOldSettingsBody && staged.version <= 113;
     if (left < kFullSettingsBody && !oldBody)
         return ReadOutcome::kShort;
-    // The settings end the file: bytes after them are not a saved game's (a file put together
-    // from pieces of others).
-    if (left > kFullSettingsBody)
-        return ReadOutcome::kDamaged;
     if (version != kSettingsVersion)
         return ReadOutcome::kRead; // another settings version leaves the settings alone
+    // Settings of this version end the file: bytes after them are not a saved game's (a file
+    // put together from pieces of others).
+    if (left > kFullSettingsBody)
+        return ReadOutcome::kDamaged;
     const int body = oldBody ? kOldSettingsBody : kFullSettingsBody;
     ByteImage block(kSettingsBodySize, 0);
     std::memcpy(block.data() + 4, in.Take(body), static_cast<std::size_t>(body));
