@@ -248,10 +248,14 @@ void TournamentDirector::SeatCommand(int player, int subKind, const void* data, 
         AskNewPairing(*this, player, table, ValueOf(data) == 1);
         break;
     case kCommandChangeGameDay:
-        if (series.seriesMode == kTournamentMode)
+        if (series.seriesMode == kTournamentMode) {
             ChangeTournamentRound(*this, player);
-        else
+            // The tournament window shows the round now played, whoever sits at its tables.
+            if (services.updateScoreWindows)
+                services.updateScoreWindows(true);
+        } else {
             ChangeGameDay(*this, player);
+        }
         break;
     case kCommandContra:
         if (table >= 0)

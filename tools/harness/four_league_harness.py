@@ -1034,6 +1034,16 @@ class SchafkopfCupLine:
 LINES = {"doppelkopf": DoppelkopfCupLine, "schafkopf": SchafkopfCupLine}
 
 
+class MenuClicks:
+    """The menus as a player opens them: the bar's title, then the item."""
+
+    def __init__(self, h):
+        self.h = h
+
+    def choose(self, item, menu):
+        th.click_menu(self.h, menu, item, f"menu item {item}")
+
+
 class Cup:
     """A four-seat tournament run (cup's text), the line's table and games apart."""
 
@@ -1043,6 +1053,10 @@ class Cup:
         self.player = None
         self.pairings = []  # the totals of the player's pairings, seat 0 the player
         self.changes = 0
+        self.told_out, self.final_shown = 0, None
+
+    def tournament_window(self, what):
+        return lh.tournament_view(self.h, MenuClicks(self.h), lh.FOUR_TOURNAMENT, lh.FOUR_WINDOWS_MENU, what)
 
     def seated(self, s):
         rows = [s.get(f"dirtable{i}") for i in range(s.get("director", [0, 0, 0])[2])]
@@ -1069,8 +1083,14 @@ class Cup:
                                 or None, f'"{lh.THE_END}" closed')
                 return order
             if view and th.find_box(view, lh.NO_PAIRING_CHANGE_DAY):
+                # The player is told it is out; the tournament window shows the round (the
+                # final at last) without it.
                 print(f"change {self.changes}: the player has no table: Next Game Day", flush=True)
                 th.answer_box(self.h, lh.NO_PAIRING_CHANGE_DAY, "OK")
+                self.told_out += 1
+                what = f"change {self.changes}: the round without the player"
+                self.final_shown = lh.round_without(self.tournament_window(what), self.player, 4, what) or \
+                    self.final_shown
                 self.next_game_day()
                 end = time.time() + 180
                 continue
@@ -1092,6 +1112,22 @@ class Cup:
                     s.get("director", [0, 0, 0])[2] == 0, "the director books the pairing", timeout=30)
         print(f"pairing {len(self.pairings) + 1}: {names} with {totals} ({time.time() - began:.0f} s)", flush=True)
         self.pairings.append((names, totals))
+        # The tournament window as opened: the round's pairings, the player's played with its
+        # totals; the player among the qualified players when it won its table (the highest
+        # total, of equal totals the lower seat of the pairing).
+        what = f"pairing {len(self.pairings)}: the tournament"
+        view = self.tournament_window(what)
+        row = next((line for line in view["rows"] for t in line
+                    if " - " in t and self.player in lh.participants([[t]])), None)
+        check(row is not None and lh.PLAYED in row, f"{what}: the player's pairing shows {row}")
+        shown_names, booked = lh.pairing_points([[next(t for t in row if " - " in t)]])
+        check(sorted(zip(shown_names, booked)) == sorted(zip(names, totals)),
+              f"{what}: the window books {booked} to {shown_names}, the games {totals} to {names}")
+        # The pairing's seats in the window's order rank as the director ranks them.
+        won = shown_names[places(booked)[0]] == self.player
+        check((self.player in view["qualified"]) == won,
+              f"{what}: the player {'won' if won else 'did not win'} its table, the window's qualified "
+              f"players are {view['qualified']}")
 
     def run(self):
         began = time.time()
@@ -1122,6 +1158,10 @@ class Cup:
         else:
             check(self.player not in order, f"the player left the tournament early but \"{lh.THE_END}\" "
                                             f"places it: {order}")
+            # Out of the tournament, the player was told so and shown the final it did not play.
+            check(self.told_out >= 1, "the player, out of the tournament, was never told so")
+            check(self.final_shown is not None and set(order[:3]) <= set(self.final_shown),
+                  f'the final shown {self.final_shown}, "{lh.THE_END}" names {order}')
         no_cemetery(h, "the tournament over")
         h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the tournament", timeout=60)
         won = order[0] == self.player

@@ -78,6 +78,7 @@ NEXT_PAIRING, NEXT_GAME_DAY = 709, 710
 PAIRINGS, LEAGUE_TABLE = 808, 809
 PAIRINGS_SLOT, LEAGUE_SLOT, TOURNAMENT_SLOT = 6, 7, 8
 TOURNAMENT, TOURNAMENT_HEADER = 810, "Round:"
+FOUR_TOURNAMENT = 1410
 # The four-seat tables' menus: the Game menu's Next Game Day, the Windows menu (the fifth title)
 # with the pairings and the league table.
 FOUR_WINDOWS_MENU = 4
@@ -89,6 +90,7 @@ GAME_DAY_QUESTION = "Do you really want to change the game day?"
 PAIRING_ENDED = "This pairing has ended."
 NOBODY_QUALIFYING = "No Person in Qualification Round"
 NO_PAIRING_CHANGE_DAY = "Please change the Game Day in the Game menu"
+QUALIFIED_HEADING, OWN_RESULTS = "Players Qualified:", "Results with human participation"
 PAIRING_DONE = 5
 THE_END = "The End"
 # The names the program gives computer players (the first of its list), and the person's.
@@ -215,13 +217,15 @@ def story_start(h, size):
     return h.wait(lambda s: s["size"][0] == size and s["tablephase"][0] == 7, f"the foyer at size {size}")
 
 
-def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU, every_drawing=False, when_open=None):
+def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU, every_drawing=False, when_open=None,
+                scroll_up=True):
     """The texts the window of the Windows menu's item draws when it opens, by rows from top to
     bottom; the window is closed again after. opener: the menu clicks (a SaveOpen). With
     every_drawing, the rows of each drawing while the window scrolls up to its first lines, one
     drawing after the other (a window too short for all its lines shows each of them in one).
     when_open(window): the player's input in the opened window (its published view) before the
-    rows are read: the rows are those drawn after it."""
+    rows are read: the rows are those drawn after it. Without scroll_up: only what the window
+    shows as it opens, nothing scrolled."""
     def shown_window(view):
         return next((w for w in view["windows"] if w["slot"] == slot), None)
 
@@ -260,7 +264,7 @@ def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU, every_dr
     # A window too short for its lines opens scrolled to its end: its scroll bar's up arrow,
     # clicked as a player would, brings its first lines into view.
     side = h.state().get(f"side{slot}")
-    if side and opened["rect"][2] - (side[1] + side[3]) > 12:
+    if scroll_up and side and opened["rect"][2] - (side[1] + side[3]) > 12:
         mark = max((t["seq"] for t in rows), default=mark)
         h.click(side[1] + side[3] + 8, side[2] + 8, repeat=20)
         rows = settled(mark) or rows
@@ -948,6 +952,39 @@ def check_places(shown, name, scores, what):
     check(places == expected, f"{what}: the pairing's places are {places}, by Seeger-Fabian {scores} {expected}")
 
 
+def tournament_view(h, opener, item, menu, what):
+    """The tournament window as a player opens it, nothing scrolled: its first lines in view,
+    the header's numbers, the qualified players and the pairings' rows."""
+    shown = window_rows(h, opener, item, TOURNAMENT_SLOT, TOURNAMENT_HEADER, what, menu, scroll_up=False)
+    texts = [t for line in shown for t in line]
+    check(QUALIFIED_HEADING in texts and OWN_RESULTS in texts,
+          f"{what}: the window opens without its first lines: {shown}")
+    header = next(line for line in shown if line and line[0].startswith(TOURNAMENT_HEADER))
+    numbers = [int(t.rsplit(" ", 1)[1]) for t in header]
+    check(len(numbers) == 3, f"{what}: the header reads {header}")
+    start = next(i for i, line in enumerate(shown) if QUALIFIED_HEADING in line)
+    end = next(i for i, line in enumerate(shown) if OWN_RESULTS in line)
+    return {"round": numbers[0], "pairings": numbers[1], "players": numbers[2],
+            "qualified": [t for line in shown[start + 1:end] for t in line],
+            "rows": [line for line in shown if any(" - " in t for t in line)], "shown": shown}
+
+
+def round_without(view, player, seats, what):
+    """An open round the player is not in, as the tournament window shows it: its pairings of
+    seats players each, none with the player, none played yet. Answers the final's names when
+    the round is the final (one pairing), else None."""
+    names = participants(view["rows"])
+    check(len(view["rows"]) == view["pairings"] and len(names) == seats * view["pairings"] == view["players"],
+          f"{what}: {view['pairings']} pairings of {view['players']} players, the window shows {view['rows']}")
+    check(player not in names, f"{what}: the player is out, the window seats it: {view['rows']}")
+    statuses = [t for line in view["rows"] for t in line if t in (IN_GAME, PLAYED, "open")]
+    check(statuses == ["open"] * view["pairings"], f"{what}: the round's pairings show {statuses}")
+    if view["pairings"] != 1:
+        return None
+    print(f"{what}: the final {names} shown", flush=True)
+    return names
+
+
 def participants(shown):
     """The names of the pairings a window shows."""
     return [part.rsplit(" (", 1)[0] for line in shown for t in line if " - " in t for part in t.split(" - ")]
@@ -999,6 +1036,7 @@ class Tournament(League):
         # changes them, to the final's places.
         self.give_up_pending = False
         self.participants, self.final, self.cup_winner = None, None, None
+        self.told_out, self.final_shown = 0, None
         rounds = []
         while True:
             if not self.seated_or_the_end(len(rounds)):
@@ -1008,6 +1046,11 @@ class Tournament(League):
             self.next_round()
         check(len(rounds) >= 1, "the player played no pairing")
         check(getattr(self, "given_up", False), "the player declared no game to give up")
+        # A player out of the tournament is told that no pairing is left for it, and the final
+        # it does not play is shown to it.
+        out = self.final_shown is not None
+        check(not out or self.told_out >= 1, "the player, out of the tournament, was never told so")
+        check(self.told_out == 0 or out, "the player told it is out, the final never shown")
         print(f"the tournament: {len(rounds)} pairings played by the player: {rounds}", flush=True)
         self.h.wait(lambda s: s["tablephase"][0] == ROOM_SCENE, "the foyer after the tournament", timeout=60)
         # The winner of the final takes the pot; every other place has lost its ante.
@@ -1031,9 +1074,12 @@ class Tournament(League):
                 self.answer_box(NOBODY_QUALIFYING, "OK")
                 continue
             if view and th.find_box(view, NO_PAIRING_CHANGE_DAY):
-                # The round goes on without the player: the next change is asked for.
+                # The round goes on without the player, who is told so: the tournament window
+                # shows the round (the final at last), then the next change is asked for.
                 print(f"round {played + 1}: the player has no table: Next Game Day", flush=True)
                 self.answer_box(NO_PAIRING_CHANGE_DAY, "OK")
+                self.told_out += 1
+                self.round_without_player(f"change {self.changes}: the round without the player")
                 self.next_round()
                 end = time.time() + 90
                 continue
@@ -1046,9 +1092,22 @@ class Tournament(League):
             time.sleep(0.3)
         sys.exit("neither a new pairing nor the tournament's end after the change of round")
 
+    def tournament_window(self, what):
+        return tournament_view(self.h, self.menus(), TOURNAMENT, WINDOWS_MENU, what)
+
+    def round_without_player(self, what):
+        final = round_without(tournament_view(self.h, self.menus(), TOURNAMENT, WINDOWS_MENU, what),
+                              self.player, 3, what)
+        if final:
+            self.final_shown = final
+
     def the_end(self):
-        """ "The End" of the tournament: the final's three players by their places."""
+        """ "The End" of the tournament: the final's three players by their places; a final
+        without the player was shown in the tournament window before it was played."""
         box, order = the_end_shown(self.h, f'"{THE_END}"')
+        if self.final_shown is not None:
+            check(set(order[:3]) == set(self.final_shown),
+                  f'"{THE_END}" names {order}, the final the window showed {self.final_shown}')
         print(f'"{THE_END}" of the tournament: {order}', flush=True)
         check(len(order) >= 3 and all(n in self.participants for n in order[:3]),
               f'"{THE_END}" names {order}, not the tournament\'s players {self.participants}')
@@ -1097,15 +1156,20 @@ class Tournament(League):
         sf = [self.pairing_sf[seats.index(name)] if name in seats else None for name in self.names]
         check(booked == totals, f"the pairing books {booked} to {self.names}, the rules {totals}")
         check_places(shown, player, sf, f"pairing {number}")
-        # The player's pairing under "Results with human participation", with its points.
-        shown = self.window_texts(TOURNAMENT, TOURNAMENT_SLOT, TOURNAMENT_HEADER, f"pairing {number}: the tournament",
-                                  every_drawing=True)
-        # The pairings window shows the rows its height holds; the tournament window, read
-        # through, every pairing of the round.
+        # The player's pairing with its points, as the tournament window shows it when opened:
+        # every pairing of the round, and the player among the qualified players when it won
+        # its table.
+        view = self.tournament_window(f"pairing {number}: the tournament")
+        shown = view["shown"]
         self.participants = sorted(set(self.participants) | set(participants(shown)))
         names, points, _ = pairing_of(shown, player)
         check((names, points) == (self.names, totals),
               f"the tournament window books {points} to {names}, the rules {totals} to {self.names}: {shown}")
+        mine = sf[self.names.index(player)]
+        won = all(mine > v for i, v in enumerate(sf) if self.names[i] != player)
+        check(len(set(sf)) < 3 or (player in view["qualified"]) == won,
+              f"pairing {number}: the player {'won' if won else 'did not win'} its table, the window's "
+              f"qualified players are {view['qualified']}")
         self.final = (self.names, sf)
         return {"names": self.names, "points": totals, "seeger-fabian": sf}
 

@@ -24,6 +24,7 @@
 #include "shell/win32/GameChoiceAnswer.h"
 #include "shell/win32/PlayersSidePlace.h"
 #include "shell/win32/RunningShell.h"
+#include "shell/win32/WindowManager.h"
 #include "tournament/ScriptedDirector.h"
 #include "tournament/Standings.h"
 #include "views/common/DoppelkopfGameNames.h"
@@ -701,6 +702,110 @@ TEST_F(SeriesWindowsTest, ATournamentInItsFinalRoundsListsTheOpenRoundFirst) {
     EXPECT_EQ(got, expected);
 }
 
+// A tournament window opened for the first time shows its round from the top: the qualified
+// person, the heading of the results and every pairing. Left open, it follows the change of
+// round to the final without being opened again, and keeps its top in view.
+TEST_F(SeriesWindowsTest, ANewTournamentWindowShowsItsRoundFromTheTopAndFollowsTheChange) {
+    StartSeries(kTournamentMode, 6);
+    JoinByName(director, "Anna");
+    director.localSeat = 0;
+    director.BeginPlay(1);
+    director.services.updateScoreWindows = [](bool withSeries) { UpdateScoreWindows(withSeries); };
+    // Anna wins her table; the other table's places by its seats.
+    for (int i = 0; i < 2; ++i) {
+        const PairingRow r = GetPairing(director.lists.List(kPairingList), i);
+        std::int32_t totals[3] = {10, 20, 30};
+        for (int seat = 0; seat < 3; ++seat)
+            if (r.players[seat] == 0)
+                std::swap(totals[seat], totals[2]);
+        director.Book(i, totals);
+    }
+    gSettings->body.windowRects[kTournamentSlot] = WindowRect{};
+    HWND window = Open(GameKind::kSkat, OpenTournamentWindow, kTournamentSlot);
+    ASSERT_NE(window, nullptr);
+    const ControlRef bar = static_cast<ControlRef>(kVerticalScrollRef + kTournamentSlot);
+    EXPECT_EQ(GetControlValue(bar), 0);
+    auto drawn = [&](int x) {
+        std::vector<std::string> texts;
+        for (const Text& t : Lines(Repaint(window), 0))
+            if (std::get<1>(t) == x)
+                texts.push_back(std::get<2>(t));
+        return texts;
+    };
+    auto pairingTexts = [&] {
+        std::vector<std::string> texts;
+        Handle pairings = director.lists.List(kPairingList);
+        for (int i = 0; i < ListCount(pairings); ++i) {
+            std::string names[3];
+            std::int32_t points[3] = {};
+            const PairingRow r = GetPairing(pairings, i);
+            const auto& results = director.lists.Results(kPairingList);
+            for (int seat = 0; seat < 3; ++seat) {
+                names[seat] = GetParticipant(director.lists.List(kParticipantList),
+                                             r.players[seat]).name;
+                if (i < static_cast<int>(results.size()) && results[i])
+                    points[seat] = static_cast<const SkatScoreHeader*>(results[i])->total[seat];
+            }
+            texts.push_back(Names(names, points, 3));
+        }
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    // The open round played: Anna qualified, both pairings with their points.
+    EXPECT_EQ(drawn(10), std::vector<std::string>{"Anna"});
+    std::vector<std::string> rows = drawn(30);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, pairingTexts());
+    const std::vector<std::string> headings = drawn(20);
+    EXPECT_NE(std::find(headings.begin(), headings.end(), "Players Qualified:"), headings.end());
+    EXPECT_NE(std::find(headings.begin(), headings.end(), "Results with human participation"),
+              headings.end());
+
+    // Next Game Day: the qualification round has nobody, the final of three follows at once
+    // with Anna at its table; the open window shows it.
+    director.SeatCommand(0, kCommandChangeGameDay, nullptr, 0);
+    ASSERT_EQ(ListCount(director.lists.List(kPairingList)), 1);
+    EXPECT_EQ(GetControlValue(bar), 0);
+    const std::vector<std::string> header = drawn(3);
+    EXPECT_EQ(header, std::vector<std::string>{"Round: 2"});
+    EXPECT_EQ(drawn(90), std::vector<std::string>{"Number of Pairings: 1"});
+    EXPECT_EQ(drawn(240), std::vector<std::string>{"Number of Players: 3"});
+    EXPECT_EQ(drawn(30), pairingTexts());
+    EXPECT_EQ(drawn(330), std::vector<std::string>{"in Game"});
+    EXPECT_TRUE(drawn(10).empty()) << "nobody has won the final yet";
+}
+
+// At tables of four the window names the four seats, and a person who came first (place 3)
+// qualified.
+TEST_F(SeriesWindowsTest, TheTournamentAtTablesOfFourNamesFourSeats) {
+    pairingBlock = MakePairingTable(2, 2, 2, false, 0);
+    auto* b = static_cast<std::uint8_t*>(pairingBlock);
+    for (int i = 0; i < 2; ++i) {
+        std::uint8_t* r = b + 13 + 178 * i;
+        std::snprintf(reinterpret_cast<char*>(r + 1 + 33 * 3), 33, "P%d-3", i);
+        const std::int32_t points = 10 * i + 3;
+        std::memcpy(r + 133 + 12, &points, 4);
+        r[173 + 3] = 1;
+        r[165] = static_cast<std::uint8_t>(i == 0 ? 3 : 2); // first, then second
+        r[165 + 1] = r[165 + 2] = r[165 + 3] = 0;
+    }
+    HWND window = Open(GameKind::kSchafkopf, OpenTournamentWindow, kTournamentSlot);
+    ASSERT_NE(window, nullptr);
+    SetControlValue(kVerticalScrollRef + kTournamentSlot, 0);
+    std::vector<std::string> names, qualified;
+    for (const Text& t : Lines(Repaint(window), 0)) {
+        if (std::get<1>(t) == 30)
+            names.push_back(std::get<2>(t));
+        if (std::get<1>(t) == 10)
+            qualified.push_back(std::get<2>(t));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"P1-0 (10) - P1-1 (11) - P1-2 (12) - P1-3 (13)",
+                                               "P0-0 (0) - P0-1 (1) - P0-2 (2) - P0-3 (3)"}));
+    EXPECT_EQ(qualified, std::vector<std::string>{"P0-0"});
+    DisposeHandle(pairingBlock);
+    pairingBlock = nullptr;
+}
+
 // ---- Style names
 // ---------------------------------------------------------------------------------
 
@@ -777,9 +882,9 @@ TEST_F(SeriesWindowsTest, TheWindowsScrollByTheirLinesAndStepRightByFourPixels) 
         ASSERT_NE(window, nullptr);
         const ControlRef bar = static_cast<ControlRef>(kVerticalScrollRef + c.slot);
         ASSERT_GT(GetControlMaximum(bar), 3);
-        // The league table opens at its leader, the other windows at their last rows; from the
-        // last rows every window scrolls by its lines.
-        EXPECT_EQ(GetControlValue(bar), c.slot == kLeagueTableSlot ? 0 : GetControlMaximum(bar));
+        // The league table opens at its leader, the tournament at its round's first lines, the
+        // pairings at their last rows; from the last rows every window scrolls by its lines.
+        EXPECT_EQ(GetControlValue(bar), c.slot == kPairingsSlot ? GetControlMaximum(bar) : 0);
         SetControlValue(bar, GetControlMaximum(bar));
         EXPECT_EQ(MovedBy(window, WM_VSCROLL, SB_LINEUP, c.top, false), c.line);
         EXPECT_EQ(MovedBy(window, WM_VSCROLL, SB_LINEDOWN, c.top, false), -c.line);

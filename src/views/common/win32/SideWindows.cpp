@@ -30,6 +30,10 @@ constexpr int kSheetLineHeight = 15;   // a line of the score sheets, in pixels
 constexpr int kLeastSheetLines = 3;    // the headings (two lines) and one game line
 constexpr int kFirstSheetLines = 4;    // the headings and two game lines
 constexpr int kHeadingLines = 2;       // the headings above the first line
+// The lines a new tournament window shows: room for an open round and the qualification round
+// after it, at most two dozen.
+constexpr int kFewestTournamentLines = 16;
+constexpr int kMostTournamentLines = 24;
 constexpr int kCardsPlayedWidth = 297; // client area of the Cards Played window
 constexpr int kCardsPlayedHeight = 95;
 constexpr int kGameDayStrip = 21; // the pairings window's "Game day:" line above the sheet
@@ -211,10 +215,15 @@ int ScoreWindowHeight(HWND window, int slot, ScoreSheetPane* pane) {
     const int totals = pane ? pane->GetFooterHeight() : 16;
     const int least = around + kLeastSheetLines * kSheetLineHeight + totals;
     if (!gSettings || gSettings->body.windowRects[slot].top == 0) {
-        // The league table shows its standings, up to a dozen players, leader first.
-        const int lines = slot == kLeagueTableSlot && pane
-                              ? kHeadingLines + std::clamp(pane->GetLineCount(), 2, 12)
-                              : kFirstSheetLines;
+        // The league table shows its standings, up to a dozen players, leader first; the
+        // tournament its round from the top: the qualified players, the pairings and the
+        // playoff round.
+        int lines = kFirstSheetLines;
+        if (slot == kLeagueTableSlot && pane)
+            lines = kHeadingLines + std::clamp(pane->GetLineCount(), 2, 12);
+        else if (slot == kTournamentSlot && pane)
+            lines = kHeadingLines + std::clamp(pane->GetLineCount(), kFewestTournamentLines,
+                                               kMostTournamentLines);
         return around + lines * kSheetLineHeight + totals;
     }
     const WindowRect& saved = gSettings->body.windowRects[slot];

@@ -33,7 +33,8 @@ constexpr int kPlayoffStatusX = 300;
 constexpr int kTournamentColumnGap = 4;
 constexpr int kStatusWidth = 60;
 constexpr int kHeaderX[3] = {3, 90, 240};
-constexpr int kPlayoffWon = 2; // the place of a table's winner
+constexpr int kThreeNames = 3;
+constexpr int kFourNames = 4;
 constexpr int kQualifiedHead = 2;
 // The labels.
 constexpr int kQualifiedLabel = 1723;
@@ -88,7 +89,13 @@ void TournamentPane::Refresh() {
         SetScrollRange(lineCount);
 }
 
-// A table's winner qualifies: of each row the first seat with a person, when it came first.
+// A row of a table of four names its fourth seat; a table of three leaves it empty.
+int TournamentPane::RowSeats(const PairingDisplayRow& row) {
+    return row.names[kFourNames - 1][0] != '\0' ? kFourNames : kThreeNames;
+}
+
+// A table's winner qualifies: of each row the first seat with a person, when it came first (the
+// highest place: 2 at a table of three, 3 at a table of four).
 void TournamentPane::BuildQualifiedList() {
     DisposeBlock(&qualifiedList);
     const bool tournament = settings && settings->body.skatTournamentPoints;
@@ -96,12 +103,13 @@ void TournamentPane::BuildQualifiedList() {
     std::vector<std::string> names;
     for (int i = 0; i < rows; ++i) {
         const auto row = BlockRow<PairingDisplayRow>(pairingTable, kPairingDisplayHeaderSize, i);
-        for (int seat = 0; seat < 3; ++seat) {
+        const int seats = RowSeats(row);
+        for (int seat = 0; seat < seats; ++seat) {
             if (row.missing[seat] != 0)
                 continue;
             const std::uint8_t place =
                 tournament ? row.tournamentPlaces[seat] : row.plainPlaces[seat];
-            if (place == kPlayoffWon)
+            if (place == seats - 1)
                 names.push_back(BlockName(row.names[seat], kDisplayNameBytes));
             break;
         }
@@ -137,7 +145,17 @@ int TournamentPane::GetLineCount() {
 
 std::string TournamentPane::RowNames(const PairingDisplayRow& row) const {
     const bool tournament = settings && settings->body.skatTournamentPoints;
-    return PairingNamesText(row.names, tournament ? row.tournamentTotals : row.plainTotals, 3);
+    return PairingNamesText(row.names, tournament ? row.tournamentTotals : row.plainTotals,
+                            RowSeats(row));
+}
+
+// The window reads from its top: the round, the qualified players and the player's own results
+// come first. A new range keeps the position the player scrolled to (a new window its top),
+// where a score sheet would scroll to its newest line.
+void TournamentPane::SetScrollRange(int lines) {
+    const std::int32_t shown = GetControlValue(verticalBar);
+    ScoreSheetPane::SetScrollRange(lines);
+    SetControlValue(verticalBar, std::min(shown, GetControlMaximum(verticalBar)));
 }
 
 void TournamentPane::DrawHeader(const RECT& rect, int shift) {

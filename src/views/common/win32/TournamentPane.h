@@ -18,6 +18,7 @@ class TournamentPane : public ScoreSheetPane {
     void Refresh() override;
     int GetFooterHeight() override; // none
     int GetLineCount() override;    // the pane's lines less the two of the heading
+    void SetScrollRange(int lines) override; // keeps the position; a new window at its top
     void Draw(const RECT* rect) override;
 
     Handle qualifiedList = nullptr; // i16 count, then a 33-byte name per player
@@ -38,6 +39,7 @@ class TournamentPane : public ScoreSheetPane {
     Layout CurrentLayout() const;
     void BuildQualifiedList();
     std::string QualifiedName(int i) const;
+    static int RowSeats(const PairingDisplayRow& row); // 3, or 4 at a table of four
     std::string RowNames(const PairingDisplayRow& row) const;
     void DrawHeader(const RECT& rect, int shift);
     // Draws logical line L at the base line; answers how far the lines after it move up.
