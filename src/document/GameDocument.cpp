@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/Random.h"
+
 void GameDocument::Reset(SkatDocumentController* skat, DoppelkopfDocumentController* doppelkopf,
                          SchafkopfDocumentController* schafkopf, Settings* settingsLink) {
     path.clear();
@@ -83,6 +85,15 @@ ByteImage GameDocument::Encode(const SavedGameSet& live, TablePhase phase) {
 ReadOutcome GameDocument::Decode(const ByteImage& file, const SavedGameSet& live,
                                  StagedGame* staged) {
     return ReadGameFile(file, live, staged);
+}
+
+ReadOutcome GameDocument::CheckReadsBack(const ByteImage& image, const SavedGameSet& live) {
+    // The read's scratch table draws from the random numbers; the game goes on as if unsaved.
+    const std::uint32_t random = RandomState();
+    StagedGame staged;
+    const ReadOutcome outcome = ReadGameFile(image, live, &staged);
+    SeedRandom(random);
+    return outcome;
 }
 
 void GameDocument::Commit(StagedGame& staged, const SavedGameSet& live, bool shiftHeld,

@@ -44,6 +44,10 @@ class GameDocument : public GameDocumentLink {
     ByteImage Encode(const SavedGameSet& live, TablePhase phase);
     // Reads a file into *staged; nothing of this document or the live objects changes.
     static ReadOutcome Decode(const ByteImage& file, const SavedGameSet& live, StagedGame* staged);
+    // What opening the image would answer, read as Open reads it and then let go: a save is
+    // written only when its image opens again. Nothing live changes, the program's random
+    // numbers included.
+    static ReadOutcome CheckReadsBack(const ByteImage& image, const SavedGameSet& live);
     // Moves a decoded game into the live objects and this document: its header, and the path
     // of the file it came from (the next save writes there).
     void Commit(StagedGame& staged, const SavedGameSet& live, bool shiftHeld,

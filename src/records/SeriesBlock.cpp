@@ -40,8 +40,7 @@ std::int64_t Groups(int n, int k) {
 bool GetLeagueLimits(const SeriesBlock& b, SeriesLimits* limits) {
     const int n = b.participantCount;
     const int seats = limits->seats;
-    const int largest = seats == 3 ? kLargestLeagueOfThree : kLargestLeagueOfFour;
-    if (n < seats || n > largest || b.playerCount != n || b.pairingCount != Groups(n, seats) ||
+    if (!IsLeagueSize(n, seats) || b.playerCount != n || b.pairingCount != Groups(n, seats) ||
         b.tablesPerDay != n / seats || b.gameDays != b.pairingCount / b.tablesPerDay ||
         b.currentGameDay < 1 || b.currentGameDay > b.gameDays + 1) // past the last: decided
         return false;
@@ -54,10 +53,9 @@ bool GetLeagueLimits(const SeriesBlock& b, SeriesLimits* limits) {
 
 bool GetTournamentLimits(const SeriesBlock& b, SeriesLimits* limits) {
     const int n = b.participantCount;
-    // The player count halves with each round of the knock-out.
-    if (limits->seats != 3 || n < 3 || n > kLargestTournament || b.playerCount < 1 ||
-        b.playerCount > n || b.currentGameDay < 1 || b.gameDays < 0 || b.pairingCount < 0 ||
-        b.tablesPerDay < 0)
+    // The field of the round shrinks with each round of the knock-out.
+    if (!IsTournamentSize(n, limits->seats) || b.playerCount < 1 || b.playerCount > n ||
+        b.currentGameDay < 1 || b.gameDays < 0 || b.pairingCount < 0 || b.tablesPerDay < 0)
         return false;
     limits->players = n;
     limits->days = b.gameDays;
@@ -65,6 +63,19 @@ bool GetTournamentLimits(const SeriesBlock& b, SeriesLimits* limits) {
 }
 
 } // namespace
+
+bool IsLeagueSize(int players, int seats) {
+    if (seats != 3 && seats != 4)
+        return false;
+    return players >= seats &&
+           players <= (seats == 3 ? kLargestLeagueOfThree : kLargestLeagueOfFour);
+}
+
+bool IsTournamentSize(int players, int seats) {
+    if (seats == 4)
+        return players >= 4 && players <= kLargestTournamentOfFour && players % 4 == 0;
+    return seats == 3 && players >= 3 && players <= kLargestTournamentOfThree;
+}
 
 bool GetSeriesLimits(const SeriesBlock& b, SeriesLimits* limits) {
     const GameKind kind = GameKindOf(b.gameKind);

@@ -53,11 +53,18 @@ struct SeriesLimits {
 };
 inline constexpr int kLargestLeagueOfThree = 50;
 inline constexpr int kLargestLeagueOfFour = 31; // more players overflow the 16-bit pairing count
-inline constexpr int kLargestTournament = 1536;
+inline constexpr int kLargestTournamentOfThree = 1536;
+inline constexpr int kLargestTournamentOfFour = 2048;
+
+// The players a series can be arranged for at tables of seats (3 or 4): a league of 3 to 50
+// at three seats, 4 to 31 at four; a tournament of 3 to 1536 at three seats, at four seats 4
+// to 2048 in whole tables (its draws seat every player of the field).
+bool IsLeagueSize(int players, int seats);
+bool IsTournamentSize(int players, int seats);
 
 // The limits of a block as the director makes it; false for a block it never makes: a league
-// whose players, pairings, days or tables disagree with each other or lie outside the ranges
-// (3 to 50 players at three seats, 4 to 31 at four), a tournament outside 3 to 1536 players or
-// at four-seat tables (no qualification round is built for those). A single table, a hosted
-// series and any other mode have the seats of one table.
+// whose players, pairings, days or tables disagree with each other or lie outside its sizes, a
+// tournament outside its sizes, whose field of the round is larger than its players or whose
+// day, days or tables are negative. A single table, a hosted series and any other mode have
+// the seats of one table.
 bool GetSeriesLimits(const SeriesBlock& block, SeriesLimits* limits);

@@ -1,15 +1,11 @@
 #include "tournament/Pairings.h"
 
 #include "platform/Random.h"
+#include "records/SeriesBlock.h"
 #include "tournament/DirectorRows.h"
 
 namespace {
 
-constexpr int kLeagueMinimum = 3;
-constexpr int kThreeSeatLeagueMaximum = 50;
-constexpr int kFourSeatLeagueMaximum = 31;
-constexpr int kTournamentMaximum = 1536;
-constexpr int kFourSeatTournamentMaximum = 2048;
 constexpr std::uint8_t kDoneAndMissingBits = 0x1F;
 constexpr std::uint8_t kLowFourBits = 0x0F;
 
@@ -47,15 +43,13 @@ int CountFourSeatRoundRobinDays(int players, std::int16_t* pairings) {
     return *pairings / (players / 4);
 }
 
+// The saved game keeps to the same sizes: a series the director arranges always opens again.
 bool IsLeagueSizeAllowed(int players, int seats) {
-    const int maximum = seats == 4 ? kFourSeatLeagueMaximum : kThreeSeatLeagueMaximum;
-    return players >= (seats == 4 ? 4 : kLeagueMinimum) && players <= maximum;
+    return IsLeagueSize(players, seats);
 }
 
 bool IsTournamentSizeAllowed(int players, int seats) {
-    if (seats == 4)
-        return players >= 4 && players <= kFourSeatTournamentMaximum && players % 4 == 0;
-    return seats == 3 && players >= kLeagueMinimum && players <= kTournamentMaximum;
+    return IsTournamentSize(players, seats);
 }
 
 int TournamentPlayers(int days, int seats) {

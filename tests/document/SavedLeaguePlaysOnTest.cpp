@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SavedDirectorSeries.h"
 #include "SavedGameReads.h"
 #include "SavedGameTable.h"
 #include "SavedSkatTable.h"
@@ -20,26 +21,8 @@
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(Handle handle) {
-    if (!handle)
-        return {};
-    const auto* at = static_cast<const std::uint8_t*>(handle);
-    return {at, at + GetHandleSize(handle)};
-}
-
-// The block, every list and every result of a director, in order.
-std::vector<std::vector<std::uint8_t>> DirectorBytes(const TournamentDirector& d) {
-    std::vector<std::vector<std::uint8_t>> parts;
-    const auto* b = reinterpret_cast<const std::uint8_t*>(&d.series);
-    parts.emplace_back(b, b + sizeof d.series);
-    for (int list = 0; list < kDirectorListCount; ++list) {
-        parts.push_back(Bytes(d.lists.List(list)));
-        if (IsPairingList(list))
-            for (Handle result : d.lists.Results(list))
-                parts.push_back(Bytes(result));
-    }
-    return parts;
-}
+using directed::Bytes;
+using directed::DirectorBytes;
 
 // A Skat league director of n computer participants, started and under way.
 struct LeagueDirector {

@@ -304,7 +304,8 @@ TEST(SavedLeagueTest, AResultOfNoShapeIsWrittenAsNone) {
 }
 
 // Leagues of 3 to 50 players at three seats and 4 to 31 at four, tournaments of 3 to 1536
-// players at three seats; the first past each end is refused.
+// players at three seats and of 4 to 2048 in whole tables at four; the first past each end is
+// refused.
 TEST(SavedLeagueTest, PlayerCountsOutsideTheirRangesAreRefused) {
     Table live(5);
     const ByteImage before = live.Save();
@@ -313,9 +314,10 @@ TEST(SavedLeagueTest, PlayerCountsOutsideTheirRangesAreRefused) {
         std::int16_t mode;
         int players;
         bool read;
-    } cases[] = {{0, 2, 3, true},     {0, 2, 50, true},  {0, 2, 51, false}, {2, 2, 4, true},
-                 {1, 2, 31, true},    {2, 2, 32, false}, {0, 8, 3, true},   {0, 8, 1536, true},
-                 {0, 8, 1537, false}, {0, 8, 2, false},  {2, 8, 8, false}};
+    } cases[] = {{0, 2, 3, true},     {0, 2, 50, true},    {0, 2, 51, false}, {2, 2, 4, true},
+                 {1, 2, 31, true},    {2, 2, 32, false},   {0, 8, 3, true},   {0, 8, 1536, true},
+                 {0, 8, 1537, false}, {0, 8, 2, false},    {2, 8, 8, true},   {1, 8, 4, true},
+                 {1, 8, 2048, true},  {2, 8, 2052, false}, {1, 8, 3, false},  {2, 8, 10, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.mode) + " " +
                      std::to_string(c.players));
@@ -334,7 +336,8 @@ TEST(SavedLeagueTest, PlayerCountsOutsideTheirRangesAreRefused) {
             first.block.gameDays = 3;
             first.block.pairingCount = static_cast<std::int16_t>(c.players / 6);
             first.block.tablesPerDay = first.block.pairingCount;
-            first.lists.List(kPairingList) = lists::MakePairings({{0, {0, 1, 2, -1}}});
+            const std::int16_t fourth = c.kind == 0 ? -1 : 3;
+            first.lists.List(kPairingList) = lists::MakePairings({{0, {0, 1, 2, fourth}}});
             first.lists.Results(kPairingList) = {nullptr};
             first.lists.List(kParticipantList) = lists::MakeParticipants(c.players, 1, 3);
         }
@@ -362,9 +365,11 @@ void ExpectDirectorSound(const SeriesBlock& b, const DirectorLists& d) {
         ASSERT_EQ(d.List(kStandingsList) ? Get16(d.List(kStandingsList), 0) : 0, n);
     }
     if (tournament) {
-        ASSERT_EQ(seats, 3);
-        ASSERT_GE(n, 3);
-        ASSERT_LE(n, 1536);
+        ASSERT_GE(n, seats);
+        ASSERT_LE(n, seats == 3 ? 1536 : 2048);
+        if (seats == 4) {
+            ASSERT_EQ(n % 4, 0);
+        }
     }
     for (int list : {kPairingList, kKeptPairingList}) {
         Handle rows = d.List(list);

@@ -1,8 +1,8 @@
-// A game of a director's league, saved at any moment of its deal, goes through the real writer
-// and the real reader (the one File > Open uses) and plays on: the table read back books the same
-// games as the table that was saved and played on without the file. The moments are every
-// question and phase of each line, with the player's seat a person's where the person answers,
-// and the time between two games while the director waits.
+// A game of a director's league or tournament, saved at any moment of its deal, goes through the
+// real writer and the real reader (the one File > Open uses) and plays on: the table read back
+// books the same games as the table that was saved and played on without the file. The moments
+// are every question and phase of each line, with the player's seat a person's where the person
+// answers, and the time between two games while the director waits.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "SavedDirectorLists.h"
+#include "SavedDirectorSeries.h"
 #include "SavedDoppelkopfTable.h"
 #include "SavedGameReads.h"
 #include "SavedGameTable.h"
@@ -22,11 +23,26 @@ namespace {
 constexpr std::uint8_t kPersonAtSeatZero[4] = {0, 1, 1, 1};
 constexpr std::uint8_t kComputersOnly[4] = {1, 1, 1, 1};
 
-// The director's league around the table: its block and lists as a league under way holds them.
-template <class TableType> void SeatInLeague(TableType& t, std::int32_t kind, int players) {
-    t.block = lists::LeagueBlock(kind, players, 2);
-    lists::FillLeague(t.lists, t.block, 11);
+// The director's series around the table: its block and lists as a league under way holds them,
+// or as the director holds a tournament whose round is played but for the player's table. The
+// program's random numbers go on as the table left them.
+template <class TableType>
+void SeatInSeries(TableType& t, std::int32_t kind, int leaguePlayers, bool tournament) {
+    if (!tournament) {
+        t.block = lists::LeagueBlock(kind, leaguePlayers, 2);
+        lists::FillLeague(t.lists, t.block, 11);
+        return;
+    }
+    const std::uint32_t random = RandomState();
+    SeedRandom(static_cast<std::uint32_t>(500 + kind));
+    directed::DirectedSeries cup(kind, kTournamentMode);
+    cup.Start();
+    cup.Reach(directed::Turn::kOneTableLeft);
+    cup.Lend(t);
+    SeedRandom(random);
 }
+
+constexpr bool kLeagueThenTournament[] = {false, true};
 
 // --- Doppelkopf ---
 
@@ -188,33 +204,34 @@ std::int32_t DkGamesBooked(const DkTable& t) {
     return GameListHead(t.table->gameListHandle)->count;
 }
 
-TEST(SavedSeriesMomentsTest, ADoppelkopfLeagueGameReadBackAtEachMomentPlaysOnAsSaved) {
-    for (const DkMomentCase& c : kDkMoments) {
-        SCOPED_TRACE(c.name);
-        DkTable saving(503);
-        SeatInLeague(saving, 1, 7);
-        saving.PlayDeal(); // a game booked, the bock and the counters under way
-        saving.table->SetSeatKinds(kPersonAtSeatZero);
-        ASSERT_TRUE(c.reach(saving)) << "no deal of the seed came there";
-        const ByteImage saved = saving.Save();
+TEST(SavedSeriesMomentsTest, ADoppelkopfSeriesGameReadBackAtEachMomentPlaysOnAsSaved) {
+    for (bool tournament : kLeagueThenTournament)
+        for (const DkMomentCase& c : kDkMoments) {
+            SCOPED_TRACE(std::string(tournament ? "tournament: " : "league: ") + c.name);
+            DkTable saving(503);
+            SeatInSeries(saving, 1, 7, tournament);
+            saving.PlayDeal(); // a game booked, the bock and the counters under way
+            saving.table->SetSeatKinds(kPersonAtSeatZero);
+            ASSERT_TRUE(c.reach(saving)) << "no deal of the seed came there";
+            const ByteImage saved = saving.Save();
 
-        // Read as the program opens it: into a table whose seat 0 is the player's.
-        DkTable reading(29);
-        reading.table->SetSeatKinds(kPersonAtSeatZero);
-        StagedGame staged;
-        ASSERT_EQ(ReadGameFile(saved, reading.Set(), &staged), ReadOutcome::kRead);
-        CommitGameFile(staged, reading.Set(), true);
-        ASSERT_EQ(reading.Save(), saved) << FirstDifference(reading.Save(), saved);
+            // Read as the program opens it: into a table whose seat 0 is the player's.
+            DkTable reading(29);
+            reading.table->SetSeatKinds(kPersonAtSeatZero);
+            StagedGame staged;
+            ASSERT_EQ(ReadGameFile(saved, reading.Set(), &staged), ReadOutcome::kRead);
+            CommitGameFile(staged, reading.Set(), true);
+            ASSERT_EQ(reading.Save(), saved) << FirstDifference(reading.Save(), saved);
 
-        const std::int32_t booked = DkGamesBooked(saving);
-        for (DkTable* t : {&saving, &reading}) {
-            SeedRandom(9001);
-            DkPlayOn(*t, c.from);
+            const std::int32_t booked = DkGamesBooked(saving);
+            for (DkTable* t : {&saving, &reading}) {
+                SeedRandom(9001);
+                DkPlayOn(*t, c.from);
+            }
+            EXPECT_GT(DkGamesBooked(saving), booked);
+            const ByteImage a = saving.Save(), b = reading.Save();
+            EXPECT_EQ(a, b) << "the booked games part at " << FirstDifference(a, b);
         }
-        EXPECT_GT(DkGamesBooked(saving), booked);
-        const ByteImage a = saving.Save(), b = reading.Save();
-        EXPECT_EQ(a, b) << "the booked games part at " << FirstDifference(a, b);
-    }
 }
 
 // --- Schafkopf ---
@@ -290,33 +307,34 @@ void SchafkopfPlayOn(Table& t, SkFrom from) {
     t.series.PlayDeal();
 }
 
-TEST(SavedSeriesMomentsTest, ASchafkopfLeagueGameReadBackAtEachMomentPlaysOnAsSaved) {
-    for (const SkMomentCase& c : kSchafkopfMoments) {
-        SCOPED_TRACE(c.name);
-        Table saving(611);
-        SeatInLeague(saving, 2, 8);
-        ASSERT_TRUE(c.reach(saving)) << "no deal of the seed came there";
-        const ByteImage saved = saving.Save();
-        Table reading(37);
-        ASSERT_EQ(ReadInto(saved, reading), saved);
-        // The table's flow takes up the game read, as a table does when its game is opened.
-        reading.series.flow.BeginDeal();
-        // The harness's clock, coin and deal count (which seats the profiles of the next deal),
-        // and the players' timing records, which live in the Doppelkopf rules a Schafkopf file
-        // does not carry: the program has one of each for both tables.
-        reading.series.clockMs = saving.series.clockMs;
-        reading.series.rngState = saving.series.rngState;
-        reading.series.deals = saving.series.deals;
-        reading.series.rules = saving.series.rules;
-        const std::int32_t booked = GameListHead(saving.series.table->gameListHandle)->count;
-        for (Table* t : {&saving, &reading}) {
-            SeedRandom(9002);
-            SchafkopfPlayOn(*t, c.from);
+TEST(SavedSeriesMomentsTest, ASchafkopfSeriesGameReadBackAtEachMomentPlaysOnAsSaved) {
+    for (bool tournament : kLeagueThenTournament)
+        for (const SkMomentCase& c : kSchafkopfMoments) {
+            SCOPED_TRACE(std::string(tournament ? "tournament: " : "league: ") + c.name);
+            Table saving(611);
+            SeatInSeries(saving, 2, 8, tournament);
+            ASSERT_TRUE(c.reach(saving)) << "no deal of the seed came there";
+            const ByteImage saved = saving.Save();
+            Table reading(37);
+            ASSERT_EQ(ReadInto(saved, reading), saved);
+            // The table's flow takes up the game read, as a table does when its game is opened.
+            reading.series.flow.BeginDeal();
+            // The harness's clock, coin and deal count (which seats the profiles of the next deal),
+            // and the players' timing records, which live in the Doppelkopf rules a Schafkopf file
+            // does not carry: the program has one of each for both tables.
+            reading.series.clockMs = saving.series.clockMs;
+            reading.series.rngState = saving.series.rngState;
+            reading.series.deals = saving.series.deals;
+            reading.series.rules = saving.series.rules;
+            const std::int32_t booked = GameListHead(saving.series.table->gameListHandle)->count;
+            for (Table* t : {&saving, &reading}) {
+                SeedRandom(9002);
+                SchafkopfPlayOn(*t, c.from);
+            }
+            EXPECT_GT(GameListHead(saving.series.table->gameListHandle)->count, booked);
+            const ByteImage a = saving.Save(), b = reading.Save();
+            EXPECT_EQ(a, b) << "the booked games part at " << FirstDifference(a, b);
         }
-        EXPECT_GT(GameListHead(saving.series.table->gameListHandle)->count, booked);
-        const ByteImage a = saving.Save(), b = reading.Save();
-        EXPECT_EQ(a, b) << "the booked games part at " << FirstDifference(a, b);
-    }
 }
 
 // --- Skat ---
@@ -364,36 +382,37 @@ const SkatMomentCase kSkatMoments[] = {
      [](const SkatTable& t) { return t.cursor.gamesEnded == 1 && t.cursor.step == Step::kDeal; }},
 };
 
-TEST(SavedSeriesMomentsTest, ASkatLeagueGameReadBackAtEachMomentPlaysOnAsSaved) {
+TEST(SavedSeriesMomentsTest, ASkatSeriesGameReadBackAtEachMomentPlaysOnAsSaved) {
     constexpr std::uint32_t kSkatSeed = 13;
-    for (const SkatMomentCase& c : kSkatMoments) {
-        SCOPED_TRACE(c.name);
-        SkatTable saving(kSkatSeed);
-        SeatInLeague(saving, 0, 9);
-        int steps = 0;
-        for (; steps < 2000 && !c.reached(saving); ++steps)
-            saving.Step();
-        ASSERT_TRUE(c.reached(saving)) << "the deals never came there";
-        if (c.act) {
-            ASSERT_TRUE(c.act(saving)) << "the deals never came there";
+    for (bool tournament : kLeagueThenTournament)
+        for (const SkatMomentCase& c : kSkatMoments) {
+            SCOPED_TRACE(std::string(tournament ? "tournament: " : "league: ") + c.name);
+            SkatTable saving(kSkatSeed);
+            SeatInSeries(saving, 0, 9, tournament);
+            int steps = 0;
+            for (; steps < 2000 && !c.reached(saving); ++steps)
+                saving.Step();
+            ASSERT_TRUE(c.reached(saving)) << "the deals never came there";
+            if (c.act) {
+                ASSERT_TRUE(c.act(saving)) << "the deals never came there";
+            }
+            const ByteImage saved = saving.Save();
+            SkatTable reading(kSkatSeed + 50);
+            ASSERT_EQ(reading.Open(saved, saving.cursor), ReadOutcome::kRead);
+            ASSERT_EQ(reading.Save(), saved) << FirstDifference(reading.Save(), saved);
+            saving.cards.clear();
+            reading.cards.clear();
+            const int ended = saving.cursor.gamesEnded;
+            for (SkatTable* t : {&saving, &reading}) {
+                SeedRandom(9003);
+                t->Steps(120);
+            }
+            EXPECT_GT(saving.cursor.gamesEnded, ended);
+            EXPECT_EQ(reading.cards, saving.cards);
+            EXPECT_EQ(reading.faults, 0);
+            const ByteImage a = saving.Save(), b = reading.Save();
+            EXPECT_EQ(a, b) << "the booked games part at " << FirstDifference(a, b);
         }
-        const ByteImage saved = saving.Save();
-        SkatTable reading(kSkatSeed + 50);
-        ASSERT_EQ(reading.Open(saved, saving.cursor), ReadOutcome::kRead);
-        ASSERT_EQ(reading.Save(), saved) << FirstDifference(reading.Save(), saved);
-        saving.cards.clear();
-        reading.cards.clear();
-        const int ended = saving.cursor.gamesEnded;
-        for (SkatTable* t : {&saving, &reading}) {
-            SeedRandom(9003);
-            t->Steps(120);
-        }
-        EXPECT_GT(saving.cursor.gamesEnded, ended);
-        EXPECT_EQ(reading.cards, saving.cards);
-        EXPECT_EQ(reading.faults, 0);
-        const ByteImage a = saving.Save(), b = reading.Save();
-        EXPECT_EQ(a, b) << "the booked games part at " << FirstDifference(a, b);
-    }
 }
 
 } // namespace

@@ -197,18 +197,25 @@ class Game:
                 return
             time.sleep(0.1)
 
-    def deal(self, start=None, fix=("dkfix", 0)):
+    def deal(self, start=None, fix=("dkfix", 0), at_question=None):
         """Deals the fixed hands, the human leading: they are fixed first (by the harness command
         fix), then start begins the deal (by default a click on the table; Game > New Deal, say,
-        deals at once)."""
+        deals at once). at_question runs while the reservations are asked of the human, who is
+        asked again after it."""
         self.h.send(*fix)
         s = self.state()
         if start:
             start()
         else:
             self.h.click(*self.point(s, s["bounds"]))
-        s = self.h.wait(lambda s: s["dkphase"][0] == DEAL and self.at_rest(s) and s["dkitem101"][0]
-                        and s["dkitem101"][1], "the reservations asked")
+
+        def asked(s):
+            return s["dkphase"][0] == DEAL and self.at_rest(s) and s["dkitem101"][0] and s["dkitem101"][1]
+
+        s = self.h.wait(asked, "the reservations asked")
+        if at_question:
+            at_question()
+            s = self.h.wait(asked, "the reservations asked again")
         self.h.click(*self.point(s, s["dkitem101"][3:7]))
         s = self.h.wait(lambda s: self.at_rest(s) and (s["dkitem100"][0] and s["dkitem100"][1]
                                                        or s["dkphase"][0] != DEAL), "the others' reservations")

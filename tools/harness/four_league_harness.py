@@ -35,7 +35,9 @@ own pairing alone; left by Go to Reception it has cost the ante; a tournament en
 deals at the first click too and, left, has cost its ante.
 
 doppelkopfcup and schafkopfcup: a tournament of three game days of the line (class Cup, cup's
-text); Schafkopf deals the league's fixed deals, each game's money held against the tariff.
+text), saved by File > Save in the first game of the player's first pairing and opened again by
+File > Open in the same program start; Schafkopf deals the league's fixed deals, each game's
+money held against the tariff.
 """
 import os
 import sys
@@ -914,15 +916,22 @@ class DoppelkopfCupLine:
     def between_games(self, s):
         return s["dkphase"][0] in (dgh.NO_GAME, dgh.GAME_OVER)
 
+    def reopened(self, s):
+        """The opened tournament at the first game's reservation question, the player seated."""
+        return s["dkphase"][0] == dgh.DEAL and s.get("director", [0])[0] == 1 and \
+            s.get("dirtable0", [0] * 7)[6] == 1
+
     def names(self):
         with open(os.path.join(self.h.args.work, "dknames.txt"), encoding="cp1252", errors="replace") as f:
             return f.read().split("\n")[:4]
 
-    def play_games(self):
-        """The pairing's games; the pairing's totals after them, seat 0 the player."""
+    def play_games(self, save_and_open=None):
+        """The pairing's games; the pairing's totals after them, seat 0 the player. save_and_open
+        runs at the reservation question of the first game."""
         totals = None
         for number in range(lh.FEWEST_GAMES):
-            self.game.deal(start=lambda: self.game.menu(dgh.GAME_MENU, DOPPELKOPF_NEW_DEAL, "Game > New Deal"))
+            self.game.deal(start=lambda: self.game.menu(dgh.GAME_MENU, DOPPELKOPF_NEW_DEAL, "Game > New Deal"),
+                           at_question=save_and_open if number == 0 else None)
             self.game.play()
             # After the pairing's last game its end is told at once: the bill is not waited on.
             s = self.h.wait(lambda s: s["dkphase"][0] == dgh.GAME_OVER and s["dktotals"][0] == number + 1,
@@ -995,13 +1004,21 @@ class SchafkopfCupLine:
     def names(self):
         return self.series.names()
 
-    def play_games(self):
+    def play_games(self, save_and_open=None):
+        """The pairing's games; save_and_open runs at the bill of the first."""
         totals = [0, 0, 0, 0]
-        for _ in range(lh.FEWEST_GAMES):
+        for number in range(lh.FEWEST_GAMES):
             deal, hands, solo = SchafkopfLeague.DEALS[0]
             first = self.series.state()["phase"][0] == 0
             totals = self.series.play_deal(deal, hands, solo, first, totals)
+            if number == 0 and save_and_open:
+                save_and_open()
         return totals
+
+    def reopened(self, s):
+        """The opened tournament at the bill of the pairing's first game, the player seated."""
+        return s["phase"][0] == GAME_OVER and s.get("director", [0])[0] == 1 and \
+            s.get("dirtable0", [0] * 7)[6] == 1
 
     def summary(self):
         self.series.director.summary(f"the {self.name} tournament")
@@ -1054,6 +1071,7 @@ class Cup:
         self.pairings = []  # the totals of the player's pairings, seat 0 the player
         self.changes = 0
         self.told_out, self.final_shown = 0, None
+        self.saved = False  # the tournament went through File > Save and File > Open
 
     def tournament_window(self, what):
         return lh.tournament_view(self.h, MenuClicks(self.h), lh.FOUR_TOURNAMENT, lh.FOUR_WINDOWS_MENU, what)
@@ -1099,10 +1117,31 @@ class Cup:
             time.sleep(0.3)
         sys.exit("neither a new pairing nor the tournament's end after the change of round")
 
+    def save_and_open(self):
+        """File > Save in the first game of the player's first pairing (Doppelkopf at its
+        reservation question, Schafkopf at its bill), then File > Open of the file in the same
+        program start: the director seats the player at the same pairing again, at the same
+        moment, and the tournament goes on from there."""
+        opener = sg.SaveOpen(self.h.args)
+        opener.h = self.h
+        opener.series = sh.Series(self.h, 0)
+        names = self.line.names()
+        opener.choose(sg.SAVE)
+        opener.type_path(opener.windows_path, "the tournament: File > Save")
+        check(os.path.isfile(opener.path), f"the tournament: File > Save wrote no file {opener.path}")
+        opener.choose(sg.OPEN)
+        opener.type_path(opener.windows_path, "the tournament: File > Open")
+        self.h.wait(self.line.reopened, "the opened tournament seats the player at its saved moment", timeout=60)
+        check(self.line.names() == names, f"the opened tournament seats {self.line.names()}, the saved one {names}")
+        self.line.keys_to_table()
+        self.saved = True
+        print("the tournament saved and opened again", flush=True)
+
     def play_pairing(self):
-        """The pairing's games by the player's input; the pairing ends after them."""
+        """The pairing's games by the player's input; the pairing ends after them. The first
+        pairing is saved and opened again in its first game."""
         began = time.time()
-        totals = self.line.play_games()
+        totals = self.line.play_games(None if self.saved else self.save_and_open)
         names = self.line.names()
         if self.player is None:
             self.player = names[0]
@@ -1147,6 +1186,7 @@ class Cup:
         print(f'"{lh.THE_END}": {order}; the player {self.player!r} played {len(self.pairings)} pairings',
               flush=True)
         check(1 <= len(self.pairings) <= CUP_DAYS, f"the player played {len(self.pairings)} pairings")
+        check(self.saved, "the tournament was not saved and opened again")
         check(len(order) >= 3, f'"{lh.THE_END}" names {order}')
         if len(self.pairings) == CUP_DAYS:
             # The player played the final: its first is the highest total, of equal totals the

@@ -1008,8 +1008,9 @@ class Tournament(League):
     story's foyer through room 2's Entry dialog with Tournament checked. Each of the player's
     pairings is played by the mouse alone, each deal from its seed, each booking held against
     the rules; the pairings window shows the player's pairing "in Game" during it and "played" after it
-    with the seats' sums and places, the tournament window books the same. Next Game Day
-    changes the rounds to the final and "The End"; the capital is the ledger's."""
+    with the seats' sums and places, the tournament window books the same. After the first
+    pairing the tournament is saved by File > Save and opened by File > Open in the same start.
+    Next Game Day changes the rounds to the final and "The End"; the capital is the ledger's."""
 
     tries_saves = False
 
@@ -1171,7 +1172,36 @@ class Tournament(League):
               f"pairing {number}: the player {'won' if won else 'did not win'} its table, the window's "
               f"qualified players are {view['qualified']}")
         self.final = (self.names, sf)
+        if number == 1:
+            self.save_and_open(player, totals)
         return {"names": self.names, "points": totals, "seeger-fabian": sf}
+
+    def save_and_open(self, player, totals):
+        """The tournament between its rounds, the player's first pairing played: File > Save,
+        then File > Open of the file in the same program start. The director holds the round as
+        it was saved: the pairings window shows the player's pairing played, the same seats with
+        the same points; the rounds go on from there by Next Game Day."""
+        menus = self.menus()
+        menus.choose(sg.SAVE)
+        menus.type_path(menus.windows_path, "the tournament: File > Save")
+        check(os.path.isfile(menus.path), f"the tournament: File > Save wrote no file {menus.path}")
+        self.give_table_the_keyboard()
+        menus.choose(sg.OPEN)
+        menus.type_path(menus.windows_path, "the tournament: File > Open")
+        # The director seats the opened round's tables again: the player's pairing is played, so
+        # it tells the player that it has no new pairing before the change of game day.
+        box = th.wait_windows(self.h, lambda v: th.find_box(v, NO_PAIRING_CHANGE_DAY),
+                              "the opened tournament: no new pairing before the change of day", timeout=60)
+        check(box is not None, "the opened tournament does not tell the player to change the game day")
+        self.answer_box(NO_PAIRING_CHANGE_DAY, "OK")
+        self.h.wait(lambda s: s.get("director", [0])[0] == 1 and "skat" in s and s["skwait"][0] == 0,
+                    "the opened tournament", timeout=60)
+        shown = self.window_texts(PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, "the opened tournament: the pairings")
+        names, booked, status = pairing_of(shown, player)
+        check((names, booked, status) == (self.names, totals, [PLAYED]),
+              f"the opened tournament shows {names} with {booked} ({status}), the saved one {self.names} with "
+              f"{totals} ({PLAYED})")
+        print("the tournament saved and opened again between its rounds", flush=True)
 
 
     def animation_on_keeps_the_result(self):

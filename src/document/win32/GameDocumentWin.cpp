@@ -262,10 +262,18 @@ bool GameDocumentWin::SaveAs(TablePhase phase, int) {
     // The seconds of the series since the table last counted them go into the file.
     if (fourSeatReady && table->stopwatchSeconds != 0)
         AddElapsedSeconds(table, &table->gameClock);
+    // A file that would not open again is not written: the old one stays as it was.
+    const ByteImage image = Encode(live, phase);
+    const ReadOutcome check = CheckReadsBack(image, live);
+    if (check != ReadOutcome::kRead && check != ReadOutcome::kNoMemory) {
+        ShowFileProblem("The game cannot be saved at this moment: the saved game would not open "
+                        "again. Nothing was written; play on and save again later.");
+        return false;
+    }
     std::string target = path;
     if (target.empty() && !AskFile(true, HeaderGameKind(header), &target))
         return false;
-    if (!WriteImage(Encode(live, phase), target))
+    if (!WriteImage(image, target))
         return false;
     path = target;
     return true;

@@ -306,6 +306,36 @@ TEST_F(GameDocumentWinTest, AFailedSaveKeepsTheLastFileAndSaysWhy) {
     EXPECT_TRUE(gGameDocument->path.empty());
 }
 
+// A game whose file would not open again is not written: Save and Save As refuse it with a
+// box before anything is written (Save As before its file dialog), and the last file stays.
+TEST_F(GameDocumentWinTest, AGameThatWouldNotOpenAgainIsNotWritten) {
+    const auto old = SaveFirst("kept.dat");
+    SeriesBlock& series = gGameDocument->Series();
+    const SeriesBlock before = series;
+    // A league of two players: no league the director makes, which the reader refuses.
+    series.seriesMode = kLeagueMode;
+    series.participantCount = 2;
+    NewDeal();
+    ResetAlertRecorder();
+    EXPECT_FALSE(SaveGame());
+    EXPECT_EQ(FileBytes(Path("kept.dat")), old);
+    EXPECT_EQ(AlertsNaming("cannot be saved"), 1);
+    EXPECT_EQ(gGameDirty, 1);
+
+    const std::size_t dialogs = dialogs_.size();
+    answers_.push_back(Path("other.dat"));
+    EXPECT_FALSE(SaveGameAs());
+    EXPECT_EQ(dialogs_.size(), dialogs) << "refused before the file dialog";
+    answers_.clear();
+    EXPECT_EQ(AlertsNaming("cannot be saved"), 2);
+    EXPECT_EQ(Files(), std::vector<std::string>{"kept.dat"});
+    EXPECT_EQ(gGameDocument->path, Path("kept.dat"));
+
+    series = before;
+    ASSERT_TRUE(SaveGame()) << "a sound game saves again";
+    EXPECT_NE(FileBytes(Path("kept.dat")), old);
+}
+
 // One booked game on the score sheet: the declarer of seat 1 won 30 from each opponent.
 void BookAGame() {
     GameRecord record{};
