@@ -722,9 +722,10 @@ void DrawItemText(const DRAWITEMSTRUCT& item, RECT box, UINT format, bool greyed
         SelectObject(item.hDC, previous);
 }
 
-// A button: the table's cloth while disabled (the button is not there for the player), pressed
-// its pressed picture, else its picture framed in black; the text centred on one line. Without
-// the pictures it is drawn as a plain button.
+// A button: what the table shows under it while disabled (the button is not there for the
+// player: the cloth, or the result panel it stands on), pressed its pressed picture, else its
+// picture framed in black; the text centred on one line. Without the pictures it is drawn as
+// a plain button.
 void DrawSkatButton(const DRAWITEMSTRUCT& item) {
     if (item.itemState & ODS_DISABLED) {
         TablePane* pane = GetTablePane();
@@ -733,7 +734,7 @@ void DrawSkatButton(const DRAWITEMSTRUCT& item) {
             MapWindowPoints(item.hwndItem, pane->window, &origin, 1);
             RECT under = item.rcItem;
             OffsetRect(&under, origin.x, origin.y);
-            pane->DrawClothInto(item.hDC, under, origin);
+            pane->DrawUnderItem(item.hDC, under, origin);
         }
         return;
     }

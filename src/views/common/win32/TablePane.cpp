@@ -623,6 +623,10 @@ HBITMAP TablePane::ClothPicture() const {
     return empty ? emptyBackground : seatedBackground;
 }
 
+void TablePane::DrawUnderItem(HDC dc, const RECT& tableRect, POINT origin) {
+    DrawClothInto(dc, tableRect, origin);
+}
+
 void TablePane::DrawClothInto(HDC dc, const RECT& tableRect, POINT origin) {
     HBITMAP cloth = ClothPicture();
     if (!cloth || !dc)

@@ -71,6 +71,9 @@ class TablePane : public Pane, public DirectedTable {
     // The same into another device context (a control's), whose point 0, 0 lies at origin in
     // the table window.
     void DrawClothInto(HDC dc, const RECT& tableRect, POINT origin);
+    // What the table shows under a control that is not there for the player (a disabled
+    // button), into the control's device context: here the cloth.
+    virtual void DrawUnderItem(HDC dc, const RECT& tableRect, POINT origin);
     HBITMAP ClothPicture() const; // the background of this phase
     // The brush a text control of the table (a label, a radio button) is erased with (here
     // none: the control is not erased).

@@ -590,8 +590,9 @@ void SkatTablePane::DrawAuction() {
     PortScope port(window);
     TextFont(3);
     TextSize(10);
-    DrawBidSpeech(1, nullptr);
-    DrawBidSpeech(2, nullptr);
+    // The own plate too: the player sees his bid where the others see theirs.
+    for (int seat = 0; seat < 3; ++seat)
+        DrawBidSpeech(seat, nullptr);
     DrawBidValue();
     if (Shown().InBockRound()) {
         RECT bar;

@@ -166,6 +166,7 @@ class SkatTablePane : public TablePane {
     void DrawOwnHand(const std::uint8_t* cards);
     void DrawGameInfo(int x, int y);
     void DrawResult(); // the closing picture and the result panel (SkatResultPanel) over it
+    void DrawUnderItem(HDC dc, const RECT& tableRect, POINT origin) override;
     void DrawGameCount();
     void DrawSkatArea();
     void DrawDeclarationCaption();

@@ -39,3 +39,23 @@ void SkatTablePane::DrawResult() {
         DrawCard(card, &place);
     });
 }
+
+// A control that is not there for the player shows the table under it: at the game's end that
+// is the result panel's picture wherever the panel lies (Continue waiting for the other seats
+// stands on it), the cloth around it.
+void SkatTablePane::DrawUnderItem(HDC dc, const RECT& tableRect, POINT origin) {
+    TablePane::DrawUnderItem(dc, tableRect, origin);
+    if (!dc || !closingPicture ||
+        (phase != TablePhase::kGameOver && phase != TablePhase::kListOver))
+        return;
+    RECT panel, part;
+    CentreAtBottom(closingPicture, &panel);
+    if (!IntersectRect(&part, &tableRect, &panel))
+        return;
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, closingPicture);
+    BitBlt(dc, part.left - origin.x, part.top - origin.y, part.right - part.left,
+           part.bottom - part.top, source, part.left - panel.left, part.top - panel.top, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+}

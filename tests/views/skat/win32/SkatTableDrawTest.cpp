@@ -504,6 +504,22 @@ class SkatTableStateDrawTest : public skat_table::SkatTableTest {
         surface->End();
         return surface;
     }
+    // The human declares Diamonds and gives up: the game is over and booked.
+    void DeclareDiamondsAndGiveUp(const std::string& at) {
+        EnterDeclaration(18, false, DealOf({Card(kC, kJack), Card(kS, kJack), Card(kD, k7),
+                                            Card(kD, k8), Card(kD, k9), Card(kD, kTen),
+                                            Card(kD, kQueen), Card(kD, kKing), Card(kD, kAce),
+                                            Card(kH, k7)},
+                                           Card(kH, k8), Card(kH, k9)));
+        std::int16_t skat[2] = {};
+        game->GetSkatCards(&skat[0], &skat[1]);
+        for (int k = 0; k < 2; ++k)
+            table->MarkSkatCard(skat[k], &table->skatPlaces[k]);
+        ASSERT_TRUE(Choose(kSkatGameList, gSkatGameNames[kD])) << at;
+        Click(kSkatPlay);
+        ASSERT_EQ(table->phase, TablePhase::kPlay) << at;
+        table->GiveUp(0, 0, 1);
+    }
     using Items = std::vector<std::pair<std::string, RECT>>;
     // Every item inside the client area, no two meeting.
     void ExpectApart(const Items& items, const std::string& when) {
@@ -737,19 +753,7 @@ TEST_F(SkatTableStateDrawTest, TheDealTheAuctionAndTheGameEndKeepTheirItemsApart
         // The human declares and gives up: the game is over and booked.
         MakeTable();
         UseLook(look);
-        EnterDeclaration(18, false, DealOf({Card(kC, kJack), Card(kS, kJack), Card(kD, k7),
-                                            Card(kD, k8), Card(kD, k9), Card(kD, kTen),
-                                            Card(kD, kQueen), Card(kD, kKing), Card(kD, kAce),
-                                            Card(kH, k7)},
-                                           Card(kH, k8), Card(kH, k9)));
-        std::int16_t skat[2] = {};
-        game->GetSkatCards(&skat[0], &skat[1]);
-        for (int k = 0; k < 2; ++k)
-            table->MarkSkatCard(skat[k], &table->skatPlaces[k]);
-        ASSERT_TRUE(Choose(kSkatGameList, gSkatGameNames[kD])) << at;
-        Click(kSkatPlay);
-        ASSERT_EQ(table->phase, TablePhase::kPlay) << at;
-        table->GiveUp(0, 0, 1);
+        DeclareDiamondsAndGiveUp(at);
         ASSERT_EQ(table->phase, TablePhase::kGameOver) << at;
         {
             // The result panel takes the hand's place: the hand is not drawn.
@@ -769,6 +773,37 @@ TEST_F(SkatTableStateDrawTest, TheDealTheAuctionAndTheGameEndKeepTheirItemsApart
             }
             ExpectApart(items, at + " phase 4");
         }
+    }
+}
+
+// At a network table Continue waits, disabled, for the other seats (and stays so under the box
+// that ends a pairing): it is not there for the player, and its place shows the result panel
+// it stands on, not a patch of the table's cloth. At every size.
+TEST_F(SkatTableStateDrawTest, AWaitingContinueShowsTheResultPanelUnderIt) {
+    for (int size : {2, 0, 1}) {
+        const std::string at = "size " + std::to_string(size);
+        MakeTable();
+        UseLook({size, false, false, false});
+        DeclareDiamondsAndGiveUp(at);
+        ASSERT_EQ(table->phase, TablePhase::kGameOver) << at;
+        RECT button;
+        GetWindowRect(GetDlgItem(window, kSkatContinue), &button);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&button), 2);
+        const int width = button.right - button.left, height = button.bottom - button.top;
+        ASSERT_GT(width, 0) << at;
+        Surface under(width, height);
+        table->DrawUnderItem(under.dc(), button, POINT{button.left, button.top});
+        // The closing picture as it lies on the table.
+        RECT client, panel;
+        GetClientRect(window, &client);
+        table->CentreAtBottom(table->closingPicture, &panel);
+        ASSERT_TRUE(Inside(button, panel)) << at;
+        Surface drawn(client.right, client.bottom);
+        drawn.Begin();
+        DrawPicture(table->closingPicture, &panel);
+        drawn.End();
+        EXPECT_TRUE(drawn.SameAs(under, button.left, button.top, 0, 0, width, height))
+            << at << ": the place of the waiting Continue is not the result panel";
     }
 }
 
