@@ -86,10 +86,14 @@ package_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
 
+# One question to dpkg for all of them (one each costs seconds at every start); a name it
+# answers differently (an architecture left out) is asked on its own.
 missing_packages() {
-    local p
+    local p installed
+    installed=$(dpkg-query -W -f='${binary:Package} ${Status}\n' "$@" 2>/dev/null |
+        awk '/ install ok installed$/ { print $1 }')
     for p in "$@"; do
-        package_installed "$p" || printf '%s\n' "$p"
+        [[ $'\n'$installed$'\n' == *$'\n'"$p"$'\n'* ]] || package_installed "$p" || printf '%s\n' "$p"
     done
 }
 
