@@ -22,7 +22,9 @@ phase "configure"
 configure_player_build "$RUN_ARCH" "$PLAYER_BUILD" || exit 2
 phase "building the program and its resources"
 logged=$(ninja_log_lines "$PLAYER_BUILD")
-build_player "$PLAYER_BUILD" --target schafkopf || exit 2
+# Its whole build: the program and the libraries, sounds, clips and pages it lays out (the
+# target schafkopf alone leaves the resource libraries unlinked under Ninja).
+build_player "$PLAYER_BUILD" || exit 2
 phase_end
 while read -r seconds label; do
     phase_record "  $label" "$seconds"
@@ -53,7 +55,7 @@ STARTED_PIDS+=($program)
 # The first window of the program that stands on the screen (Wine names its windows' class
 # after the program file).
 for _ in $(seq 1 3000); do
-    xdotool search --onlyvisible --class '^schafkopf\.exe$' >/dev/null 2>&1 && break
+    xdotool search --onlyvisible --class 'schafkopf' >/dev/null 2>&1 && break
     kill -0 "$program" 2>/dev/null || break
     sleep 0.1
 done
