@@ -12,7 +12,7 @@ trap 'exit 130' INT TERM
 
 phase "installing"
 ensure_packages || exit 2
-phase "checking which Wine runs the program"
+phase "which Wine runs the program"
 choose_run_build
 
 # The player's build lives in a folder of its own (build/play-win32 or build/play-win64): the
@@ -20,7 +20,7 @@ choose_run_build
 PLAYER_BUILD="$BUILD/play-$(basename "$RUN_BUILD")"
 phase "configure"
 configure_player_build "$RUN_ARCH" "$PLAYER_BUILD" || exit 2
-phase "building the program and its resources"
+phase "build: program and resources"
 logged=$(ninja_log_lines "$PLAYER_BUILD")
 # Its whole build: the program and the libraries, sounds, clips and pages it lays out (the
 # target schafkopf alone leaves the resource libraries unlinked under Ninja).
@@ -47,7 +47,7 @@ fi
 phase "the Wine prefix"
 start_wine
 
-phase "first start (to its first window)"
+phase "first start, to the first window"
 cd "$PLAY_DIR"
 "$WINE_LOADER" ./schafkopf.exe </dev/null &
 program=$!
