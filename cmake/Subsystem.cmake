@@ -181,7 +181,6 @@ function(schafkopf_test_program name folder)
     target_link_libraries(${name} PRIVATE schafkopf_resources)
   endif()
 
-  find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(base ${CMAKE_CURRENT_BINARY_DIR}/${name})
   set(list_command ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/test_suites.py
       --name ${name} --program $<TARGET_FILE:${name}> --out ${base}_suites.cmake

@@ -24,7 +24,7 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 PACKAGES=(g++ g++-mingw-w64-i686 binutils-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
           wine wine32:i386 wine64 xvfb googletest cmake make
           fonts-liberation librsvg2-bin kdegames-card-data-kf5 imagemagick x11-utils python3 xdotool
-          espeak-ng sox pulseaudio ccache python3-xlib)
+          espeak-ng sox pulseaudio ccache python3-xlib ninja-build)
 
 log() { printf '== %s\n' "$*"; }
 
@@ -42,6 +42,11 @@ phase() {
 phase_end() {
     [ -n "$PHASE_STARTED" ] && PHASE_SECONDS+=($((SECONDS - PHASE_STARTED)))
     PHASE_STARTED=""
+}
+# phase_record LABEL SECONDS: a phase measured elsewhere (work that ran beside the others).
+phase_record() {
+    PHASE_NAMES+=("$1")
+    PHASE_SECONDS+=("$2")
 }
 phase_lines() {
     phase_end
@@ -81,10 +86,14 @@ package_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
 
+# One question to dpkg for all of them (one each costs seconds at every start); a name it
+# answers differently (an architecture left out) is asked on its own.
 missing_packages() {
-    local p
+    local p installed
+    installed=$(dpkg-query -W -f='${binary:Package} ${Status}\n' "$@" 2>/dev/null |
+        awk '/ install ok installed$/ { print $1 }')
     for p in "$@"; do
-        package_installed "$p" || printf '%s\n' "$p"
+        [[ $'\n'$installed$'\n' == *$'\n'"$p"$'\n'* ]] || package_installed "$p" || printf '%s\n' "$p"
     done
 }
 
@@ -184,6 +193,55 @@ build_windows() {
             >/dev/null || return 1
     fi
     cmake --build "$dir" -j "$JOBS" "$@"
+}
+
+# The player's build (scripts/play.sh), in a folder of its own beside the tests' builds so that
+# neither flips the other's settings: the program and what it lays out only (no test folder is
+# configured), compiled file by file at the tests' -O2 but without debug information, and
+# linked without symbols (CMAKE_BUILD_TYPE=Release, CMakeLists.txt). Ninja builds it where it
+# is installed: it runs the resource generators beside the compiler and logs each one's time.
+# configure_player_build ARCH DIR; build_player DIR [cmake --build arguments]
+configure_player_build() {
+    local arch=$1 dir=$2 generator=()
+    command -v ninja >/dev/null && generator=(-G Ninja)
+    configure_build "$dir" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/$arch-w64-mingw32.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DSCHAFKOPF_TESTS=OFF -DSCHAFKOPF_UNITY_SUBSYSTEMS=OFF
+}
+build_player() {
+    local dir=$1
+    shift
+    cmake --build "$dir" -j "$JOBS" "$@"
+}
+
+# build_times DIR FROM_LINE: what a Ninja build of DIR spent since line FROM_LINE of its log
+# (.ninja_log: start and end in milliseconds, the output), as "SECONDS LABEL" lines: each
+# resource generator's own time (they run beside the compiler) and the span from the first
+# compile to the last link.
+build_times() {
+    local log="$1/.ninja_log" from=$2
+    [ -f "$log" ] || return 0
+    tail -n "+$((from + 1))" "$log" | awk -F'\t' '
+        /^#/ || $4 ~ /^\// { next }
+        $4 ~ /\.(obj|o|a|exe|dll)$/ {
+            if (first == "" || $1 < first) first = $1
+            if ($2 > last) last = $2
+            compiled++
+            next
+        }
+        $4 ~ /resources\/[^\/]*\.stamp$|\.ico$|pairings\.rc$|licence\.txt$|Book\.htm$/ {
+            name = $4
+            sub(/.*\//, "", name)
+            sub(/\.stamp$/, "", name)
+            printf "%d generating %s\n", ($2 - $1 + 500) / 1000, name
+        }
+        END {
+            if (compiled) printf "%d compiling and linking (%d steps)\n", (last - first + 500) / 1000, compiled
+        }'
+}
+
+# ninja_log_lines DIR: the lines of DIR's Ninja log so far (0 without one).
+ninja_log_lines() {
+    if [ -f "$1/.ninja_log" ]; then wc -l <"$1/.ninja_log"; else echo 0; fi
 }
 
 # The sanitizer build exists for its tests: its subsystems compile in unity batches.
