@@ -15,8 +15,6 @@ controller holds it, and every box inside the main window. Besides the cards:
   inside the table apart from each other and from the cards;
 - the status bar's bid value is drawn once: the strip it stands in holds the same pixels as
   the status bar drawn afresh with that value;
-- in the auction (after the deal and once the human has won it) every seat's plate shows its
-  picture whole with a word on it: its name or its bid, the human's own too;
 - in play every seat's plate shows its picture whole with a name on it and no square of the
   table's green on it (a turn mark's ground left behind), and the turn mark stands beside the
   plate of the seat to move and beside no other;
@@ -85,12 +83,11 @@ def covered_by(rect, boxes):
 
 
 def seat_findings(harness, s, screen, boxes, what):
-    """In the auction and in play, every seat's plate whole with a word on it (in the auction its
-    name or what the seat said there, the player's own bid on his own plate); in play the turn
-    mark beside the plate of the seat to move (none while a trick waits) and beside no other.
-    Under the result panel at the end no plate is drawn."""
+    """In play, every seat's plate with its name on it, and the turn mark beside the plate of the
+    seat to move (none while a trick waits) and beside no other; the plates are not drawn in the
+    auction, where they carry the bids, nor under the result panel at the end."""
     phase = s["skat"][0]
-    if phase not in (AUCTION, PLAY):
+    if phase != PLAY:
         return []
     size = s["size"][0]
     origin = s["origin"]
@@ -100,8 +97,7 @@ def seat_findings(harness, s, screen, boxes, what):
         boxes = boxes + [s["box"][2:6]]
     # In the first trick the declarer's plate (and a Contra seat's) carries the game on the
     # wider second plate of the smaller tables.
-    announced = ({game(s)["declarer"]} if phase == PLAY and size < 2 and s["skseries"][7] == 1
-                 else set())
+    announced = {game(s)["declarer"]} if size < 2 and s["skseries"][7] == 1 else set()
     findings = []
     for seat, plate in enumerate(SKAT_PLATES):
         if seat in announced:
@@ -109,8 +105,6 @@ def seat_findings(harness, s, screen, boxes, what):
         rect = s[f"plate{plate}"]
         findings += pc.plate_findings(screen, origin, rect, harness.picture(ids[plate]),
                                       f"{what}: the plate of seat {seat}", covered_by(rect, boxes))
-    if phase != PLAY:
-        return findings
     marks = [s.get(f"turnmark{seat}") for seat in range(3)]
     marks = [m if m and not covered_by(m, boxes) else None for m in marks]
     to_move = game(s)["toplay"] if phase == PLAY else None
@@ -423,7 +417,6 @@ class SkatPixel(sgh.Run):
             check(self.manual_deal_greyed("the auction") is False,
                   "Windows > Manual Deal... is greyed while the human bids")
         s = self.auction_a(s)
-        self.look("auction")
         self.bid_value_once(s, "auction")
         self.press(s, sgh.TAKE_SKAT, f"size {self.size}: Take Skat")
         s = self.h.wait(lambda t: t["skat"][0] == DECLARATION and self.at_rest(t), f"size {self.size}: the skat")

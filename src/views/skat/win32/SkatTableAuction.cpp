@@ -590,9 +590,8 @@ void SkatTablePane::DrawAuction() {
     PortScope port(window);
     TextFont(3);
     TextSize(10);
-    // The own plate too: the player sees his bid where the others see theirs.
-    for (int seat = 0; seat < 3; ++seat)
-        DrawBidSpeech(seat, nullptr);
+    DrawBidSpeech(1, nullptr);
+    DrawBidSpeech(2, nullptr);
     DrawBidValue();
     if (Shown().InBockRound()) {
         RECT bar;

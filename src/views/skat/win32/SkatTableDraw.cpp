@@ -240,10 +240,10 @@ void SkatTablePane::CoverClothUnderStatusBar(const RECT& picture) {
     DeleteObject(brush);
 }
 
-// The plates stand with their names from the deal to the game's end, where the result panel
-// covers them; in the auction a seat's word is written over its name (DrawAuction).
+// During the auction the plates carry the bids, at the end the result panel covers them.
 bool SkatTablePane::ShowsSeatPlates() const {
-    return phase != TablePhase::kGameOver && phase != TablePhase::kListOver;
+    return phase != TablePhase::kDeal && phase != TablePhase::kGameOver &&
+           phase != TablePhase::kListOver;
 }
 
 // After a card left the own hand: the row closes up as the sorting lays it (a hand without
