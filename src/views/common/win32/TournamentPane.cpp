@@ -32,6 +32,7 @@ constexpr int kFirstListStatusX = 330;
 constexpr int kPlayoffStatusX = 300;
 constexpr int kTournamentColumnGap = 4;
 constexpr int kStatusWidth = 60;
+constexpr int kFourthNameWidth = 110; // a fourth name with its points, at tables of four
 constexpr int kHeaderX[3] = {3, 90, 240};
 constexpr int kThreeNames = 3;
 constexpr int kFourNames = 4;
@@ -81,12 +82,25 @@ void TournamentPane::Refresh() {
     pairingTable = FetchSeriesPairingTable(settings ? settings->body.seriesPlayers : 0);
     const std::int32_t before = lineCount;
     BuildQualifiedList();
+    fourSeatRows = false;
+    const int rows = pairingTable ? CurrentLayout().rows : 0;
+    for (int i = 0; i < rows && !fourSeatRows; ++i)
+        fourSeatRows = RowSeats(BlockRow<PairingDisplayRow>(pairingTable, kPairingDisplayHeaderSize,
+                                                            i)) == kFourNames;
     // Without a table (no series) the window stays empty.
     lineCount = pairingTable ? CurrentLayout().rows + kExtraLines +
                                    BlockWord(qualifiedList, 0) / kNamesPerLine + 1
                              : 0;
     if (lineCount != before)
         SetScrollRange(lineCount);
+}
+
+int TournamentPane::NamesExtra() const {
+    return fourSeatRows ? kFourthNameWidth : 0;
+}
+
+int TournamentPane::GetContentWidth() {
+    return ScoreSheetPane::GetContentWidth() + NamesExtra();
 }
 
 // A row of a table of four names its fourth seat; a table of three leaves it empty.
@@ -187,8 +201,11 @@ void TournamentPane::DrawRow(const RECT& rect, int row, int number, int statusX,
     const int x = rect.left + shift;
     DrawColumnText(std::to_string(number), x + kTournamentNumberX, base, kNamesX - kTournamentNumberX - kTournamentColumnGap,
                    kSeriesTextSize);
-    DrawColumnText(RowNames(data), x + kNamesX, base, statusX - kNamesX - kTournamentColumnGap, kSeriesTextSize);
-    DrawColumnText(PairingStatusText(data.status), x + statusX, base, kStatusWidth, kSeriesTextSize);
+    // At tables of four the names take a fourth name's room more, and the status stands after it.
+    const int status = statusX + NamesExtra();
+    DrawColumnText(RowNames(data), x + kNamesX, base, status - kNamesX - kTournamentColumnGap,
+                   kSeriesTextSize);
+    DrawColumnText(PairingStatusText(data.status), x + status, base, kStatusWidth, kSeriesTextSize);
 }
 
 int TournamentPane::DrawLine(const RECT& rect, const Layout& layout, int line, int base,

@@ -17,6 +17,7 @@ class TournamentPane : public ScoreSheetPane {
                   ControlRef verticalBar, ControlRef horizontalBar, TablePane* tablePane) override;
     void Refresh() override;
     int GetFooterHeight() override; // none
+    int GetContentWidth() override; // wider by a name where the tables seat four
     int GetLineCount() override;    // the pane's lines less the two of the heading
     void SetScrollRange(int lines) override; // keeps the position; a new window at its top
     void Draw(const RECT* rect) override;
@@ -40,6 +41,8 @@ class TournamentPane : public ScoreSheetPane {
     void BuildQualifiedList();
     std::string QualifiedName(int i) const;
     static int RowSeats(const PairingDisplayRow& row); // 3, or 4 at a table of four
+    int NamesExtra() const; // the room of a fourth name in every row, at tables of four
+    bool fourSeatRows = false;
     std::string RowNames(const PairingDisplayRow& row) const;
     void DrawHeader(const RECT& rect, int shift);
     // Draws logical line L at the base line; answers how far the lines after it move up.
