@@ -22,6 +22,7 @@ variant mark and kind) and OUTDIR/deck<SLOT>.stamp.
 import argparse
 import concurrent.futures
 import gzip
+import math
 import os
 import re
 import shutil
@@ -288,6 +289,8 @@ DECK_LIBRARIES = {
 FINE_W, FINE_H = 2 * 116, 2 * 180
 FACE_MARGIN = 6  # of the fine card: our blank's border stays visible around the deck's face
 FRAME_ZOOM = 2   # sheet pixels per unit when a card's box is looked for
+FRAME_COARSE_ZOOM = 0.25  # and when it is first looked for in the whole sheet
+FRAME_WINDOW_MARGIN = 12  # units around the coarse box where the fine look searches
 FRAME_BORDER = 200  # units around the sheet's view box where cards may lie too
 
 SVG_NS = "http://www.w3.org/2000/svg"
@@ -349,23 +352,38 @@ def with_size(document, width, height, view_box):
     return (document[:close] + f' width="{width}" height="{height}" viewBox="{view_box}"' + document[close:])
 
 
-def find_card_box(document, sheet, frame_id, transform, work):
-    """The box of a card in the sheet's units: where its frame is drawn. Some sheets place a
-    row of cards partly outside their own view box, so the frame is looked for in a larger one."""
-    left, top = sheet[0] - FRAME_BORDER, sheet[1] - FRAME_BORDER
-    area = (left, top, sheet[2] + 2 * FRAME_BORDER, sheet[3] + 2 * FRAME_BORDER)
-    width, height = round(area[2] * FRAME_ZOOM), round(area[3] * FRAME_ZOOM)
+def frame_extent(document, frame_id, transform, area, zoom, work):
+    """Where a card's frame is drawn within an area of the sheet rendered at a zoom, in the
+    sheet's units (left, top, width, height)."""
+    width, height = max(1, round(area[2] * zoom)), max(1, round(area[3] * zoom))
     view = " ".join(str(v) for v in area)
     svg = with_size(document, width, height, view)
     svg += f'<use xlink:href="#{frame_id}" transform="{transform}"/></svg>\n'
-    svg_path = os.path.join(work, f"frame-{frame_id}.svg")
+    svg_path = os.path.join(work, f"frame-{frame_id}-{width}x{height}.svg")
     png_path = svg_path[:-4] + ".png"
     with open(svg_path, "w", encoding="utf-8") as out:
         out.write(svg)
     run(["rsvg-convert", "-o", png_path, svg_path])
     geometry = run(["convert", png_path, "-format", "%@", "info:"]).decode()
     w, h, x, y = (int(v) for v in re.match(r"(\d+)x(\d+)\+(-?\d+)\+(-?\d+)", geometry).groups())
-    return (left + x / FRAME_ZOOM, top + y / FRAME_ZOOM, w / FRAME_ZOOM, h / FRAME_ZOOM)
+    scale_x, scale_y = width / area[2], height / area[3]
+    return (area[0] + x / scale_x, area[1] + y / scale_y, w / scale_x, h / scale_y)
+
+
+def find_card_box(document, sheet, frame_id, transform, work):
+    """The box of a card in the sheet's units: where its frame is drawn. Some sheets place a
+    row of cards partly outside their own view box, so the frame is first looked for coarsely
+    in a larger one, then finely in a window around what was found there (a fine look at the
+    whole sheet would cost a picture of many million pixels per card)."""
+    area = (sheet[0] - FRAME_BORDER, sheet[1] - FRAME_BORDER, sheet[2] + 2 * FRAME_BORDER, sheet[3] + 2 * FRAME_BORDER)
+    left, top, width, height = frame_extent(document, frame_id, transform, area, FRAME_COARSE_ZOOM, work)
+    margin = FRAME_WINDOW_MARGIN
+    window = (math.floor(left) - margin, math.floor(top) - margin,
+              math.ceil(width) + 2 * margin + 1, math.ceil(height) + 2 * margin + 1)
+    box = frame_extent(document, frame_id, transform, window, FRAME_ZOOM, work)
+    inside = (box[0] > window[0] and box[1] > window[1] and box[0] + box[2] < window[0] + window[2]
+              and box[1] + box[3] < window[1] + window[3])
+    return box if inside else frame_extent(document, frame_id, transform, area, FRAME_ZOOM, work)
 
 
 def render_face(document, sheet, card_id, frame, blank_png, work):
