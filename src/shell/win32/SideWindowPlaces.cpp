@@ -68,9 +68,12 @@ PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
     const long away = IsRectEmpty(&room.main) || TouchesMain(room, window) ? 0 : 1;
     return {OverlapAll(window, room.mustSee),
             OverlapAll(window, room.neverCover) + OverlapAll(window, room.bill),
-            OverlapAll(window, room.keepClear), OverlapAll(window, room.avoid),
-            OverlapAll(window, room.taken),     Overlap(window, room.table),
-            away,                               window.top,
+            OverlapAll(window, room.keepClear),
+            OverlapAll(window, room.avoid),
+            OverlapAll(window, room.taken),
+            Overlap(window, room.table),
+            away,
+            window.top,
             window.left};
 }
 
@@ -336,10 +339,10 @@ void PlaceOpenedSideWindow(HWND window, int slot) {
 
 void PlaceSideWindowsAgain() {
     // The side windows only: the room panel lies on the table, the manual deal is its own.
-    constexpr int kPlacedAgainSlots[] = {kLastTrickSlot,  kCardsPlayedSlot, kScoreSlot,
-                                         kOpenCardsSlot1, kOpenCardsSlot2,  kPairingsSlot,
-                                         kLeagueTableSlot, kTournamentSlot, kPlayRatingSlot,
-                                         kOpenCardsSlot3, kHintsSlot};
+    constexpr int kPlacedAgainSlots[] = {kLastTrickSlot,   kCardsPlayedSlot, kScoreSlot,
+                                         kOpenCardsSlot1,  kOpenCardsSlot2,  kPairingsSlot,
+                                         kLeagueTableSlot, kTournamentSlot,  kPlayRatingSlot,
+                                         kOpenCardsSlot3,  kHintsSlot};
     for (int slot : kPlacedAgainSlots) {
         HWND window = gWindowSlots[slot];
         if (!window || window == gWindowSlots[0] || !IsWindowVisible(window))

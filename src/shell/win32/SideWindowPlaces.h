@@ -2,9 +2,9 @@
 // outside the main window or over a part of the table the player needs: whole on the screen,
 // inside the main window, where the player looks, on a free area of the table (beside the main
 // window where the screen has room and the table has no free area of the window's size), never
-// over a question, its buttons or Put Away, and off the trick, the plates with their bids, the
-// bill, the player's own hand, the main window's menu bar, the status bar and the side windows
-// already open wherever there is room.
+// over the menus, a question, its buttons or Put Away, and off the trick, the plates with their
+// bids, the bill, the player's own hand, the status bar and the side windows already open
+// wherever there is room.
 #pragma once
 
 #include <windows.h>
@@ -32,8 +32,8 @@ struct SideWindowRoom {
 // main window has none (or is smaller than the window), the place on the screen that covers the
 // least of the areas in their order, over the main window where that covers no more than beside
 // it. Of equal places the one that covers the least of the table, then one over or against the
-// main window, then the highest, then the leftmost. The places tried lie against the edges of the table, the screen, the main window
-// and every area.
+// main window, then the highest, then the leftmost. The places tried lie against the edges of
+// the table, the screen, the main window and every area.
 POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height);
 
 // The room as the program has it now: the screen, the main window's part of it (none while

@@ -189,9 +189,11 @@ TEST_F(SideWindowPlacesTest, FirstPlacesLieOverTheMainWindowClearOfTheTrick) {
             // A screen the main window fills leaves no free area for every window: there they
             // lie over a plate or the bill's place before a question's.
             if (roomBeside) {
-                EXPECT_FALSE(Intersect(w.frame, trick)) << what << " covers the trick " << Text(trick);
+                EXPECT_FALSE(Intersect(w.frame, trick))
+                    << what << " covers the trick " << Text(trick);
                 for (const RECT& plate : plates)
-                    EXPECT_FALSE(Intersect(w.frame, plate)) << what << " covers the plate " << Text(plate);
+                    EXPECT_FALSE(Intersect(w.frame, plate))
+                        << what << " covers the plate " << Text(plate);
             }
             for (const RECT& question : QuestionsOnScreen())
                 EXPECT_FALSE(Intersect(w.frame, question))
@@ -227,8 +229,8 @@ TEST_F(SideWindowPlacesTest, AfterASizeChangeEveryWindowIsOnTheScreenOffTheQuest
                 RECT frame;
                 GetWindowRect(gWindowSlots[slot], &frame);
                 const std::string what = "screen " + std::to_string(width) + ", size " +
-                                         std::to_string(size) + ": slot " +
-                                         std::to_string(slot) + " at " + Text(frame);
+                                         std::to_string(size) + ": slot " + std::to_string(slot) +
+                                         " at " + Text(frame);
                 EXPECT_TRUE(Inside(frame, gScreenRect)) << what << " leaves the screen";
                 for (const RECT& question : questions)
                     EXPECT_FALSE(Intersect(frame, question))
@@ -317,8 +319,8 @@ TEST_F(SideWindowPlacesTest, SavedPlacesOutsideTheMainWindowOrOverAControlAreNot
 
             // A button shown on the table under the saved place: the window moves off it.
             CloseChildWindows();
-            HWND button = CreateWindowA("BUTTON", "Continue", WS_CHILD | WS_VISIBLE, 24, 44, 80,
-                                        24, gWindowSlots[kTableSlot], nullptr, nullptr, nullptr);
+            HWND button = CreateWindowA("BUTTON", "Continue", WS_CHILD | WS_VISIBLE, 24, 44, 80, 24,
+                                        gWindowSlots[kTableSlot], nullptr, nullptr, nullptr);
             ASSERT_NE(button, nullptr);
             RECT pressed;
             GetWindowRect(button, &pressed);
