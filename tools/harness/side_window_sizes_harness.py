@@ -7,11 +7,14 @@ Played (Ctrl+3) open by their keys, none with a saved place; they leave the keys
 Left and Return play a card, Return puts the trick away, the first click on a card plays it, and
 Score stays in front of the table meanwhile. Then the table goes to the small
 size, to the middle one and back to the small one (as the View dialog applies a size), and at
-each: every open side window lies on the screen, never over a seat's plate, the trick or the
-human's cards; Last Trick, small enough for it, lies inside the main window, and shows each
-seat's place and whole name under its card, inside the window, none running into another. Read back from the
-screen at the small size: each plate shows the same pixels with the side windows open as after
-they are closed by their close boxes (a window over a plate would show itself there instead).
+each: every open side window lies on the screen, over or against the main window, never over
+its menu bar, a seat's plate, the trick, the human's cards, the places of the table's questions
+with their buttons or Put Away; Last Trick shows each seat's place and whole name under its
+card, inside the window, none running into another. Read back from the
+screen at the small size: each plate and each question's place shows the same pixels with the
+side windows open as after they are closed by their close boxes (a window over one would show
+itself there instead). At the large size, just opened, the windows lie whole on the screen, off
+the menus, the questions' places and Put Away.
 Then the Skat table at the small size, the computer seats' bids spoken: its Score, opened by the
 Windows menu, keeps off the three plates the same way. The program runs as a copy of the harness
 program for which Wine draws the frames, so that the close boxes are real.
@@ -41,6 +44,26 @@ def on_screen(state, rect):
 
 def plates_on_screen(state, seats=range(SEATS)):
     return [on_screen(state, state[f"plate{seat}"]) for seat in seats if f"plate{seat}" in state]
+
+
+# The main window's caption and menu bar, as Wine draws them for the harness program's copy.
+MENU_BAR = 40
+# Put Away's button at the four-seat table (published with its place even while hidden).
+PUT_AWAY = 115
+
+
+def questions_on_screen(state):
+    """Where the table asks its questions with their buttons, and Put Away, on the screen: the
+    Schafkopf table's bid box and choice box and Put Away's place, the Skat table's controls of
+    the auction and the declaration at their places, shown or not."""
+    places = [on_screen(state, state[name]) for name in ("bidbox", "choicebox")
+              if name in state and len(state[name]) == 4 and state[name][2] > state[name][0]]
+    button = state.get(f"button{PUT_AWAY}")
+    if button and button[4] > button[2]:
+        places.append(on_screen(state, button[2:6]))
+    places += [on_screen(state, r[3:7]) for name, r in state.items()
+               if name.startswith("skitem") and len(r) == 7 and r[5] > r[3]]
+    return places
 
 
 def trick_on_screen(state):
@@ -155,15 +178,18 @@ def play_on_beside_windows(harness):
     check(differ == 0, f"{what}: after two tricks {differ} pixels of the Score window differ (shot{harness.shots}.png)")
 
 
-def check_places(harness, size, screen_size, opened=OPENED, seats=range(SEATS), table="Schafkopf"):
-    """Where the open windows lie after the change to the size, against the new layout."""
-    what = f"{table}: after the change to size {size}"
+def check_places(harness, size, screen_size, opened=OPENED, seats=range(SEATS), table="Schafkopf", free=True):
+    """Where the open windows lie after the change to the size, against the new layout; free:
+    the screen has a free area for each, off the plates, the trick and the hand too."""
+    what = f"{table}: at size {size}"
     state = harness.wait_twice(lambda s: s["size"][0] == size and all(sw.side(s, slot) for slot, _ in opened),
                                f"{what}: the table and its side windows")
     harness.drawn()
     main, sides = sw.published_rects(harness)
     plates, trick = plates_on_screen(state, seats), trick_on_screen(state)
+    questions = questions_on_screen(state)
     hand = sw.own_cards_on_screen(harness)
+    check(questions, f"{what}: no question places published")
     check(len(plates) == len(seats), f"{what}: {len(plates)} plates published")
     screen_rect = [0, 0, screen_size[0], screen_size[1]]
     for slot, key in opened:
@@ -172,19 +198,28 @@ def check_places(harness, size, screen_size, opened=OPENED, seats=range(SEATS), 
             continue
         name = f"{what}: the window of slot {slot} ({key}) at {rect}"
         check(inside(screen_rect, rect), f"{name} reaches past the screen")
+        for place in questions:
+            check(not th.intersects(rect, place), f"{name} covers the place of a question, its buttons or Put Away {place}")
+        if not free:
+            continue
         for seat, plate in enumerate(plates):
             check(not th.intersects(rect, plate), f"{name} covers the plate of seat {seat} at {plate}")
         for place in trick:
             check(not th.intersects(rect, place), f"{name} covers the trick's place {place}")
         for card in hand:
             check(not th.intersects(rect, card), f"{name} covers the human's card at {card}")
-        if slot == sw.LAST_TRICK:
-            check(main and inside(main, rect), f"{name} lies outside the main window {main}")
-    return state, plates
+        # Over the main window, or, where the table has no free area of its size, against it.
+        check(main and th.intersects([main[0] - 1, main[1] - 1, main[2] + 1, main[3] + 1], rect),
+              f"{name} lies away from the main window {main}")
+        if main:
+            check(not th.intersects(rect, [main[0], main[1], main[2], main[1] + MENU_BAR]),
+                  f"{name} covers the main window's menu bar")
+    return state, plates + [place for place in questions if inside(screen_rect, place)]
 
 
 def plates_stay_uncovered(harness, size, plates, opened=OPENED, table="Schafkopf"):
-    """The plates' pixels with the windows open and after they are closed by their close boxes."""
+    """The pixels of the plates and of the places of the questions and Put Away with the windows
+    open and after they are closed by their close boxes."""
     shown = plate_pixels(harness.screenshot(), plates)
     for slot, key in opened:
         window = sw.side(harness.state(), slot)
@@ -194,8 +229,8 @@ def plates_stay_uncovered(harness, size, plates, opened=OPENED, table="Schafkopf
     bare = plate_pixels(harness.screenshot(), plates)
     for seat, (a, b) in enumerate(zip(shown, bare)):
         differ = sum(1 for p, q in zip(a, b) if p != q)
-        check(differ == 0, f"{table} at size {size}: {differ} pixels of the plate of seat {seat} at {plates[seat]} differ "
-                           f"with the side windows open (shot{harness.shots}.png)")
+        check(differ == 0, f"{table} at size {size}: {differ} pixels of the plate or question place {seat} at "
+                           f"{plates[seat]} differ with the side windows open (shot{harness.shots}.png)")
 
 
 def run(harness, screen_size):
@@ -206,6 +241,9 @@ def run(harness, screen_size):
     bh.start_deal(harness, 5, 0, delay=1)
     sw.human_to_play(harness, "the human's turn at the large table")
     open_by_keys(harness)
+    # The large table leaves no free area for the Score window: it may lie over a plate or the
+    # bill's place there, never over a question, its buttons, Put Away or the menus.
+    check_places(harness, 2, screen_size, free=False)
     play_on_beside_windows(harness)
     # Large to small, to the middle size and back to the small one, where the plates are read
     # back with the windows open and after they are closed.

@@ -36,10 +36,11 @@ WINDOWS = [(504, "ctrl+3", CARDS_PLAYED), (505, "ctrl+4", SCORE), (1412, "ctrl+5
            (1413, "ctrl+6", OPEN_CARDS[2]), (1414, "ctrl+7", OPEN_CARDS[3])]
 # The windows' saved corners on the test display (1024 x 768), clear of the menu bar, the
 # table's status bar and hand at size 0, and of each other. Score, too wide to lie over the
-# table off its plates, trick and hand, lies right of the trick below the plates (over the
-# status bar), partly over the main window (so that the main window can be put over it).
+# table off its plates, trick, hand and the places of its questions and Put Away, lies right of
+# the hand below Put Away (over the hand's panel and the bill's place, which a place the player
+# gave it may cover), partly over the main window (so that the main window can be put over it).
 PLACES = {OPEN_CARDS[1]: (611, 45), OPEN_CARDS[2]: (611, 220), OPEN_CARDS[3]: (611, 596), CARDS_PLAYED: (2, 606),
-          SCORE: (390, 334), HINTS: (2, 130)}
+          SCORE: (397, 432), HINTS: (2, 130)}
 PROGRAM_COPY = "schafkopf_sidewin.exe"
 PREFERENCES = "schaf.prf"
 SAVE_QUESTION = "Should I save the current game?"

@@ -51,12 +51,42 @@ RECT Offset(RECT rect, POINT by) {
     return rect;
 }
 
-} // namespace
+// Next to the main window: over some of it or against one of its edges.
+bool TouchesMain(const SideWindowRoom& room, const RECT& window) {
+    RECT reach = room.main;
+    InflateRect(&reach, 1, 1);
+    return Overlap(window, reach) > 0;
+}
 
-namespace {
+// What a place covers, in the order the areas count: the questions, the controls and the menus,
+// the trick, the plates and the bill, the hand, the status bar and the hand's panel, the open
+// side windows; then the table, whether it lies away from the main window, the top and the
+// left, which only choose among equal places.
+using PlaceCost = std::tuple<long, long, long, long, long, long, long, long, long>;
 
-// trick, keep-clear, taken, avoided, table, y, x
-using PlaceCost = std::tuple<long, long, long, long, long, long, long>;
+PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
+    const long away = IsRectEmpty(&room.main) || TouchesMain(room, window) ? 0 : 1;
+    return {OverlapAll(window, room.mustSee),
+            OverlapAll(window, room.neverCover) + OverlapAll(window, room.bill),
+            OverlapAll(window, room.keepClear),
+            OverlapAll(window, room.avoid),
+            OverlapAll(window, room.taken),
+            Overlap(window, room.table),
+            away,
+            window.top,
+            window.left};
+}
+
+// The part of the cost that counts against a place: the areas covered, not the tie-breakers.
+std::tuple<long, long, long, long, long> CoveredOf(const PlaceCost& cost) {
+    return {std::get<0>(cost), std::get<1>(cost), std::get<2>(cost), std::get<3>(cost),
+            std::get<4>(cost)};
+}
+
+// A free place covers none of the areas.
+bool IsFree(const PlaceCost& cost) {
+    return CoveredOf(cost) == std::tuple<long, long, long, long, long>{0, 0, 0, 0, 0};
+}
 
 // The best place for the window inside bounds, and its cost.
 std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RECT& bounds,
@@ -68,14 +98,12 @@ std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RE
     };
     addRect(bounds);
     addRect(room.table);
-    for (const RECT& r : room.neverCover)
-        addRect(r);
-    for (const RECT& r : room.keepClear)
-        addRect(r);
-    for (const RECT& r : room.avoid)
-        addRect(r);
-    for (const RECT& r : room.taken)
-        addRect(r);
+    if (!IsRectEmpty(&room.main))
+        addRect(room.main);
+    for (const std::vector<RECT>* areas :
+         {&room.mustSee, &room.neverCover, &room.bill, &room.keepClear, &room.avoid, &room.taken})
+        for (const RECT& r : *areas)
+            addRect(r);
 
     bool found = false;
     PlaceCost best{};
@@ -84,14 +112,7 @@ std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RE
         x = Inside(x, width, bounds.left, bounds.right);
         for (long y : ys) {
             y = Inside(y, height, bounds.top, bounds.bottom);
-            const RECT window = {x, y, x + width, y + height};
-            const PlaceCost cost{OverlapAll(window, room.neverCover),
-                                 OverlapAll(window, room.keepClear),
-                                 OverlapAll(window, room.taken),
-                                 OverlapAll(window, room.avoid),
-                                 Overlap(window, room.table),
-                                 y,
-                                 x};
+            const PlaceCost cost = CostOf(room, RECT{x, y, x + width, y + height});
             if (!found || cost < best) {
                 found = true;
                 best = cost;
@@ -102,37 +123,56 @@ std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RE
     return {place, best};
 }
 
+bool FitsIn(const RECT& bounds, long width, long height) {
+    return !IsRectEmpty(&bounds) && width <= bounds.right - bounds.left &&
+           height <= bounds.bottom - bounds.top;
+}
+
+// The place FindSideWindowPlace answers, with its cost and whether it lies over the main window.
+struct FoundPlace {
+    POINT place;
+    PlaceCost cost;
+    bool overMain;
+};
+
+FoundPlace FindPlace(const SideWindowRoom& room, int width, int height) {
+    // Where the player looks: a free area over the main window. Without one, the place that
+    // covers the least on the whole screen, which beside the main window often covers nothing;
+    // over the main window where that covers no more.
+    std::pair<POINT, PlaceCost> overMain{};
+    const bool fitsOverMain = FitsIn(room.main, width, height);
+    if (fitsOverMain) {
+        overMain = BestPlaceWithin(room, room.main, width, height);
+        if (IsFree(overMain.second))
+            return {overMain.first, overMain.second, true};
+    }
+    const auto onScreen = BestPlaceWithin(room, room.screen, width, height);
+    if (fitsOverMain && CoveredOf(overMain.second) <= CoveredOf(onScreen.second))
+        return {overMain.first, overMain.second, true};
+    return {onScreen.first, onScreen.second, false};
+}
+
 } // namespace
 
 POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height) {
-    // Where the player looks: over the main window whenever the window fits there, covering
-    // some of the table where it must; the rest of the screen for a window larger than it, and
-    // for one that over the main window could not keep off the trick, the plates, the controls
-    // or the hand (a large window over a small table).
-    const bool fitsOverMain = !IsRectEmpty(&room.main) &&
-                              width <= room.main.right - room.main.left &&
-                              height <= room.main.bottom - room.main.top;
-    if (!fitsOverMain)
-        return BestPlaceWithin(room, room.screen, width, height).first;
-    const auto overMain = BestPlaceWithin(room, room.main, width, height);
-    const long coveredOverMain = std::get<0>(overMain.second) + std::get<1>(overMain.second);
-    if (coveredOverMain == 0)
-        return overMain.first;
-    const auto onScreen = BestPlaceWithin(room, room.screen, width, height);
-    const long coveredOnScreen = std::get<0>(onScreen.second) + std::get<1>(onScreen.second);
-    return coveredOnScreen < coveredOverMain ? onScreen.first : overMain.first;
+    return FindPlace(room, width, height).place;
 }
 
 namespace {
 
 // The table's controls a player presses (the buttons, boxes and lists of the bidding and the
-// foyer): a side window never opens over one that is shown.
-BOOL CALLBACK AddShownControl(HWND control, LPARAM areas) {
-    if (IsWindowVisible(control) && IsWindowEnabled(control)) {
-        RECT frame;
-        GetWindowRect(control, &frame);
-        reinterpret_cast<std::vector<RECT>*>(areas)->push_back(frame);
-    }
+// foyer): a side window never opens over one that is shown, as far as the table shows it.
+struct ShownControls {
+    RECT table;
+    std::vector<RECT>* areas;
+};
+
+BOOL CALLBACK AddShownControl(HWND control, LPARAM found) {
+    auto* shown = reinterpret_cast<ShownControls*>(found);
+    RECT frame;
+    if (IsWindowVisible(control) && IsWindowEnabled(control) && GetWindowRect(control, &frame) &&
+        IntersectRect(&frame, &frame, &shown->table))
+        shown->areas->push_back(frame);
     return TRUE;
 }
 
@@ -188,49 +228,49 @@ void AddTrickAndHand(SideWindowRoom& room, Pane* pane, POINT origin) {
     }
 }
 
+// The places of the table's questions, their buttons and Put Away (never covered), and of its
+// bill (covered only where no place keeps off it), wherever they show now or later in the deal:
+// a window opened during play must not lie over the bill when the game ends.
+void AddReadingPlaces(SideWindowRoom& room, Pane* pane, POINT origin) {
+    auto* table = dynamic_cast<TablePane*>(pane);
+    if (!table)
+        return;
+    TablePane::ReadingPlaces places;
+    table->GetReadingPlaces(&places);
+    for (const RECT& question : places.questions)
+        if (!IsRectEmpty(&question))
+            room.mustSee.push_back(Offset(question, origin));
+    for (const RECT& bill : places.bill)
+        if (!IsRectEmpty(&bill))
+            room.bill.push_back(Offset(bill, origin));
+}
+
 bool Contains(const RECT& outer, const RECT& inner) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
 }
 
-// Whether the window, at the size, has a place over the main window that covers none of the
-// trick, the plates, the controls, the hand and the menu bar.
-bool FitsClearOverMain(const SideWindowRoom& room, long width, long height) {
-    if (IsRectEmpty(&room.main) || width > room.main.right - room.main.left ||
-        height > room.main.bottom - room.main.top)
+// A place still serves when the window there lies whole on the screen, covers no more than the
+// place FindSideWindowPlace would find, and lies over the main window, where the player looks
+// (a place kept from a larger table size may lie beside the smaller one); beside the main
+// window only for a window that over it has no free place. A place the player gave the window
+// (saved at its close) also serves where it hides none of the questions, the menus, the trick,
+// the plates and the hand: the status bar, the bill's place before the bill shows and the other
+// windows are the player's to cover.
+bool PlaceServes(const SideWindowRoom& room, const RECT& window, bool playersPlace) {
+    if (!Contains(room.screen, window))
         return false;
-    const PlaceCost cost = BestPlaceWithin(room, room.main, width, height).second;
-    return std::get<0>(cost) + std::get<1>(cost) == 0;
-}
-
-// Next to the main window: over some of it or against one of its edges.
-bool TouchesMain(const SideWindowRoom& room, const RECT& window) {
-    RECT reach = room.main;
-    InflateRect(&reach, 1, 1);
-    return Overlap(window, reach) > 0;
-}
-
-// A saved place still serves when the window there lies on the screen, covers neither the trick, nor a plate, nor
-// a control, nor the hand or the menu bar, and lies inside the main window, where the player
-// looks (a place saved at a larger table size may lie beside the smaller one). A window that
-// has no such place over the main window may lie beside it instead.
-bool SavedPlaceServes(const SideWindowRoom& room, const RECT& window) {
-    if (!Contains(room.screen, window) || OverlapAll(window, room.neverCover) != 0 ||
-        OverlapAll(window, room.keepClear) != 0)
+    const long width = window.right - window.left, height = window.bottom - window.top;
+    const FoundPlace found = FindPlace(room, width, height);
+    const PlaceCost cost = CostOf(room, window);
+    const bool hidesNothingToRead = std::get<0>(cost) == 0 &&
+                                    OverlapAll(window, room.neverCover) == 0 &&
+                                    std::get<2>(cost) == 0;
+    if (!(playersPlace && hidesNothingToRead) && CoveredOf(cost) > CoveredOf(found.cost))
         return false;
-    // Over the status bar or the hand's panel only where no place over the main window is clear.
-    if (OverlapAll(window, room.avoid) != 0 && !IsRectEmpty(&room.main)) {
-        const long width = window.right - window.left, height = window.bottom - window.top;
-        if (width <= room.main.right - room.main.left && height <= room.main.bottom - room.main.top) {
-            const PlaceCost cost = BestPlaceWithin(room, room.main, width, height).second;
-            if (std::get<0>(cost) + std::get<1>(cost) + std::get<3>(cost) == 0)
-                return false;
-        }
-    }
     if (IsRectEmpty(&room.main) || Contains(room.main, window))
         return true;
-    return TouchesMain(room, window) &&
-           !FitsClearOverMain(room, window.right - window.left, window.bottom - window.top);
+    return TouchesMain(room, window) && !(found.overMain && IsFree(found.cost));
 }
 
 } // namespace
@@ -247,12 +287,13 @@ SideWindowRoom CurrentSideWindowRoom(HWND except) {
         IntersectRect(&room.main, &main, &room.screen);
     }
     if (gMainWindow) {
-        // The main window's caption and menu bar: the menus stay within reach.
+        // The main window's caption and menu bar: the menus stay within reach, as the buttons
+        // of a question do.
         RECT main;
         GetWindowRect(gMainWindow, &main);
         POINT client = {0, 0};
         ClientToScreen(gMainWindow, &client);
-        room.keepClear.push_back({main.left, main.top, main.right, client.y});
+        room.mustSee.push_back({main.left, main.top, main.right, client.y});
     }
     HWND table = gWindowSlots[0];
     if (table && IsWindowVisible(table)) {
@@ -260,7 +301,12 @@ SideWindowRoom CurrentSideWindowRoom(HWND except) {
         POINT origin = {0, 0};
         ClientToScreen(table, &origin);
         AddTrickAndHand(room, gPaneSlots[0], origin);
-        EnumChildWindows(table, AddShownControl, reinterpret_cast<LPARAM>(&room.neverCover));
+        AddReadingPlaces(room, gPaneSlots[0], origin);
+        RECT client;
+        GetClientRect(table, &client);
+        OffsetRect(&client, origin.x, origin.y);
+        ShownControls shown = {client, &room.mustSee};
+        EnumChildWindows(table, AddShownControl, reinterpret_cast<LPARAM>(&shown));
     }
     for (int slot = 1; slot < kWindowSlotCount; ++slot) {
         HWND window = gWindowSlots[slot];
@@ -284,7 +330,7 @@ void PlaceOpenedSideWindow(HWND window, int slot) {
     place.x = Inside(frame.left, width, gScreenRect.left, gScreenRect.right);
     place.y = Inside(frame.top, height, gScreenRect.top, gScreenRect.bottom);
     const RECT saved = {place.x, place.y, place.x + width, place.y + height};
-    if (gSettings->body.windowRects[slot].top == 0 || !SavedPlaceServes(room, saved))
+    if (gSettings->body.windowRects[slot].top == 0 || !PlaceServes(room, saved, true))
         place = FindSideWindowPlace(room, width, height);
     if (place.x != frame.left || place.y != frame.top)
         SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
@@ -293,10 +339,10 @@ void PlaceOpenedSideWindow(HWND window, int slot) {
 
 void PlaceSideWindowsAgain() {
     // The side windows only: the room panel lies on the table, the manual deal is its own.
-    constexpr int kPlacedAgainSlots[] = {kLastTrickSlot,  kCardsPlayedSlot, kScoreSlot,
-                                         kOpenCardsSlot1, kOpenCardsSlot2,  kPairingsSlot,
-                                         kLeagueTableSlot, kTournamentSlot, kPlayRatingSlot,
-                                         kOpenCardsSlot3, kHintsSlot};
+    constexpr int kPlacedAgainSlots[] = {kLastTrickSlot,   kCardsPlayedSlot, kScoreSlot,
+                                         kOpenCardsSlot1,  kOpenCardsSlot2,  kPairingsSlot,
+                                         kLeagueTableSlot, kTournamentSlot,  kPlayRatingSlot,
+                                         kOpenCardsSlot3,  kHintsSlot};
     for (int slot : kPlacedAgainSlots) {
         HWND window = gWindowSlots[slot];
         if (!window || window == gWindowSlots[0] || !IsWindowVisible(window))
@@ -304,7 +350,7 @@ void PlaceSideWindowsAgain() {
         RECT frame;
         GetWindowRect(window, &frame);
         const SideWindowRoom room = CurrentSideWindowRoom(window);
-        if (SavedPlaceServes(room, frame))
+        if (PlaceServes(room, frame, false))
             continue;
         const POINT place =
             FindSideWindowPlace(room, frame.right - frame.left, frame.bottom - frame.top);

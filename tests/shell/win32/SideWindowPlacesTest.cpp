@@ -102,21 +102,39 @@ class SideWindowPlacesTest : public RunningShell {
         return trick;
     }
 
+    // Places in the table window's client area moved onto the screen.
+    static std::vector<RECT> OnScreen(std::vector<RECT> places) {
+        POINT origin = {0, 0};
+        ClientToScreen(gWindowSlots[kTableSlot], &origin);
+        for (RECT& place : places)
+            OffsetRect(&place, origin.x, origin.y);
+        return places;
+    }
+
     // The four seats' name plates on the screen.
     static std::vector<RECT> PlatesOnScreen() {
         std::vector<RECT> plates;
         auto* table = dynamic_cast<FourPlayerTablePane*>(gPaneSlots[kTableSlot]);
-        if (!table)
-            return plates;
-        POINT origin = {0, 0};
-        ClientToScreen(gWindowSlots[kTableSlot], &origin);
-        for (int seat = 0; seat < 4; ++seat) {
+        for (int seat = 0; table && seat < 4; ++seat) {
             RECT plate = {0, 0, 0, 0};
             table->GetSeatPlateArea(seat, &plate);
-            OffsetRect(&plate, origin.x, origin.y);
             plates.push_back(plate);
         }
-        return plates;
+        return OnScreen(plates);
+    }
+
+    // The places of the table's questions with their buttons on the screen: the bid box and the
+    // choice box.
+    static std::vector<RECT> QuestionsOnScreen() {
+        std::vector<RECT> boxes;
+        if (auto* table = dynamic_cast<FourPlayerTablePane*>(gPaneSlots[kTableSlot])) {
+            RECT box;
+            table->GetBidBoxRect(&box);
+            boxes.push_back(box);
+            table->GetChoiceBoxRect(&box);
+            boxes.push_back(box);
+        }
+        return OnScreen(boxes);
     }
 
     // Inside the main window, or, for a window that over it could not keep off the plates (a
@@ -139,9 +157,9 @@ class SideWindowPlacesTest : public RunningShell {
 };
 
 // Every side window open at once, none with a saved place. They lie over the main window,
-// where the player looks, never over the trick or a seat's plate (which carries its bids);
-// where they cannot all fit around them they cover each other instead, and a window that over
-// the main window could not keep off them goes beside it on a screen with room there.
+// where the player looks, never over the place of a question and its buttons; a window that
+// over the main window could not keep off the trick and the plates (which carry the bids) goes
+// beside it on a screen with room there.
 TEST_F(SideWindowPlacesTest, FirstPlacesLieOverTheMainWindowClearOfTheTrick) {
     struct Case {
         std::int16_t size;
@@ -168,13 +186,64 @@ TEST_F(SideWindowPlacesTest, FirstPlacesLieOverTheMainWindowClearOfTheTrick) {
                                      std::to_string(c.width) + ": " + w.name + " at " +
                                      Text(w.frame);
             ASSERT_FALSE(IsRectEmpty(&w.frame)) << what << " did not open";
-            EXPECT_FALSE(Intersect(w.frame, trick)) << what << " covers the trick " << Text(trick);
-            for (const RECT& plate : plates)
-                EXPECT_FALSE(Intersect(w.frame, plate)) << what << " covers the plate " << Text(plate);
+            // A screen the main window fills leaves no free area for every window: there they
+            // lie over a plate or the bill's place before a question's.
+            if (roomBeside) {
+                EXPECT_FALSE(Intersect(w.frame, trick))
+                    << what << " covers the trick " << Text(trick);
+                for (const RECT& plate : plates)
+                    EXPECT_FALSE(Intersect(w.frame, plate))
+                        << what << " covers the plate " << Text(plate);
+            }
+            for (const RECT& question : QuestionsOnScreen())
+                EXPECT_FALSE(Intersect(w.frame, question))
+                    << what << " covers the question's place " << Text(question);
             EXPECT_TRUE(Inside(w.frame, roomBeside ? screen : mainArea))
                 << what << " leaves the " << (roomBeside ? "screen" : "main window ") << Text(main);
         }
     }
+}
+
+// The windows opened at the large table, then the table made small and large again (as the View
+// dialog applies a size), on the smallest screen the sizes are made for and on a larger one:
+// after each change every window lies whole on the screen and off the places where the table
+// asks its questions with their buttons, and off the trick and the plates where the screen has
+// room beside the small table.
+TEST_F(SideWindowPlacesTest, AfterASizeChangeEveryWindowIsOnTheScreenOffTheQuestions) {
+    const std::int16_t mode = gSettings->body.tableMode;
+    for (long width : {1024L, 1280L}) {
+        const long height = width == 1024 ? 768 : 1024;
+        UseScreen(kCardSizeLarge, width, height);
+        // A practice table keeps the open cards and Cards Played open through a change of size.
+        gSettings->body.tableMode = kTableModePractice;
+        OpenEverySideWindow();
+        for (std::int16_t size : {kCardSizeSmall, kCardSizeLarge, kCardSizeMiddle}) {
+            gSettings->body.cardSize = size;
+            ApplyViewChange(true, false, false, 0);
+            const std::vector<RECT> questions = QuestionsOnScreen();
+            ASSERT_EQ(questions.size(), 2u);
+            const RECT trick = TrickOnScreen();
+            for (int slot : {kLastTrickSlot, kCardsPlayedSlot, kScoreSlot, kOpenCardsSlot1,
+                             kOpenCardsSlot2, kOpenCardsSlot3}) {
+                ASSERT_NE(gWindowSlots[slot], nullptr) << "slot " << slot;
+                RECT frame;
+                GetWindowRect(gWindowSlots[slot], &frame);
+                const std::string what = "screen " + std::to_string(width) + ", size " +
+                                         std::to_string(size) + ": slot " + std::to_string(slot) +
+                                         " at " + Text(frame);
+                EXPECT_TRUE(Inside(frame, gScreenRect)) << what << " leaves the screen";
+                for (const RECT& question : questions)
+                    EXPECT_FALSE(Intersect(frame, question))
+                        << what << " covers the question's place " << Text(question);
+                if (size == kCardSizeSmall) {
+                    EXPECT_FALSE(Intersect(frame, trick)) << what << " covers the trick";
+                    for (const RECT& plate : PlatesOnScreen())
+                        EXPECT_FALSE(Intersect(frame, plate)) << what << " covers a plate";
+                }
+            }
+        }
+    }
+    gSettings->body.tableMode = mode;
 }
 
 // The sheet's headings end 18 pixels down, its lines are 15 pixels apart with the first base
@@ -248,16 +317,15 @@ TEST_F(SideWindowPlacesTest, SavedPlacesOutsideTheMainWindowOrOverAControlAreNot
             GetWindowRect(gWindowSlots[slot], &frame);
             EXPECT_TRUE(WhereThePlayerLooks(frame, main)) << what << " at " << Text(frame);
 
-            // A button of the table under the place the window had: the window moves off it.
+            // A button shown on the table under the saved place: the window moves off it.
             CloseChildWindows();
-            POINT origin = {0, 0};
-            ClientToScreen(gWindowSlots[kTableSlot], &origin);
-            HWND button = CreateWindowA("BUTTON", "Continue", WS_CHILD | WS_VISIBLE,
-                                        frame.left - origin.x + 4, frame.top - origin.y + 4, 80, 24,
+            HWND button = CreateWindowA("BUTTON", "Continue", WS_CHILD | WS_VISIBLE, 24, 44, 80, 24,
                                         gWindowSlots[kTableSlot], nullptr, nullptr, nullptr);
             ASSERT_NE(button, nullptr);
             RECT pressed;
             GetWindowRect(button, &pressed);
+            gSettings->body.windowRects[slot] = WindowRect{pressed.left - 4, pressed.top - 4,
+                                                           pressed.left + 296, pressed.top + 146};
             slot == kLastTrickSlot ? OpenLastTrickWindow() : OpenScoreWindow();
             RECT moved;
             GetWindowRect(gWindowSlots[slot], &moved);
@@ -366,4 +434,64 @@ TEST(SideWindowPlaceSearch, OffTheStatusBarAndTheHandsPanelWhereTheTableHasRoom)
     const RECT lowWindow = {low.x, low.y, low.x + 270, low.y + 170};
     EXPECT_FALSE(Intersect(lowWindow, room.keepClear[1])) << Text(lowWindow);
     EXPECT_FALSE(Intersect(lowWindow, room.neverCover[0])) << Text(lowWindow);
+}
+
+// The place chosen for a window of a size, worked out by hand for each room: a free area over
+// the main window first; a question, its buttons and Put Away before everything else; then the
+// trick, plates and bill, the hand and the menu bar, the status bar, and the open side windows
+// last; beside the main window where it has no free area and the screen has room.
+TEST(SideWindowPlaceSearch, TheAreasCountInTheirOrder) {
+    struct Case {
+        const char* what;
+        RECT screen, main;
+        std::vector<RECT> mustSee, neverCover, keepClear, avoid, taken;
+        int width, height;
+        POINT expected;
+    };
+    const RECT large = {0, 0, 800, 600};
+    const RECT menu = {0, 0, 800, 20};
+    const Case cases[] = {
+        {"the top-left free area over the main window",
+         {0, 0, 1280, 1024}, large,
+         {{500, 400, 780, 560}}, {{300, 200, 500, 400}}, {menu, {100, 450, 500, 600}}, {}, {},
+         200, 150, {0, 20}},
+        {"a free area right of the trick, the question below it",
+         {0, 0, 1280, 1024}, large,
+         {{500, 400, 780, 560}}, {{0, 20, 500, 400}}, {menu}, {}, {},
+         280, 300, {500, 20}},
+        {"no free area and no room beside: off the question, the least of the plates",
+         {0, 0, 640, 480}, {0, 0, 640, 480},
+         {{300, 300, 640, 480}}, {{0, 0, 400, 300}}, {}, {}, {},
+         300, 200, {0, 280}},
+        {"no free area over the main window: beside it, level with its top",
+         {0, 0, 1024, 768}, {0, 0, 640, 500},
+         {}, {{0, 20, 640, 500}}, {{0, 0, 640, 20}}, {}, {},
+         300, 200, {640, 0}},
+        {"over the hand rather than the plates or the bill, with no room beside",
+         {0, 0, 640, 500}, {0, 0, 640, 500},
+         {}, {{0, 0, 640, 300}}, {{0, 300, 640, 500}}, {}, {},
+         300, 200, {0, 300}},
+        {"over an open side window rather than the status bar",
+         {0, 0, 1024, 768}, {0, 0, 1024, 768},
+         {}, {}, {{0, 0, 1024, 20}}, {{0, 700, 1024, 768}}, {{0, 20, 1024, 700}},
+         200, 100, {0, 20}},
+        {"beside an open side window that fills the free area, on a screen with room",
+         {0, 0, 1280, 1024}, large,
+         {}, {{0, 220, 800, 600}}, {menu}, {}, {{0, 20, 800, 220}},
+         300, 200, {800, 0}},
+    };
+    for (const Case& c : cases) {
+        SideWindowRoom room;
+        room.screen = c.screen;
+        room.main = c.main;
+        room.table = {c.main.left, c.main.top + 20, c.main.right, c.main.bottom};
+        room.mustSee = c.mustSee;
+        room.neverCover = c.neverCover;
+        room.keepClear = c.keepClear;
+        room.avoid = c.avoid;
+        room.taken = c.taken;
+        const POINT place = FindSideWindowPlace(room, c.width, c.height);
+        EXPECT_EQ(place.x, c.expected.x) << c.what;
+        EXPECT_EQ(place.y, c.expected.y) << c.what;
+    }
 }

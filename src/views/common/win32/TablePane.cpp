@@ -349,6 +349,11 @@ void TablePane::GetPlayerPanel(RECT* rect) {
     SetRect(rect, client.left, statusBarRect.top, client.right, client.bottom);
 }
 
+void TablePane::GetReadingPlaces(ReadingPlaces* places) {
+    places->questions.clear();
+    places->bill.clear();
+}
+
 void TablePane::InitTable(GameController* gameController, Settings* tableSettings, HWND tableWindow,
                           FoyerPane* panel) {
     Init(gameController, tableSettings, tableWindow, panel);

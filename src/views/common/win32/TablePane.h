@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/GameKind.h"
 #include "tournament/DirectedTable.h"
@@ -207,6 +208,14 @@ class TablePane : public Pane, public DirectedTable {
     // client coordinates: what a window opened over the table leaves readable. Empty before
     // the bar has been laid out.
     void GetPlayerPanel(RECT* rect);
+    // What the player must read or press at some moment of a deal, wherever it shows now or
+    // later, in client coordinates: the places of the questions with their buttons and of Put
+    // Away, and the place of the bill. A window opened over the table keeps off them.
+    struct ReadingPlaces {
+        std::vector<RECT> questions;
+        std::vector<RECT> bill;
+    };
+    virtual void GetReadingPlaces(ReadingPlaces* places);
     // Where the mark of a seat goes: beside its plate, on the side away from its figure.
     void GetTurnMarkRect(int seat, RECT* rect);
     // The plate element of a seat (at the three-seat table seat 2 sits at the layout's right).

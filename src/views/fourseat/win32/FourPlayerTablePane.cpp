@@ -1137,6 +1137,13 @@ void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
     *rect = layout.ChoiceBox();
 }
 
+void FourPlayerTablePane::GetReadingPlaces(ReadingPlaces* places) {
+    places->questions = {layout.BidBox(), layout.ChoiceBox(), layout.PutAwayPlace()};
+    RECT closing;
+    CentreLow(pictures.Closing(), &closing);
+    places->bill = {closing};
+}
+
 // ---- Phases ------------------------------------------------------------------------------
 
 void FourPlayerTablePane::SetPhase(TablePhase newPhase, int flag) {

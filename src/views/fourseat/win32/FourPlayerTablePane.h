@@ -78,6 +78,9 @@ class FourPlayerTablePane : public TablePane,
     bool IsGameRunning() override;
     void GetPlayArea(RECT* rect) override;
     void GetHandBounds(RECT* rect) override;
+    // The bid box and the choice box (the questions with their buttons), Put Away, and the
+    // closing picture with the bill.
+    void GetReadingPlaces(ReadingPlaces* places) override;
     int GetPlayerCount() override;
     void SetRoom(int room) override;
     bool HasCustomTableLibrary() override;

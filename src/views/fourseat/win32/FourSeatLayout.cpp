@@ -70,9 +70,7 @@ void FourSeatLayout::LayHandInOneRow() {
               std::begin(pane.ownVisibleRects));
 }
 
-void FourSeatLayout::PlacePutAway() {
-    if (!pane.window)
-        return;
+RECT FourSeatLayout::PutAwayArea() {
     RECT area;
     pane.GetPlayArea(&area);
     if (pane.TableSize() == 1) {
@@ -81,7 +79,19 @@ void FourSeatLayout::PlacePutAway() {
         pane.GetStatusBarRect(&bar);
         area.bottom -= bar.bottom - bar.top;
     }
-    pane.Buttons().PlacePutAway(area);
+    return area;
+}
+
+void FourSeatLayout::PlacePutAway() {
+    if (!pane.window)
+        return;
+    pane.Buttons().PlacePutAway(PutAwayArea());
+}
+
+RECT FourSeatLayout::PutAwayPlace() {
+    if (!pane.window)
+        return RECT{0, 0, 0, 0};
+    return pane.Buttons().PutAwayPlace(PutAwayArea());
 }
 
 DialogueBoxPlaces FourSeatLayout::BoxPlaces() {

@@ -27,6 +27,8 @@ class FourSeatLayout {
     void LayHandInOneRow();
     // Put Away below the play area (above the status bar at the middle size).
     void PlacePutAway();
+    // Where Put Away stands when it is shown.
+    RECT PutAwayPlace();
     DialogueBoxPlaces BoxPlaces();
     RECT BidBox();
     RECT ChoiceBox();
@@ -50,5 +52,7 @@ class FourSeatLayout {
   private:
     // The area the hand and the card rows are laid out in (the pane, bottom from the window).
     RECT HandArea();
+    // The area in whose bottom right corner Put Away stands.
+    RECT PutAwayArea();
     FourPlayerTablePane& pane;
 };

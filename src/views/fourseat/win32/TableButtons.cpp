@@ -62,13 +62,23 @@ void TableButtons::PlaceNewDeal(const RECT& closingPicture) const {
                closingPicture.bottom - 12 - height);
 }
 
+RECT TableButtons::PutAwayPlace(const RECT& area) const {
+    RECT place = {0, 0, 0, 0};
+    if (!window || !GetDlgItem(window, kPutAwayButton))
+        return place;
+    RECT button;
+    GetItemRectInClient(window, kPutAwayButton, &button);
+    const int width = button.right - button.left, height = button.bottom - button.top;
+    SetRect(&place, area.right - 3 - width, area.bottom - 2 - height, area.right - 3,
+            area.bottom - 2);
+    return place;
+}
+
 void TableButtons::PlacePutAway(const RECT& area) const {
     if (!window || !GetDlgItem(window, kPutAwayButton))
         return;
-    RECT button;
-    GetItemRectInClient(window, kPutAwayButton, &button);
-    MoveItemTo(window, kPutAwayButton, area.right - 3 - (button.right - button.left),
-               area.bottom - 2 - (button.bottom - button.top));
+    const RECT place = PutAwayPlace(area);
+    MoveItemTo(window, kPutAwayButton, place.left, place.top);
     ShowItem(window, kPutAwayButton);
 }
 

@@ -30,6 +30,8 @@ class TableButtons {
     // Put Away shown in the bottom right corner of the area, 2 pixels above its bottom and
     // 3 in from its right.
     void PlacePutAway(const RECT& area) const;
+    // Where PlacePutAway puts it (empty without the button).
+    RECT PutAwayPlace(const RECT& area) const;
     // Moves a group of items so that the anchor's corner lies at (h, v); right: its top-right
     // corner, else its top-left one. The second: its bottom-left corner at (h, bottom).
     void MoveGroup(const int* items, int count, int anchor, int h, int v, bool right) const;

@@ -560,6 +560,10 @@ void SkatTablePane::DrawDeclarationCaption() {
         GetSkatArea(&area);
         DrawPicture(skatAreaPicture, &area);
     }
+    SkatDeclarationCaption::Draw(DeclarationListPlace(), TableSize());
+}
+
+RECT SkatTablePane::DeclarationListPlace() {
     RECT list = {0, 0, 0, 0};
     if (Item(gameListId)) {
         GetItemRectInClient(window, gameListId, &list);
@@ -568,7 +572,7 @@ void SkatTablePane::DrawDeclarationCaption() {
         list.left += 40;
         list.top += 40;
     }
-    SkatDeclarationCaption::Draw(list, TableSize());
+    return list;
 }
 
 void SkatTablePane::DrawSortMarker() {

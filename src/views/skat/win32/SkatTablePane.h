@@ -166,10 +166,14 @@ class SkatTablePane : public TablePane {
     void DrawOwnHand(const std::uint8_t* cards);
     void DrawGameInfo(int x, int y);
     void DrawResult(); // the closing picture and the result panel (SkatResultPanel) over it
+    RECT ClosingPlace(); // where the closing picture with the bill stands
+    // The auction's and the declaration's controls, Put Away, "What do you play?" and the bill.
+    void GetReadingPlaces(ReadingPlaces* places) override;
     void DrawUnderItem(HDC dc, const RECT& tableRect, POINT origin) override;
     void DrawGameCount();
     void DrawSkatArea();
     void DrawDeclarationCaption();
+    RECT DeclarationListPlace(); // the game list's place, which the caption stands over
     void DrawSortMarker();
     void DrawLastGameNote();
     void DrawBadgeAtTrick();

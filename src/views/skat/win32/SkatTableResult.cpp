@@ -1,23 +1,45 @@
 // The Skat table's end of a game: the closing picture at the bottom and the result panel over
-// it, with the game count on the status bar.
+// it, with the game count on the status bar; and the places a window over the table keeps off.
 #include "games/common/GameController.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/Resources.h"
 #include "records/ProgramFlags.h"
 #include "views/common/SkatGameNames.h"
+#include "platform/win32/DialogItems.h"
+#include "views/skat/win32/SkatDeclarationCaption.h"
 #include "views/skat/win32/SkatResultPanel.h"
 #include "views/skat/win32/SkatTablePane.h"
+
+RECT SkatTablePane::ClosingPlace() {
+    if (!closingPicture)
+        closingPicture = static_cast<HBITMAP>(GetResource(kPictType, 1504));
+    RECT picture = {0, 0, 0, 0};
+    CentreAtBottom(closingPicture, &picture);
+    return picture;
+}
+
+void SkatTablePane::GetReadingPlaces(ReadingPlaces* places) {
+    // Every control of the auction and the declaration, and Put Away, at the place it shows at;
+    // the question over the game list; the bill on the closing picture.
+    places->questions.clear();
+    for (int id = kSkatContinue; id <= kSkatDeclareHand; ++id) {
+        if (!Item(id))
+            continue;
+        RECT item;
+        GetItemRectInClient(window, id, &item);
+        places->questions.push_back(item);
+    }
+    places->questions.push_back(SkatDeclarationCaption::Box(DeclarationListPlace(), TableSize()));
+    places->bill = {ClosingPlace()};
+}
 
 void SkatTablePane::DrawResult() {
     if (!controller)
         return;
     PortScope port(window);
     DrawGameCount();
-    if (!closingPicture)
-        closingPicture = static_cast<HBITMAP>(GetResource(kPictType, 1504));
-    RECT picture = {0, 0, 0, 0};
-    CentreAtBottom(closingPicture, &picture);
+    const RECT picture = ClosingPlace();
     if (closingPicture)
         DrawPicture(closingPicture, &picture);
     // The game as the flow the table shows booked it (the director's, at its table), from the
