@@ -89,8 +89,9 @@ def refused_for_capital(harness, what):
     check(f"capital of {REFUSED_CASH / 100:.2f}" in reason and f"lowest stake of {lowest:.2f}" in reason,
           f"{what}: the refusal says {reason!r}, not the capital of {REFUSED_CASH / 100:.2f} against the "
           f"lowest stake of {lowest:.2f}")
-    print(f"{what}: the host refuses: {reason} (shot{harness.shots + 1}.png)", flush=True)
-    harness.screenshot()
+    # The host and his "No entry" after the head-shake clip, to be looked at.
+    ph.screenshot_without_movies(harness, what)
+    print(f"{what}: the host refuses: {reason} (shot{harness.shots}.png)", flush=True)
     harness.send("cash", cash[0] * 10 + cash[1])
     eh.click_item(harness, d, BACK)
     eh.closed(harness, "Entry", what)
