@@ -7,6 +7,10 @@ head, the fist clip over the counter's left end. The bubble is white with a tail
 keeps its lower part free for the "No entry" the program writes there."""
 
 DIALOG = (239, 239, 239)  # the dialog's static texts stand on this grey
+# The door and the stakes fill the dialog's two picture buttons (200 dialog units wide). With the
+# host right of them and his bubble reaching past him, the dialog stays within the small table
+# window (636 pixels).
+PICTURE_WIDTH = 300
 HOST_SIZE = (240, 176)
 BUBBLE_SIZE = (124, 64)
 THROW_OUT_SIZE = (240, 150)
@@ -19,9 +23,9 @@ STAR = (230, 200, 40)
 
 def door(lib):
     """1480: the room's door in the pub's wall, a lantern beside it."""
-    p = lib.Picture(316, 106, lib.WALL)
-    p.rect(0, 86, 316, 106, lib.WAINSCOT)
-    p.rect(0, 0, 316, 6, lib.BEAM)
+    p = lib.Picture(PICTURE_WIDTH, 106, lib.WALL)
+    p.rect(0, 86, PICTURE_WIDTH, 106, lib.WAINSCOT)
+    p.rect(0, 0, PICTURE_WIDTH, 6, lib.BEAM)
     p.rect(110, 12, 206, 106, lib.BEAM)
     p.rect(116, 18, 200, 106, lib.DOOR)
     p.rect(124, 26, 154, 60, lib.lighter(lib.DOOR, 30))
@@ -35,9 +39,9 @@ def door(lib):
 
 def stakes(lib):
     """1481: coins stacked on the counter."""
-    p = lib.Picture(316, 68, lib.WALL)
-    p.rect(0, 40, 316, 68, lib.COUNTER)
-    p.rect(0, 40, 316, 44, lib.BEAM)
+    p = lib.Picture(PICTURE_WIDTH, 68, lib.WALL)
+    p.rect(0, 40, PICTURE_WIDTH, 68, lib.COUNTER)
+    p.rect(0, 40, PICTURE_WIDTH, 44, lib.BEAM)
     for n, height in enumerate((3, 5, 2, 6, 4)):
         left = 40 + 50 * n
         for level in range(height):

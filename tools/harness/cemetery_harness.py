@@ -59,6 +59,18 @@ def foyer_steady(harness, what, seconds=2.0):
     check(False, f"{what}: the foyer does not take the input back after the Entry dialog")
 
 
+def entry_over_main_window(harness, d, what):
+    """The Entry dialog stands whole over the program's window, centred on it (also at the small
+    table, whose window is the smallest)."""
+    main = next(([int(v) for v in f[2].split()] for f in bh.windows(harness) if f[0] == "main"), None)
+    if not check(main is not None, f"{what}: the program's window is published"):
+        return
+    box = d["rect"]
+    inside = main[0] <= box[0] and box[2] <= main[2] and main[1] <= box[1] and box[3] <= main[3]
+    centred = abs((box[0] + box[2]) - (main[0] + main[2])) <= 2 and abs((box[1] + box[3]) - (main[1] + main[3])) <= 2
+    check(inside and centred, f"{what}: the Entry dialog {box} is not whole and centred over the window {main}")
+
+
 def refused_for_capital(harness, what):
     """With a capital of 0.05 the host at room 3's door refuses the entry and says why under
     his "No entry": the capital against the room's lowest stake as the dialog shows it. The
@@ -67,6 +79,7 @@ def refused_for_capital(harness, what):
     harness.send("cash", REFUSED_CASH)
     ph.click_control(harness, eh.in_foyer(harness, what), ROOM_3)
     d = eh.dialog(harness, "Entry", f"{what}: the Entry dialog of room 3")
+    entry_over_main_window(harness, d, what)
     lowest = float(d["items"][eh.LOWEST]["text"])
     check(lowest * 100 > REFUSED_CASH, f"{what}: room 3's lowest stake {lowest} is within the capital")
     eh.click_item(harness, d, eh.ENTRANCE)
@@ -76,7 +89,9 @@ def refused_for_capital(harness, what):
     check(f"capital of {REFUSED_CASH / 100:.2f}" in reason and f"lowest stake of {lowest:.2f}" in reason,
           f"{what}: the refusal says {reason!r}, not the capital of {REFUSED_CASH / 100:.2f} against the "
           f"lowest stake of {lowest:.2f}")
-    print(f"{what}: the host refuses: {reason}", flush=True)
+    # The host and his "No entry" after the head-shake clip, to be looked at.
+    ph.screenshot_without_movies(harness, what)
+    print(f"{what}: the host refuses: {reason} (shot{harness.shots}.png)", flush=True)
     harness.send("cash", cash[0] * 10 + cash[1])
     eh.click_item(harness, d, BACK)
     eh.closed(harness, "Entry", what)
@@ -194,6 +209,13 @@ def no_table_left(harness, size, what):
             picture_id += 10000
         th.compare_picture(shot, state["origin"], harness.picture(picture_id), rect[0], rect[1], skip,
                            f"{what}: picture {picture_id} after the cemetery", ink)
+        # The rows of the client area below the pictures repeat their last row: nothing of the
+        # table (the hand's lower edge) shows under the foyer.
+        if rect is not upper:
+            last = [harness.picture(picture_id)[-1]]
+            for y in range(rect[3], client[3]):
+                th.compare_picture(shot, state["origin"], last, rect[0], y, skip,
+                                   f"{what}: row {y} under picture {picture_id}")
     for n in ph.CONTROLS:
         c = ph.ctl(state, n)
         check(c["shown"] and not c["enabled"], f"{what}: control {n} shown {c['shown']} enabled {c['enabled']}")

@@ -676,8 +676,8 @@ def menus_open_after_panic(program, bars, how):
     window of the game leave the screen with it. Where Wine keeps the minimised caption on the
     screen, nothing else shows, and one click on that caption brings the window back with the
     table; where Wine hides the icon for a window manager that is not there (at -32000), the
-    window keeps its last picture in its place, and one click on its File title brings it back.
-    Either way the File menu then opens by its title as before Panic."""
+    window keeps its last picture in its place, and one click on its File title brings it back
+    and opens the File menu. Either way the File menu then opens by its title as before Panic."""
     view = program.wait(lambda v: v.main and v.main[0] == [1, 1] and v.table[1] == 0,
                         f"after {how}: the main window an icon, the table hidden")
     if not view:
@@ -695,7 +695,11 @@ def menus_open_after_panic(program, bars, how):
                             timeout=15)
     if not restored:
         return
-    if program.wait(lambda v: v.popup is not None, "a menu opened by the restoring click", timeout=3, fail=False):
+    # A click on the window's picture is the player's click on what he sees: on the File title
+    # it opens the File menu, as it would have before Panic (no click swallowed).
+    on_title = not (icon[0] > -32000 and icon[1] > -32000)
+    if program.wait(lambda v: v.popup is not None, "a menu opened by the restoring click", timeout=5,
+                    fail=on_title):
         program.close_menu(0)
     opened = program.open_menu(0)
     check(opened is not None, f"after {how}: the File menu does not open after the restore")

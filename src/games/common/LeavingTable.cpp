@@ -13,3 +13,9 @@ bool LeavingCostsCemetery(int room, bool leftBetweenGames, TablePhase left, bool
     }
     return !(left == TablePhase::kFinished || left == TablePhase::kListOver || seriesOver);
 }
+
+bool LeavingForfeitsAnte(int room, bool openSeries, TablePhase left, bool seriesOver) {
+    if (room < kAfterHoursRoom || room > kLongOddsRoom || openSeries)
+        return false;
+    return !(left == TablePhase::kFinished || left == TablePhase::kListOver || seriesOver);
+}

@@ -12,3 +12,8 @@
 // Skat table, an open series at the four-seat tables), `seriesOver` when the series (or the
 // league or tournament it belongs to) is decided.
 bool LeavingCostsCemetery(int room, bool leftBetweenGames, TablePhase left, bool seriesOver);
+
+// Whether leaving the table in `room` gives up a series played for a pot before it is decided:
+// its ante, paid at the door, is lost (a series paid by the point loses nothing of it, and a
+// series whose list is closed is over).
+bool LeavingForfeitsAnte(int room, bool openSeries, TablePhase left, bool seriesOver);

@@ -368,6 +368,25 @@ LRESULT ClickOnMinimisedWindow(HWND window, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcA(window, message, hit, lParam);
 }
 
+// The click that brought the window back from its picture was meant for what the player saw
+// under it: it goes to the window now at that place, as the system would have sent it.
+void PassOnRestoringClick() {
+    const DWORD at = GetMessagePos();
+    POINT screen = {static_cast<SHORT>(LOWORD(at)), static_cast<SHORT>(HIWORD(at))};
+    HWND target = WindowFromPoint(screen);
+    if (!target)
+        return;
+    const LPARAM screenPoint = MAKELPARAM(screen.x, screen.y);
+    const LRESULT hit = SendMessageA(target, WM_NCHITTEST, 0, screenPoint);
+    if (hit != HTCLIENT) {
+        PostMessageA(target, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), screenPoint);
+        return;
+    }
+    POINT client = screen;
+    ScreenToClient(target, &client);
+    PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x, client.y));
+}
+
 // The main window back from its icon, however it came back: the windows Panic hid come back
 // with it.
 void ShowWindowsAfterPanic(WPARAM sizeKind) {
@@ -463,10 +482,12 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_NCLBUTTONDOWN:
         return ClickOnMinimisedWindow(window, message, wParam, lParam);
     case WM_LBUTTONDOWN:
-        // A click anywhere while the minimised window holds the mouse (no task bar): back.
+        // A click anywhere while the minimised window holds the mouse (no task bar): back, and
+        // the click goes on to what it was meant for (a menu title opens its menu).
         if (IsIconic(window) && GetCapture() == window) {
             ReleaseCapture();
             ShowWindow(window, SW_RESTORE);
+            PassOnRestoringClick();
             return 0;
         }
         return DefWindowProcA(window, message, wParam, lParam);

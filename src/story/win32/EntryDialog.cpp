@@ -750,9 +750,13 @@ void ShowThrowOut(HWND dialog) {
     Release(sPictures.throwOut);
 }
 
+// The host is drawn again with his bubble: the head-shake clip leaves its last picture where
+// it played, over the host and under the bubble's corner.
 void RedrawEntryBubble(HWND dialog) {
+    RECT area = EntryHostRect(dialog);
     const RECT bubble = EntryBubbleRect(dialog);
-    InvalidateRect(dialog, &bubble, TRUE);
+    UnionRect(&area, &area, &bubble);
+    InvalidateRect(dialog, &area, TRUE);
     UpdateWindow(dialog);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "ResourceIds.h"
 #include "games/fourseat/FourSeatController.h"
@@ -609,6 +610,7 @@ void RoomPanel::Draw(const RECT* rect) {
         DrawPicture(upperPicture, &upperRect);
     if (rightPicture)
         DrawPicture(rightPicture, &rightRect);
+    CoverBelowPictures();
     DrawGauges();
     for (int item : kRoomControls)
         RedrawItem(panelWindow, item);
@@ -616,6 +618,32 @@ void RoomPanel::Draw(const RECT* rect) {
     DrawStatusTexts();
     DrawGameClock();
     TablePane::Draw(rect);
+}
+
+// The table window may reach a row or two below the pictures: those rows repeat the pictures'
+// last row, so that nothing of the table (the hand's lower edge) shows under the foyer.
+void RoomPanel::CoverBelowPictures() {
+    RECT client;
+    GetClientRect(panelWindow, &client);
+    // The lower picture ends the foyer; a missing one leaves its place undrawn.
+    if (!lowerPicture)
+        return;
+    const LONG covered = lowerRect.bottom;
+    const std::pair<HBITMAP, RECT> pictures[] = {{lowerPicture, lowerRect},
+                                                 {rightPicture, rightRect}};
+    // The pictures that reach down as far as the lower one go on below it.
+    for (const auto& [picture, rect] : pictures) {
+        if (!picture || rect.bottom != covered || rect.bottom <= rect.top)
+            continue;
+        for (int row = rect.bottom; row < client.bottom; ++row) {
+            const RECT line = {rect.left, row, rect.right, row + 1};
+            ClipRect(&line);
+            RECT shifted = rect;
+            OffsetRect(&shifted, 0, row + 1 - rect.bottom);
+            DrawPicture(picture, &shifted);
+        }
+    }
+    ClipRect(&client);
 }
 
 // The table's three state lines and its two short texts (the room last played and what its

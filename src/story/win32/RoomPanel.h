@@ -100,6 +100,7 @@ class RoomPanel : public FoyerPane {
     void NameRoomOnTable(int room);
     void ErasePanel();
     void DrawStatusTexts();
+    void CoverBelowPictures();
     void ShowGameOfTable(GameKind kind);
 };
 

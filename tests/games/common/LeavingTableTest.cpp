@@ -38,4 +38,22 @@ TEST(LeavingTableTest, OnlyTheStrictRoomsCostTheCemeteryForAnUnfinishedGameOrSer
     }
 }
 
+// A series played for a pot and left before it is decided loses the ante paid at the door; in
+// the practice room, outside the pub's rooms, in a series paid by the point and in a decided or
+// closed series nothing of it is lost.
+TEST(LeavingTableTest, OnlyASeriesForAPotLeftUndecidedForfeitsItsAnte) {
+    for (int room = 0; room <= kLastRoom + 1; ++room) {
+        SCOPED_TRACE(room);
+        const bool stakes = room >= kAfterHoursRoom && room <= kLongOddsRoom;
+        for (TablePhase left : {TablePhase::kNoGame, TablePhase::kDeal, TablePhase::kPlay,
+                                TablePhase::kGameOver}) {
+            EXPECT_EQ(LeavingForfeitsAnte(room, false, left, false), stakes);
+            EXPECT_FALSE(LeavingForfeitsAnte(room, true, left, false));
+            EXPECT_FALSE(LeavingForfeitsAnte(room, false, left, true));
+        }
+        EXPECT_FALSE(LeavingForfeitsAnte(room, false, TablePhase::kFinished, false));
+        EXPECT_FALSE(LeavingForfeitsAnte(room, false, TablePhase::kListOver, false));
+    }
+}
+
 } // namespace

@@ -159,6 +159,12 @@ TEST_F(EntryDialogTest, TheTemplateHoldsEveryItemAndEveryPictureLoads) {
                      IDOK,
                      IDCANCEL})
         EXPECT_NE(GetDlgItem(dialog, item), nullptr) << item;
+    // The whole dialog fits the small table's window (its foyer is 636 x 436 pixels), so that
+    // it opens centred over it.
+    RECT frame;
+    GetWindowRect(dialog, &frame);
+    EXPECT_LE(frame.right - frame.left, 636);
+    EXPECT_LE(frame.bottom - frame.top, 436);
     DestroyWindow(dialog);
 
     for (int english : {0, 1}) {
@@ -209,6 +215,43 @@ TEST_F(EntryDialogTest, WithoutTheCapitalTheHostRefusesTwiceThenThrowsThePlayerO
     }
     EXPECT_EQ(gSettings->body.roomStake, stake);
     EXPECT_EQ(Alerts658(), 0);
+}
+
+// The head-shake clip leaves its last picture over the host (a dialog's clip repaints nothing
+// when it ends): the refusal draws the host again with his bubble, so that no pixel of the clip
+// stays beside the bubble.
+TEST_F(EntryDialogTest, TheRefusalDrawsTheHostAgainOverTheClipsLastPicture) {
+    SetCapital(2999); // room 2 asks at least 30 to win
+    SetEntryMoviePlayer([](HWND dialog, int type) {
+        sClips.push_back(type);
+        // The clip's last picture: black over the host's head.
+        const RECT host = EntryHostRect(dialog);
+        HDC dc = GetDC(dialog);
+        RECT clip = {host.left + 110, host.top + 24, host.left + 206, host.top + 120};
+        FillRect(dc, &clip, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        ReleaseDC(dialog, dc);
+        return true;
+    });
+    int black = -1;
+    Open(2, [&](HWND dialog) {
+        ShowWindow(dialog, SW_SHOWNA);
+        UpdateWindow(dialog);
+        Press(dialog, IDOK);
+        const RECT host = EntryHostRect(dialog);
+        const RECT bubble = EntryBubbleRect(dialog);
+        black = 0;
+        HDC dc = GetDC(dialog);
+        for (int y = host.top + 24; y < host.top + 120; ++y)
+            for (int x = host.left + 110; x < host.left + 206; ++x) {
+                const POINT p = {x, y};
+                if (!PtInRect(&bubble, p) && GetPixel(dc, x, y) == RGB(0, 0, 0))
+                    ++black;
+            }
+        ReleaseDC(dialog, dc);
+        Press(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(sClips, std::vector<int>{49});
+    EXPECT_EQ(black, 0) << "pixels of the clip left over the host";
 }
 
 TEST_F(EntryDialogTest, ARefusedPlayerWhoNowQualifiesEnters) {

@@ -66,6 +66,7 @@ class FourTableDouble : public FourPlayerTablePane {
             cards[seat] = table ? static_cast<std::uint8_t>(table->GetTrickCard(seat)) : 0;
         *leader = table ? table->GetTrickLeader() : 0;
     }
+    bool PersonCardLegal(int) override { return accept; }
     bool HumanPlaysCard(int card, bool* redraw, bool) override {
         played.push_back(card);
         *redraw = true;

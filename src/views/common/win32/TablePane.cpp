@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -408,7 +409,11 @@ void TablePane::ShowStateMessage() {
     std::snprintf(statusTexts[1], kStatusTextSize, "Game of %s", name[0] ? name : "You");
     // The amount is what the game's end booked to the player's capital: nothing at a table
     // whose games move no money (a series played for its pot, no story), a loss below zero.
-    const std::int64_t booked = settings ? CapitalHundredths(*settings) - capitalBeforeGameEnd : 0;
+    // The flow books the game as it ends, before the table enters its end: its own record of
+    // the money counts then, not the capital's change since.
+    std::int64_t booked = 0;
+    if (!DealCashBooked(&booked))
+        booked = settings ? CapitalHundredths(*settings) - capitalBeforeGameEnd : 0;
     WriteResultLine(won, points, booked);
     Draw(nullptr);
     if (declarerTable)
@@ -424,11 +429,33 @@ void TablePane::ShowStateMessage() {
     PlayEventSound(event, -1);
 }
 
+namespace {
+
+// An amount of hundredths as the notes write it: "-46.52", "60.00".
+std::string AmountText(std::int64_t cents) {
+    const std::int64_t size = cents < 0 ? -cents : cents;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "",
+                  static_cast<long long>(size / 100), static_cast<long long>(size % 100));
+    return text;
+}
+
+} // namespace
+
 void TablePane::WriteResultLine(bool won, int points, std::int64_t booked) {
-    const std::int64_t whole = (booked < 0 ? -booked : booked) / 100;
-    std::snprintf(statusTexts[2], kStatusTextSize, "%s, %d points, your amount %s%lld.%02lld",
-                  won ? "won" : "lost", points, booked < 0 ? "-" : "", static_cast<long long>(whole),
-                  static_cast<long long>((booked < 0 ? -booked : booked) % 100));
+    std::snprintf(statusTexts[2], kStatusTextSize, "%s, %d points, your amount %s",
+                  won ? "won" : "lost", points, AmountText(booked).c_str());
+}
+
+void TablePane::NoteForfeitedAnte() {
+    if (!settings)
+        return;
+    // The ante went at the door; the leaving only gives up the pot it was paid for.
+    const std::int64_t ante = -std::int64_t{settings->body.roomStake};
+    statusTexts[1][0] = '\0';
+    std::snprintf(statusTexts[2], kStatusTextSize, "ante forfeited, your amount %s",
+                  AmountText(ante).c_str());
+    std::snprintf(statusTexts[4], kStatusTextSize, "%s", AmountText(ante).c_str());
 }
 
 void TablePane::NoteBookedAmount(bool won, int points, std::int64_t booked) {
@@ -846,9 +873,14 @@ void TablePane::SetPhaseValue(TablePhase) {}
 void TablePane::AfterDraw() {}
 
 // In the client area's bottom-right corner: at every table size the own hand ends well to its
-// left, and the status bar and Put Away end above it.
+// left, and the status bar and Put Away end above it. The bill of a game's end reaches into
+// that corner at the small table: there the gauges wait until the next deal, whatever
+// repaints the table meanwhile (a box closed over it).
 void TablePane::DrawGauges() {
     if (!gaugePane || !window)
+        return;
+    const bool billShown = phase == TablePhase::kGameOver || phase == TablePhase::kListOver;
+    if (billShown && TableSize() == kCardSizeSmall)
         return;
     RECT client;
     GetClientRect(window, &client);

@@ -61,6 +61,9 @@ class TablePane : public Pane, public DirectedTable {
     // (what the money booked, hundredths): a game's end and a leaving that moved money show
     // what they took or gave.
     void NoteBookedAmount(bool won, int points, std::int64_t booked);
+    // The note of a series with a stake to win left before its end: the ante (paid at the
+    // door) is gone, whatever the last game booked.
+    void NoteForfeitedAnte();
     virtual void DrawStatusBar();
     virtual void DrawStatusBarFrame();
     virtual void InvalidateStatusBar();
@@ -103,6 +106,10 @@ class TablePane : public Pane, public DirectedTable {
     // last game's declarer counted from the player, whether the declarer won, and the value
     // the game booked.
     virtual bool ShownLastGame(int*, bool*, int*) { return false; }
+    // What the deal's end moved in the player's cash (hundredths) as the table's own flow
+    // booked it; false when the flow booked no money (another books it, or nothing moves):
+    // the state message then takes the capital's change since the end was entered.
+    virtual bool DealCashBooked(std::int64_t*) { return false; }
     virtual int GetBackgroundPictureId(int custom);
     virtual void SetRoom(int room);
     virtual void SelectLowMotiveLibrary();

@@ -127,6 +127,14 @@ bool FourPlayerTablePane::IsOpenSeries() {
     return controller && controller->IsOpenSeries();
 }
 
+bool FourPlayerTablePane::DealCashBooked(std::int64_t* cents) {
+    const DealBooking& booked = Flow().DealBooked();
+    if (!booked.moneyBooked)
+        return false;
+    *cents = booked.cashChange;
+    return true;
+}
+
 void FourPlayerTablePane::SetStakeState(int value) {
     if (FourSeat())
         FourSeat()->SetStakeState(value);
@@ -514,6 +522,10 @@ bool FourPlayerTablePane::DrawsFullSize() const {
 
 void FourPlayerTablePane::DrawOwnFace(int code, const RECT* rect) {
     DrawCardFace(code, rect);
+}
+
+bool FourPlayerTablePane::PersonCardLegal(int card) {
+    return Flow().IsLegal(FourSeatMove::Card(0, card));
 }
 
 bool FourPlayerTablePane::TakePersonCard(int card, bool* redraw, bool secondCopy) {
@@ -1292,6 +1304,8 @@ void FourPlayerTablePane::LeaveTable() {
         decided;
     // An open series may be left between games, another series once it is over.
     const bool cemetery = LeavingCostsCemetery(room, IsOpenSeries(), phase, seriesOver);
+    if (solvent && LeavingForfeitsAnte(room, IsOpenSeries(), phase, seriesOver))
+        NoteForfeitedAnte();
     if (PlaysDirectedSeries())
         EndDirectedSeries();
     if (!solvent) {

@@ -97,6 +97,7 @@ class FourPlayerTablePane : public TablePane,
     virtual bool PreparePhase(TablePhase, int, bool*) { return true; }
     virtual void StartPhase(TablePhase, int) {}
     bool IsOpenSeries() override;
+    bool DealCashBooked(std::int64_t* cents) override;
     void SetStakeState(int value) override;
     // The place the player took when the director's series ended: the first place wins the
     // series' pot when the table is left.
@@ -332,6 +333,7 @@ class FourPlayerTablePane : public TablePane,
     void DropChoice() override;
     bool DrawsFullSize() const override;
     void DrawOwnFace(int code, const RECT* rect) override;
+    bool PersonCardLegal(int card) override;
     bool TakePersonCard(int card, bool* redraw, bool secondCopy) override;
     void PersonTrickPlace(RECT* rect, int seat) override;
     void ChoiceBoxPlace(RECT* rect) override;

@@ -100,9 +100,13 @@ void FourSeatInput::PlayCardAt(int index, bool commit) {
     table.SelectCard(card);
     RECT target = table.OwnCardPlaces()[index - 1];
     if (commit) {
-        table.DrawHandCard(0, &table.OwnCardPlaces()[index - 1]);
-        if (table.DrawsFullSize() && index < table.OwnHandSize() && cards[index])
-            table.DrawOwnFace(cards[index], &table.OwnCardPlaces()[index]);
+        // Only a card the rules take leaves the hand before it goes to the trick: a refused
+        // one stays in its place while the refusal is read.
+        if (table.PersonCardLegal(card)) {
+            table.DrawHandCard(0, &table.OwnCardPlaces()[index - 1]);
+            if (table.DrawsFullSize() && index < table.OwnHandSize() && cards[index])
+                table.DrawOwnFace(cards[index], &table.OwnCardPlaces()[index]);
+        }
         bool redraw = false;
         if (!table.TakePersonCard(card, &redraw, secondCopy)) {
             ReturnRefusedCard(card, index, redraw);

@@ -65,6 +65,8 @@ class InputTable {
     // The own cards are drawn full size; a card's face drawn without the frame.
     virtual bool DrawsFullSize() const = 0;
     virtual void DrawOwnFace(int code, const RECT* rect) = 0;
+    // Whether the line's rules take the person's card now (asked before it leaves the hand).
+    virtual bool PersonCardLegal(int card) = 0;
     // The person's card handed to the line (whether it was taken; redraw: show it played).
     virtual bool TakePersonCard(int card, bool* redraw, bool secondCopy) = 0;
     virtual void PersonTrickPlace(RECT* rect, int seat) = 0;

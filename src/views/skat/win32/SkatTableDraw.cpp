@@ -318,6 +318,14 @@ bool SkatTablePane::ShownLastGame(int* declarer, bool* won, int* points) {
     return true;
 }
 
+bool SkatTablePane::DealCashBooked(std::int64_t* cents) {
+    const DealBooking& booked = Flow().Booking();
+    if (!booked.moneyBooked)
+        return false;
+    *cents = booked.cashChange;
+    return true;
+}
+
 void SkatTablePane::DrawOpponentHand(int seat) {
     if (!IsAltTableLayout(this) || phase == TablePhase::kNoGame || seat < 1 || seat > 2 ||
         !Skat())
@@ -584,7 +592,7 @@ void SkatTablePane::DrawSortMarker() {
 
 void SkatTablePane::DrawGauges() {
     const bool shown = phase == TablePhase::kNoGame || phase == TablePhase::kPlay ||
-                       (phase == TablePhase::kGameOver && TableSize() != 1);
+                       phase == TablePhase::kGameOver;
     if (shown)
         TablePane::DrawGauges();
 }

@@ -137,6 +137,8 @@ void SkatTablePane::LeaveTable() {
         const bool seriesOver =
             IsSeriesOverByOptions(gDirector, skat->listHandle, GameKind::kSkat) || decided;
         const bool cemetery = LeavingCostsCemetery(room, UsesGameCountEnd(), left, seriesOver);
+        if (LeavingForfeitsAnte(room, skat->IsOpenSeries(), left, seriesOver))
+            NoteForfeitedAnte();
         if (cemetery) {
             if (roomPanel)
                 roomPanel->OpenCemetery(kLeftEarlyCemetery);

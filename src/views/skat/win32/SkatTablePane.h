@@ -80,6 +80,7 @@ class SkatTablePane : public TablePane {
     bool ShownSeatRow(int seat, std::uint8_t* row) override;
     bool ShownLastTrick(std::int16_t* cards, int* leader, int* winner) override;
     bool ShownLastGame(int* declarer, bool* won, int* points) override;
+    bool DealCashBooked(std::int64_t* cents) override;
     void HideControls(int flag) override;
     void DrawStatusBar() override;
     void DrawStatusBarFrame() override; // SkatTableDraw.cpp

@@ -347,31 +347,87 @@ TEST_F(FourTableTest, LeavingADecidedLeagueEndsTheSeriesForTheDirectorAndTheTabl
     EXPECT_EQ(count, "7. Games");
 }
 
-// Leaving room 2 at the deal costs the Doppelkopf table's penalty of 13 points at 0.10 a point:
-// the 1.30 taken is what the foyer's note then shows, in the result line and beside the room's
-// name.
-TEST_F(FourTableTest, TheFoyersNoteShowsThePenaltyTakenAtTheDoor) {
-    const SettingsBody saved = gSettings->body;
-    gStoryMode = 1;
-    controller_.settings = &gSettings->body;
-    controller_.SetRoom(2);
-    controller_.openSeries = true;
-    controller_.NewGameList();
-    gSettings->body.roomStake = 10; // hundredths a point
-    gSettings->body.cashDimes = 500;
-    gSettings->body.cashCents = 0;
-    std::snprintf(table_->statusTexts[2], kStatusTextSize, "won, 12 points, your amount 1.20");
-    std::snprintf(table_->statusTexts[4], kStatusTextSize, "+1.20");
-    table_->SetPhaseValue(TablePhase::kDeal);
-    ResetAlertRecorder();
-    ScriptAlertAnswers({kAnswerOk});
-    table_->LeaveTable();
-    const std::int64_t cash = gSettings->body.cashDimes * 10LL + gSettings->body.cashCents;
-    gStoryMode = 0;
-    gSettings->body = saved;
-    EXPECT_EQ(cash, 4870) << "50.00 less the penalty";
-    EXPECT_STREQ(table_->statusTexts[2], "lost, 0 points, your amount -1.30");
-    EXPECT_STREQ(table_->statusTexts[4], "-1.30");
+// Leaving room 2 at the deal, with the foyer's note of an earlier game up (its game's line
+// goes). In an open series
+// it costs the Doppelkopf table's penalty of 13 points at 0.10 a point: the 1.30 taken is what
+// the note then shows, in the result line and beside the room's name. A series played for a
+// pot loses its ante of 30.00, paid at the door: nothing more is taken, and the note says the
+// ante went in place of the series before it that won 90.00.
+TEST_F(FourTableTest, TheFoyersNoteShowsWhatLeavingAtTheDealCost) {
+    const struct {
+        bool openSeries;
+        std::int32_t stake; // hundredths: a point's, or the ante
+        std::int64_t cash;  // 50.00 after the leaving
+        const char* line2;
+        const char* booked;
+    } cases[] = {
+        {true, 10, 4870, "lost, 0 points, your amount -1.30", "-1.30"},
+        {false, 3000, 5000, "ante forfeited, your amount -30.00", "-30.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.openSeries);
+        const SettingsBody saved = gSettings->body;
+        gStoryMode = 1;
+        controller_.settings = &gSettings->body;
+        controller_.SetRoom(2);
+        controller_.openSeries = c.openSeries;
+        controller_.NewGameList();
+        gSettings->body.roomStake = c.stake;
+        gSettings->body.cashDimes = 500;
+        gSettings->body.cashCents = 0;
+        std::snprintf(table_->statusTexts[1], kStatusTextSize, "Game of Schmidt");
+        std::snprintf(table_->statusTexts[2], kStatusTextSize, "won, 12 points, your amount 90.00");
+        std::snprintf(table_->statusTexts[4], kStatusTextSize, "+90.00");
+        table_->SetPhaseValue(TablePhase::kDeal);
+        ResetAlertRecorder();
+        ScriptAlertAnswers({kAnswerOk});
+        table_->LeaveTable();
+        const std::int64_t cash = gSettings->body.cashDimes * 10LL + gSettings->body.cashCents;
+        gStoryMode = 0;
+        gSettings->body = saved;
+        EXPECT_TRUE(AlertSays(c.openSeries ? "penalty points" : "you forfeit your ante"));
+        EXPECT_EQ(cash, c.cash);
+        EXPECT_EQ(table_->phase, TablePhase::kRoom);
+        EXPECT_STREQ(table_->statusTexts[1], "") << "no game's line over the leaving's";
+        EXPECT_STREQ(table_->statusTexts[2], c.line2);
+        EXPECT_STREQ(table_->statusTexts[4], c.booked);
+    }
+}
+
+// The gauges stand in the client area's bottom-right corner, where the bill of a game's end
+// reaches at the small table: there they are not drawn over the bill, whatever repaints the
+// table (a box closed over it); at the other sizes, and in play, they are.
+class CountingGauges : public TableGauges {
+  public:
+    void UpdateNourishment(std::uint32_t, bool* changed, int) override { *changed = false; }
+    void DrawGauges(const RECT*) override { ++draws; }
+    bool IsCemeteryShown() const override { return false; }
+    int draws = 0;
+};
+
+TEST_F(FourTableTest, TheGaugesLeaveTheBillAloneAtTheSmallTable) {
+    const struct {
+        int size;
+        TablePhase phase;
+        bool drawn;
+    } cases[] = {
+        {kCardSizeSmall, TablePhase::kGameOver, false}, {kCardSizeSmall, TablePhase::kListOver, false},
+        {kCardSizeSmall, TablePhase::kPlay, true},      {0, TablePhase::kGameOver, true},
+        {2, TablePhase::kGameOver, true},
+    };
+    const int size = gSettings->body.cardSize;
+    CountingGauges gauges;
+    SetGaugePane(table_, &gauges);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        UseTableSize(c.size, false, false);
+        table_->SetPhaseValue(c.phase);
+        gauges.draws = 0;
+        table_->DrawGauges();
+        EXPECT_EQ(gauges.draws, c.drawn ? 1 : 0) << static_cast<int>(c.phase);
+    }
+    SetGaugePane(table_, nullptr);
+    UseTableSize(size, false, false);
 }
 
 // After a series the table shows how to deal; leaving for the foyer, the foyer's lines are the

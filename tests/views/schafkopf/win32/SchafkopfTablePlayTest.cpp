@@ -40,6 +40,8 @@ constexpr int kRealAnswer = -100;
 class ScriptedSchafkopf : public SchafkopfController {
   public:
     int PlayHumanCard(int card, int seat) override {
+        if (onCard)
+            onCard(card);
         if (answer != kRealAnswer)
             return answer;
         return SchafkopfController::PlayHumanCard(card, seat);
@@ -54,6 +56,7 @@ class ScriptedSchafkopf : public SchafkopfController {
     }
     int answer = kRealAnswer;
     int claimBy = -1;
+    std::function<void(int)> onCard; // hears the human's card as the rules judge it
 };
 
 // The table window's pane, counting the game line and the announcements shown.
@@ -369,9 +372,27 @@ TEST_F(SchafkopfPlayTest, WithoutTheMisplayRuleTheCardStaysWithTheMessage) {
     StartGame(kWeakHuman, 2, {"Call Game of seat 1", kWordNormal, kHerz, 1, kSchellen});
     const std::vector<int> hand = Hand();
     const int card = CardNotFollowing(false);
+    // The middle of the card's visible part, as the window shows it while the rules judge the
+    // card (the refusal's box comes up then).
+    const RECT& seen = pane_->ownVisibleRects[PlaceOf(card) - 1];
+    auto pixel = [&] {
+        HDC dc = GetDC(window_);
+        const COLORREF colour =
+            GetPixel(dc, (seen.left + seen.right) / 2, (seen.top + seen.bottom) / 2);
+        ReleaseDC(window_, dc);
+        return colour;
+    };
+    RECT client;
+    GetClientRect(window_, &client);
+    pane_->Draw(&client);
+    const COLORREF shown = pixel();
+    COLORREF judged = CLR_INVALID;
+    game_->onCard = [&](int) { judged = pixel(); };
     Play(card);
+    game_->onCard = nullptr;
     EXPECT_EQ(Texts(),
               std::vector<std::string>{"This card cannot be played. You must follow suit!"});
+    EXPECT_EQ(judged, shown) << "the refused card left the hand while it was judged";
     EXPECT_EQ(pane_->phase, TablePhase::kPlay);
     EXPECT_EQ(Hand(), hand);
     EXPECT_EQ(game_->GetTrickCard(0), 0);
@@ -729,6 +750,42 @@ TEST_F(SchafkopfPlayTest, AGameGivenUpIsBilledAndStarredByTheRebuiltParties) {
         EXPECT_EQ(PlayerPoints(*pane_), c.rows);
         pane_->SetPhaseValue(TablePhase::kNoGame);
     }
+}
+
+// In the pub story the game's money is booked as the game ends, before the table shows its
+// end: the note the foyer shows names that money. Cases: a game that leaves money, and the
+// ruin (the game takes more than the capital).
+TEST_F(SchafkopfPlayTest, TheFoyersNoteNamesTheMoneyTheGameTook) {
+    const SettingsBody saved = gSettings->body;
+    gStoryMode = 1;
+    game_->SetRoom(2);
+    gSettings->body.roomStake = 10; // hundredths a point
+    struct Case {
+        std::int32_t dimes;
+        const char* note;
+        bool solvent;
+    } const cases[] = {
+        {500, "lost, -30 points, your amount -3.00", true}, // 50.00 less 30 points at 0.10
+        {10, "lost, -30 points, your amount -3.00", false}, // 1.00: the ruin
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dimes);
+        gSettings->body.cashDimes = c.dimes;
+        gSettings->body.cashCents = 0;
+        StartGame(kCallOfSeat2, 3, {"Call Game of seat 2", kWordNormal, kHerz, 2, 3});
+        ScriptAlertAnswers({kAnswerOk});
+        pane_->GiveUp(0, 0, 0);
+        ASSERT_EQ(pane_->phase, TablePhase::kGameOver);
+        const std::int64_t cash = gSettings->body.cashDimes * 10LL + gSettings->body.cashCents;
+        EXPECT_EQ(cash, c.dimes * 10LL - 300);
+        EXPECT_STREQ(pane_->statusTexts[2], c.note);
+        EXPECT_STREQ(pane_->statusTexts[4], "-3.00");
+        EXPECT_EQ(pane_->cemeteryAfterBill != 0, !c.solvent);
+        pane_->cemeteryAfterBill = 0;
+        pane_->SetPhaseValue(TablePhase::kNoGame);
+    }
+    gStoryMode = 0;
+    gSettings->body = saved;
 }
 
 // ---- The end of a list -------------------------------------------------------------------------
