@@ -13,8 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "NetDispatchFixture.h"
-#include "NetSendCapture.h"
+#include "RemoteTableLoopback.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
@@ -34,8 +33,7 @@
 namespace {
 
 constexpr int kDoppelkopfKind = 1;
-constexpr int kPersonsSeat = 2;
-constexpr PeerEndpoint kPlayersPeer = 0x80000021u;
+constexpr int kPersonsSeat = RemoteTableLoopback::kPersonsSeat;
 constexpr int kAllAnswered = 'A';
 
 // The client's table: what the Doppelkopf table does with the news, over a real controller.
@@ -97,12 +95,6 @@ class NetworkRemoteTableTest : public ::testing::Test {
         clientRules.SetDefaults();
         clientRules.body.networkGame = 1;
         SetFourSeatTestOptions(doppelkopf, schafkopf);
-        host.InstallOptionRecords(nullptr, &rules, &doppelkopf, &schafkopf, nullptr);
-        host.channel = &hostChannel;
-        client.InstallOptionRecords(nullptr, &clientRules, &doppelkopf, &schafkopf, nullptr);
-        client.SetGameKind(kDoppelkopfKind);
-        client.channel = &clientChannel;
-        clientChannel.SetDirector(&client);
         ResetAlertRecorder();
         SetSysBeepSilent(true);
         delete gAutoPlayController;
@@ -113,119 +105,26 @@ class NetworkRemoteTableTest : public ::testing::Test {
         const std::uint8_t kinds[4] = {0, 1, 1, 1};
         clientGame->SetSeatKinds(kinds);
         table = std::make_unique<ClientTable>(*clientGame);
-        client.localTable = table.get();
-        client.services.tableOpen = [] { return true; };
-        hostDispatcher.SetHostState({true, 0});
-        OpenTable();
+        net = std::make_unique<RemoteTableLoopback>(rules, clientRules, doppelkopf, schafkopf,
+                                                    *table);
+        net->Open();
     }
     void TearDown() override {
-        gDirector = savedDirector;
-        gDirectorRunsTables = 0;
-        client.localTable = nullptr;
+        net.reset();
         SetSysBeepSilent(false);
     }
-
-    // A league of four whose first pairing seats the remote player at kPersonsSeat.
-    void OpenTable() {
-        AsHost();
-        rules.body.tableMode = kLeagueMode;
-        rules.body.seriesPlayers = 4;
-        rules.body.gamesPerPairing = 3;
-        host.SetGameKind(kDoppelkopfKind);
-        host.StartSeries();
-        host.BeginPlay(1);
-        Handle pairings = host.lists.List(kPairingList);
-        PairingRow pairing = GetPairing(pairings, 0);
-        pairing.flags =
-            static_cast<std::uint8_t>(pairing.flags & ~(1 << (kMissingShift + kPersonsSeat)));
-        PutPairing(pairings, 0, pairing);
-        player = pairing.players[kPersonsSeat];
-        client.localSeat = static_cast<std::int16_t>(player);
-        ConnectedPlayerRow row;
-        row.participant = static_cast<std::int16_t>(player);
-        row.endpoint = kPlayersPeer;
-        host.connectedPlayers.push_back(row);
-        std::uint8_t free[8] = {1, 1, 1, 1, 1, 1, 1, 1};
-        ASSERT_TRUE(host.OpenFourSeatTable(pairing.players[0], pairing.players[1],
-                                           pairing.players[2], pairing.players[3], free, 0,
-                                           pairings));
-        Pump();
-    }
-    void AsHost() {
-        gDirector = &host;
-        gDirectorRunsTables = 1;
-    }
-    void AsClient() {
-        gDirector = &client;
-        gDirectorRunsTables = 0;
-    }
-    // Every frame sent so far reaches the other program, and so on until none is left: the
-    // host's news to the client endpoint's dispatcher, the client's actions to the host's.
-    void Pump() {
-        for (std::size_t next = 0; next < capture.sent.size(); ++next) {
-            const SentFrame frame = capture.sent[next];
-            if (frame.endpoint == kNetClientEndpoint) {
-                AsHost();
-                EXPECT_EQ(hostDispatcher.Dispatch(frame.bytes, FromPeer(kPlayersPeer)),
-                          NetDispatchResult::Handled);
-            } else {
-                ASSERT_EQ(frame.endpoint, kPlayersPeer) << "news only to the player's peer";
-                AsClient();
-                EXPECT_EQ(clientDispatcher.Dispatch(frame.bytes, kFromClient),
-                          NetDispatchResult::Handled);
-                ++newsFrames;
-            }
-        }
-        capture.sent.clear();
-        AsHost();
-    }
-    // The client's action, sent as its table sends it, and everything it leads to.
-    template <class Action> void ClientDoes(Action action) {
-        AsClient();
-        action();
-        Pump();
-    }
-    void Step() {
-        AsHost();
-        host.IdleTick();
-        Pump();
-    }
-    TableRow& Row() { return host.tables.at(0); }
-    DoppelkopfController& HostGame() {
-        return *static_cast<DoppelkopfController*>(Row().controller);
-    }
-
-    // Both tables hold the same cards, the client's in its own order (its seat 0 the host's
-    // kPersonsSeat).
-    void ExpectSameCards() {
-        DoppelkopfController& hostGame = HostGame();
-        const int width = hostGame.handRowWidth;
-        for (int view = 0; view < 4; ++view) {
-            const int seat = (view + kPersonsSeat) % 4;
-            std::vector<int> there(hostGame.hands + seat * width,
-                                   hostGame.hands + (seat + 1) * width);
-            std::vector<int> here(clientGame->hands + view * width,
-                                  clientGame->hands + (view + 1) * width);
-            std::sort(there.begin(), there.end());
-            std::sort(here.begin(), here.end());
-            ASSERT_EQ(here, there) << "the hand of seat " << seat;
-        }
-    }
+    TableRow& Row() { return net->Row(); }
+    DoppelkopfController& HostGame() { return net->HostGame(); }
+    template <class Action> void ClientDoes(Action action) { net->AtTheTable(action); }
+    void Step() { net->Step(); }
+    void ExpectSameCards() { ASSERT_TRUE(net->HoldsTheHostsCards(*clientGame)); }
 
     Settings rules, clientRules;
     DoppelkopfOptions doppelkopf{};
     SchafkopfOptions schafkopf{};
-    FourPlayerDirector host;
-    FourPlayerDirector client;
-    NetworkChannel hostChannel, clientChannel;
-    NetDispatcher hostDispatcher{host, {}};
-    NetDispatcher clientDispatcher{client, {}};
-    NetSendCapture capture;
     std::unique_ptr<DoppelkopfController> clientGame;
     std::unique_ptr<ClientTable> table;
-    int player = -1;
-    int newsFrames = 0;
-    TournamentDirector* const savedDirector = gDirector;
+    std::unique_ptr<RemoteTableLoopback> net;
 };
 
 // One seed's first game, up to its booking and the next deal. Answers the host's declarer of
@@ -332,10 +231,11 @@ TEST_F(NetworkRemoteTableTest, NewsFromAPeerOrMalformedIsDropped) {
     const std::string bad = "0 0 0 zz 0102 0102 0102 a b c";
     frame.insert(frame.end(), bad.begin(), bad.end());
     frame.push_back(0);
-    AsClient();
-    EXPECT_EQ(clientDispatcher.Dispatch(frame, kFromClient), NetDispatchResult::Dropped);
-    AsHost();
-    EXPECT_EQ(hostDispatcher.Dispatch(frame, FromPeer(kPlayersPeer)), NetDispatchResult::Dropped);
+    net->AsClient();
+    EXPECT_EQ(net->clientDispatcher.Dispatch(frame, kFromClient), NetDispatchResult::Dropped);
+    net->AsHost();
+    EXPECT_EQ(net->hostDispatcher.Dispatch(frame, FromPeer(RemoteTableLoopback::kPlayersPeer)),
+              NetDispatchResult::Dropped);
     EXPECT_EQ(table->deals, deals);
 }
 
