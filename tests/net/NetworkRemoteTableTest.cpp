@@ -219,9 +219,11 @@ TEST_P(NetworkRemoteTableSeeds, APersonsReservationIsPlayedThroughToTheBookedGam
     ExpectSameCards();
 }
 
-// Seeds whose first games are normal games, a marriage and games that the person's both Club
-// Queens make its silent solo.
-INSTANTIATE_TEST_SUITE_P(Seeds, NetworkRemoteTableSeeds, ::testing::Range(1u, 9u));
+// Seeds whose first games are normal games, games that the person's both Club Queens make its
+// silent solo, and games that a computer seat of the host declares (from seed 7 on: the host's
+// declarer reaches the table as the seat it sees).
+INSTANTIATE_TEST_SUITE_P(Seeds, NetworkRemoteTableSeeds,
+                         ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 13u, 18u, 29u, 33u));
 
 // A news frame that arrives from a peer (not from the client's host) is dropped unread; a deal
 // whose hands are no card strings is dropped and changes nothing at the table.
