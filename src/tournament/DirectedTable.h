@@ -36,6 +36,12 @@ class DirectedTable {
     // The local player's turn at a four-seat table the director runs: the other seats have
     // moved and the player may play again.
     virtual void NoteRemoteTurn() {}
+    // A four-seat table's reservation signal: the seat's answer to the question (position as
+    // the local player sees it; -1 with the code 'A': every seat has answered).
+    virtual void ApplySeatSignal(int, int, int) {}
+    // The game the bidding of a four-seat table that runs elsewhere started: its declarer (-1
+    // none: the normal game), the declarer's game word and trump suit. The table plays it.
+    virtual void ApplyRemoteGame(int, int, int) {}
 
     // What every table does: a seat gives up or plays out its game (seat, flag, 0), the table
     // is left, the place the local player took at the end of a series is kept.

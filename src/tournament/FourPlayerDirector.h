@@ -124,6 +124,9 @@ class FourPlayerDirector : public WindowedDirector {
     // The card and the trick's winner to every person at the table, by seat as each sees it.
     void TellPersonsCard(const TableRow& row, int seat, int card);
     void TellPersonsTrickWinner(const TableRow& row, int seat);
+    // The game the bidding started, to every person at the table: its declarer as each sees
+    // it and the declarer's game.
+    void TellPersonsGame(const TableRow& row);
     // The person at the seat is to play: the local player's table lets the player play again.
     void TellPersonsTurn(const TableRow& row, int seat);
     // A new deal at a table with a person's seat: every person gets the four hands, the

@@ -8,7 +8,10 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "tournament/AutoPlay.h"
+#include "tournament/DirectedTable.h"
 #include "tournament/FourPlayerDirector.h"
+#include "tournament/GameChannel.h"
+#include "tournament/PlayerAdmission.h"
 #include "tournament/SeatActions.h"
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
@@ -89,9 +92,11 @@ int FourPlayerDirector::AnnounceReservations(TableRow& row) {
             return kAlreadySent; // the present seat reports itself
         const int code = SignalCode(*table, flow, position);
         row.reported[position] = 1;
+        // Each present player hears the position as it sees the table: its own seat is 0.
         for (int seat = 0; seat < kFourSeats; ++seat)
             if (!row.missing[seat])
-                SendSeatSignal(row.players[seat], position, code, table->biddingPhase);
+                SendSeatSignal(row.players[seat], (position - seat + kFourSeats) % kFourSeats, code,
+                               table->biddingPhase);
     }
     for (int seat = 0; seat < kFourSeats; ++seat) {
         row.ready[seat] = row.missing[seat];
@@ -106,15 +111,26 @@ void FourPlayerDirector::SendSeatSignal(int player, int position, int code, int 
         DeliverSeatSignal(position, code, phase);
         return;
     }
-    // A remote player hears nothing but a beep at the host: the network carries no seat
-    // signals.
-    SysBeep(kBeepLength);
+    // A remote player's table hears it over the network; a player without a connection (or a
+    // program without a network) only beeps at the host.
+    const int row = FindPlayerByParticipant(*this, player);
+    if (row < 0 || !channel) {
+        SysBeep(kBeepLength);
+        return;
+    }
+    PeerEndpoint endpoint = connectedPlayers[static_cast<std::size_t>(row)].endpoint;
+    if (channel->DeliverSeatSignal(&endpoint, position, code, phase) < 0)
+        SysBeep(kBeepLength);
 }
 
 void FourPlayerDirector::DeliverSeatSignal(int position, int code, int phase) {
-    // The table windows take the signal and show nothing of it.
-    if (GameKindOf(series.gameKind) == GameKind::kDoppelkopf && Observer())
+    if (GameKindOf(series.gameKind) != GameKind::kDoppelkopf)
+        return;
+    if (Observer())
         Observer()(position, code, phase);
+    // The local table shows the seat's answer, and Continue once every seat has answered.
+    if (DirectedTable* table = localTable)
+        table->RunInTablePort([&] { table->ApplySeatSignal(position, code, phase); });
 }
 
 void FourPlayerDirector::ReceiveSeatSignal(int player, int signal) {

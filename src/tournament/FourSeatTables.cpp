@@ -446,6 +446,7 @@ void FourPlayerDirector::StartPersonsGame(TableRow& row) {
     case DealStart::kPlay:
         row.state = kTableTrickPlay;
         row.waiting = 0;
+        TellPersonsGame(row);
         break;
     }
     for (int seat = 0; seat < kFourSeats; ++seat)
@@ -663,8 +664,23 @@ void FourPlayerDirector::TellPersonsDeal(const TableRow& row, int newList) {
     }
 }
 
-// Only the local player's table hears it: a four-seat table has no message for a person who
-// joined over the network.
+void FourPlayerDirector::TellPersonsGame(const TableRow& row) {
+    auto* table = dynamic_cast<DoppelkopfController*>(row.controller);
+    if (!table || !table->player)
+        return;
+    // The declarer's own game, as its seat declared it: a table that takes the same game for
+    // the same seat starts the same play.
+    const int declarer = table->player->declarer;
+    const bool declared = declarer >= 0 && declarer < kFourSeats;
+    const GameType type = declared ? table->player->seats[declarer].bid : GameType{};
+    for (int seat = 0; seat < kFourSeats; ++seat)
+        if (!row.missing[seat])
+            TellGameStarted(row.players[seat], declared ? declarer : -1, seat,
+                            static_cast<int>(type.word), type.trumpSuit);
+}
+
+// Only the local player's table hears it: a remote table learns its turn from the cards and
+// tricks it is told.
 void FourPlayerDirector::TellPersonsTurn(const TableRow& row, int seat) {
     if (row.players[seat] != localSeat || !localTable)
         return;

@@ -14,6 +14,23 @@ class TournamentDirector;
 using PeerEndpoint = std::uint32_t;
 
 inline constexpr int kPlainChannelKind = 0;
+
+// A new deal as its receiving player sees it: its own hand and the two after it, the fourth
+// card group (the skat of a Skat deal, the fourth hand at four seats), how many cards each
+// holds, the seat-flags word, the other seats' names (the third empty at a table of three), the
+// game day and the games played.
+struct TableStateNews {
+    const std::uint8_t* hands[3] = {};
+    const std::uint8_t* fourth = nullptr;
+    int handCards = 0;
+    int fourthCards = 0;
+    int flags = 0;
+    const char* names[3] = {};
+    int day = 0;
+    int games = 0;
+};
+// The most cards a hand or the fourth group of a delivered deal holds.
+inline constexpr int kNewsMostCards = 12;
 inline constexpr int kNetworkChannelKind = 2;
 
 class GameChannel : public RootObject {
@@ -33,10 +50,7 @@ class GameChannel : public RootObject {
     // data: the 32-bit value of sub-kinds 1 and 3, the text of the others.
     virtual int SendTableCommand(int, int, const void*) { return -1; }
     virtual int FetchBlock(int, int, int, Handle*) { return -1; }
-    virtual int DeliverTableState(const PeerEndpoint*, const std::uint8_t* const[3],
-                                  const std::uint8_t[2], int, const char*, const char*, int, int) {
-        return -1;
-    }
+    virtual int DeliverTableState(const PeerEndpoint*, const TableStateNews&) { return -1; }
     virtual int DeliverGameEnded(const PeerEndpoint*, int, int) { return -1; }
     virtual int DeliverSeatLeft(const PeerEndpoint*, int) { return -1; }
     virtual int DeliverGameResult(const PeerEndpoint*, const std::int32_t[8]) { return -1; }
@@ -47,6 +61,11 @@ class GameChannel : public RootObject {
     virtual int DeliverCardPlayed(const PeerEndpoint*, int, int) { return -1; }
     virtual int DeliverInfo(const PeerEndpoint*, int, const void*) { return -1; }
     virtual int DeliverStartNextGame(const PeerEndpoint*) { return -1; }
+    // A four-seat table's reservation signal (position as the receiver sees it, -1 all
+    // reported; code; the question), and the game its bidding started (declarer as the
+    // receiver sees it, -1 none; the game word and trump suit).
+    virtual int DeliverSeatSignal(const PeerEndpoint*, int, int, int) { return -1; }
+    virtual int DeliverGameStarted(const PeerEndpoint*, int, int, int) { return -1; }
     // Whether the channel holds a connection to a club server or hosts tables; a channel
     // without a network does neither.
     virtual bool IsConnectedOrHosting() { return false; }

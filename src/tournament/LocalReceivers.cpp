@@ -207,6 +207,11 @@ void TournamentDirector::ReceiveStartNextGame() {
         localTable->EnableCardEntry();
 }
 
+void TournamentDirector::ReceiveGameStarted(int declarer, int word, int suit) {
+    if (localTable)
+        localTable->ApplyRemoteGame(declarer, word, suit);
+}
+
 void TournamentDirector::ReceiveBid(int seat, int code) {
     DirectedTable* table = localTable;
     if (!table)

@@ -2,6 +2,7 @@
 // person seated there, named by seat as that person sees the table. The local player hears it
 // through the local receivers; anyone else through the game channel, at the connection the
 // player joined by.
+#include "platform/GameKind.h"
 #include "tournament/GameChannel.h"
 #include "tournament/GameDays.h"
 #include "tournament/PlayerAdmission.h"
@@ -45,6 +46,32 @@ int RelayRoute(TournamentDirector& d, int player, Local&& local, Remote&& remote
     return remote(*d.channel, &endpoint);
 }
 
+struct DealShape {
+    int handCards;
+    int fourthCards;
+};
+
+// How many cards each hand and the fourth group of a deal of the game hold.
+DealShape DealShapeOf(int gameKind) {
+    constexpr DealShape kSkat = {10, 2}, kDoppelkopf = {12, 12}, kSchafkopf = {8, 8};
+    switch (static_cast<GameKind>(gameKind)) {
+    case GameKind::kDoppelkopf:
+        return kDoppelkopf;
+    case GameKind::kSchafkopf:
+        return kSchafkopf;
+    default:
+        return kSkat;
+    }
+}
+
+// A four-seat seat as the receiver at its own seat sees it; -1 (none) passes as it is.
+int FourSeatViewOf(int receiverSeat, int seat) {
+    constexpr int kSeats = 4;
+    if (seat < 0 || seat >= kSeats || receiverSeat < 0 || receiverSeat >= kSeats)
+        return seat;
+    return (seat - receiverSeat + kSeats) % kSeats;
+}
+
 } // namespace
 
 int TournamentDirector::TellTableState(int player, const std::uint8_t* const hands[3],
@@ -61,9 +88,21 @@ int TournamentDirector::TellTableState(int player, const std::uint8_t* const han
     return RelayRoute(
         *this, player, [&] { ReceiveTableState(hands, fourth, flags, names, day, games); },
         [&](GameChannel& c, const PeerEndpoint* at) {
-            const std::uint8_t group[2] = {fourth ? fourth[0] : std::uint8_t{0},
-                                           fourth ? fourth[1] : std::uint8_t{0}};
-            return c.DeliverTableState(at, hands, group, flags, names[0], names[1], day, games);
+            // The whole deal goes out: at four seats the fourth group is a hand of its own and
+            // the third name a seat's, which a remote table needs as much as the local one.
+            const DealShape shape = DealShapeOf(series.gameKind);
+            TableStateNews news;
+            for (int hand = 0; hand < 3; ++hand) {
+                news.hands[hand] = hands[hand];
+                news.names[hand] = names[hand] ? names[hand] : "";
+            }
+            news.fourth = fourth;
+            news.handCards = shape.handCards;
+            news.fourthCards = fourth ? shape.fourthCards : 0;
+            news.flags = flags;
+            news.day = day;
+            news.games = games;
+            return c.DeliverTableState(at, news);
         });
 }
 
@@ -141,6 +180,16 @@ int TournamentDirector::TellStartNextGame(int player) {
     return RelayRoute(
         *this, player, [&] { ReceiveStartNextGame(); },
         [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverStartNextGame(at); });
+}
+
+int TournamentDirector::TellGameStarted(int player, int declarer, int receiverSeat, int word,
+                                        int suit) {
+    const int view = FourSeatViewOf(receiverSeat, declarer);
+    return RelayRoute(
+        *this, player, [&] { ReceiveGameStarted(view, word, suit); },
+        [&](GameChannel& c, const PeerEndpoint* at) {
+            return c.DeliverGameStarted(at, view, word, suit);
+        });
 }
 
 int TournamentDirector::TellInfo(int player, int type, const void* data) {

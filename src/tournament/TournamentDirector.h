@@ -140,6 +140,9 @@ class TournamentDirector : public SessionBase {
                                 int receiverSeat);
     virtual int TellCardPlayed(int player, int seat, int card, int receiverSeat);
     virtual int TellStartNextGame(int player);
+    // The game a four-seat table's bidding started: its declarer (given with the receiver's
+    // own table seat; -1 none, the normal game) and the declarer's game (word and trump suit).
+    virtual int TellGameStarted(int player, int declarer, int receiverSeat, int word, int suit);
     // type 1 a claim (the word: flag in the low three bits, the seat above bit 8), 2 a note
     // by its code, 5 Contra (the seat), 6 a text.
     virtual int TellInfo(int player, int type, const void* data);
@@ -152,6 +155,7 @@ class TournamentDirector : public SessionBase {
     virtual void ReceiveDeclaration(int first, int word, int second, int seat);
     virtual void ReceiveCardPlayed(int seat, int card);
     virtual void ReceiveStartNextGame();
+    virtual void ReceiveGameStarted(int declarer, int word, int suit);
     virtual void ReceiveInfo(int type, const void* data);
     // code 14 the seat holds, 16 the listening seat passes, anything else a bid (17 or less:
     // the bidding seat passes).

@@ -167,32 +167,75 @@ TEST(NetworkChannel, ForwardsAndBoardLinesNeedTheirEndpoint) {
     EXPECT_TRUE(capture.sent.empty());
 }
 
-TEST(NetworkChannel, DeliveriesAndFetchesAnswerNotSupportedAndSendNothing) {
+// The news of a remote player's table goes to the player's connection, one frame each, its
+// seats and codes sign-extended; list fetches stay unsupported and change nothing.
+TEST(NetworkChannel, DeliveriesGoToThePlayersConnection) {
     NetSendCapture capture;
     NetworkChannel channel;
     const PeerEndpoint peer = kPeer;
-    const std::uint8_t hand[10] = {};
-    const std::uint8_t* const hands[3] = {hand, hand, hand};
-    const std::uint8_t skat[2] = {1, 2};
-    const std::int32_t values[8] = {};
+    const std::int32_t values[8] = {1, -2, 3, 4, 5, 6, 7, 0x12345};
     const std::int32_t info = 108;
     Handle handle = reinterpret_cast<Handle>(&capture); // must stay as it was
     EXPECT_EQ(channel.FetchBlock(0, 2, 0, &handle), kChannelNotSupported);
     EXPECT_EQ(handle, reinterpret_cast<Handle>(&capture));
-    EXPECT_EQ(channel.DeliverTableState(&peer, hands, skat, 0, "a", "b", 1, 2),
-              kChannelNotSupported);
-    EXPECT_EQ(channel.DeliverGameEnded(&peer, 1, 1), kChannelNotSupported);
-    EXPECT_EQ(channel.DeliverSeatLeft(&peer, 1), kChannelNotSupported);
-    EXPECT_EQ(channel.DeliverGameResult(&peer, values), kChannelNotSupported);
-    EXPECT_EQ(channel.DeliverPairingEnded(&peer), kChannelNotSupported);
-    EXPECT_EQ(channel.DeliverTrickWinner(&peer, 1), kChannelNotSupported);
-    EXPECT_EQ(channel.DeliverBid(&peer, 18, 14), kChannelNotSupported);
-    EXPECT_EQ(channel.DeliverDeclaration(&peer, 1, 2, 3, 1), kChannelNotSupported);
-    EXPECT_EQ(channel.DeliverCardPlayed(&peer, 1, 7), kChannelNotSupported);
-    EXPECT_EQ(channel.DeliverInfo(&peer, 2, &info), kChannelNotSupported);
-    EXPECT_EQ(channel.DeliverStartNextGame(&peer), kChannelNotSupported);
-    EXPECT_TRUE(capture.sent.empty());
+    const struct {
+        int answer;
+        std::uint32_t kind;
+        const char* text;
+    } rows[] = {
+        {channel.DeliverGameEnded(&peer, 1, 1), 605, "1 1"},
+        {channel.DeliverSeatLeft(&peer, -1), 601, "ffffffff"},
+        {channel.DeliverGameResult(&peer, values), 602, "1 fffffffe 3 4 5 6 7 12345"},
+        {channel.DeliverPairingEnded(&peer), 603, ""},
+        {channel.DeliverTrickWinner(&peer, 3), 604, "3"},
+        {channel.DeliverBid(&peer, 18, 14), 606, "12 e"},
+        {channel.DeliverDeclaration(&peer, -1, 0x8123, 4, 2), 607, "ffffffff 8123 4 2"},
+        {channel.DeliverCardPlayed(&peer, 1, 27), 608, "1 1b"},
+        {channel.DeliverInfo(&peer, 2, &info), 609, "2 6c"},
+        {channel.DeliverStartNextGame(&peer), 610, ""},
+        {channel.DeliverSeatSignal(&peer, -1, 65, 1), 611, "ffffffff 41 1"},
+        {channel.DeliverGameStarted(&peer, 2, 0x2000, 4), 612, "2 2000 4"},
+    };
+    ASSERT_EQ(capture.sent.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(rows[i].answer, 0) << rows[i].kind;
+        EXPECT_EQ(capture.sent[i].endpoint, kPeer);
+        EXPECT_EQ(capture.sent[i].bytes, FrameOf(rows[i].kind, rows[i].text));
+    }
+    EXPECT_EQ(channel.DeliverCardPlayed(nullptr, 1, 7), kChannelNoEndpoint);
+    EXPECT_EQ(capture.sent.size(), std::size(rows)) << "nothing without an endpoint";
     EXPECT_EQ(channel.GetKind(), kNetworkChannelKind);
+}
+
+// A Doppelkopf deal travels whole: three hands and the fourth of twelve cards as two digits a
+// card, and all three names escaped.
+TEST(NetworkChannel, ADealTravelsWithEveryHandAndName) {
+    NetSendCapture capture;
+    NetworkChannel channel;
+    const PeerEndpoint peer = kPeer;
+    std::uint8_t rows[4][12];
+    for (int hand = 0; hand < 4; ++hand)
+        for (int c = 0; c < 12; ++c)
+            rows[hand][c] = static_cast<std::uint8_t>(1 + (hand * 12 + c) % 24);
+    TableStateNews news;
+    for (int hand = 0; hand < 3; ++hand)
+        news.hands[hand] = rows[hand];
+    news.fourth = rows[3];
+    news.handCards = news.fourthCards = 12;
+    news.flags = 0xA1;
+    news.day = 2;
+    news.games = 3;
+    news.names[0] = "Ann Lee";
+    news.names[1] = "";
+    news.names[2] = "Cy";
+    EXPECT_EQ(channel.DeliverTableState(&peer, news), 0);
+    ASSERT_EQ(capture.sent.size(), 1u);
+    EXPECT_EQ(capture.sent[0].bytes,
+              FrameOf(600, "a1 2 3 0102030405060708090a0b0c 0d0e0f101112131415161718 "
+                           "0102030405060708090a0b0c 0d0e0f101112131415161718 Ann_Lee &&& Cy"));
+    news.handCards = 13; // no hand holds more than twelve cards: nothing goes out
+    EXPECT_NE(channel.DeliverTableState(&peer, news), 0);
+    EXPECT_EQ(capture.sent.size(), 1u);
 }
 
 TEST(NetworkChannel, JoinAndNewAccountStartARequestAndLeaveTheCallersTexts) {

@@ -1,6 +1,6 @@
 // The local player's actions at a network table, end to end: the wrapper the table calls, the
 // network channel's frame on the connection to the host, and the host's dispatch of that frame
-// to the seat handler of the player behind the connection.
+// to the seat handler of the player behind the connection; and the director's news the other way.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "NetDispatchFixture.h"
+#include "NetFrameHelpers.h"
 #include "NetSendCapture.h"
 #include "net/channel/NetworkChannel.h"
 #include "records/ProgramFlags.h"
@@ -91,14 +92,18 @@ TEST_F(NetworkSeatRoutingTest, WhileTheDirectorRunsTheTablesNothingGoesOnTheConn
     EXPECT_EQ(client.calls, std::vector<SeatCall>{SeatCall("PlayedCard", kClientSeat, 25)});
 }
 
-TEST_F(NetworkSeatRoutingTest, ARelayToARemotePlayerIsNotSupportedAndSendsNothing) {
+// A relay to a remote player goes to the player's connection, the seat as the player sees it
+// (seat 0 is the one before the receiver's seat 1 at a table of three: its view 2).
+TEST_F(NetworkSeatRoutingTest, ARelayToARemotePlayerGoesToItsConnection) {
     ConnectedPlayerRow remote;
     remote.participant = 5;
     remote.endpoint = kPeerA;
     client.connectedPlayers.push_back(remote);
-    EXPECT_EQ(client.TellCardPlayed(5, 0, 25, 1), kChannelNotSupported);
-    EXPECT_EQ(client.TellInfo(5, 2, nullptr), kChannelNotSupported);
-    EXPECT_TRUE(capture.sent.empty());
+    EXPECT_EQ(client.TellCardPlayed(5, 0, 25, 1), 0);
+    EXPECT_EQ(client.TellInfo(5, 2, nullptr), 0);
+    ASSERT_EQ(capture.sent.size(), 2u);
+    EXPECT_EQ(capture.sent[0], (SentFrame{kPeerA, FrameOf(608, "2 19")}));
+    EXPECT_EQ(capture.sent[1], (SentFrame{kPeerA, FrameOf(609, "2 0")}));
 }
 
 // After a league (the director no longer runs the tables) File > Close and File > New take the

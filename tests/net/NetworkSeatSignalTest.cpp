@@ -17,6 +17,7 @@
 
 #include "NetDispatchFixture.h"
 #include "NetSendCapture.h"
+#include "RemoteTableLoopback.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/fourseat/GameList.h"
 #include "net/channel/NetworkChannel.h"
@@ -66,23 +67,8 @@ class NetworkSeatSignalTest : public ::testing::Test {
     // A league of four whose first pairing has the remote player at kSignalPersonsSeat, the others
     // played by the host's computer; its table opened and dealt.
     void OpenPersonsTable() {
-        rules.body.tableMode = kLeagueMode;
-        rules.body.seriesPlayers = 4;
-        rules.body.gamesPerPairing = 3;
-        host.SetGameKind(kSignalTableKind);
-        host.StartSeries();
-        host.BeginPlay(1);
-        Handle pairings = host.lists.List(kPairingList);
-        PairingRow pairing = GetPairing(pairings, 0);
-        pairing.flags =
-            static_cast<std::uint8_t>(pairing.flags & ~(1 << (kMissingShift + kSignalPersonsSeat)));
-        PutPairing(pairings, 0, pairing);
-        player = pairing.players[kSignalPersonsSeat];
-        std::uint8_t free[8] = {1, 1, 1, 1, 1, 1, 1, 1};
-        ASSERT_TRUE(host.OpenFourSeatTable(pairing.players[0], pairing.players[1],
-                                           pairing.players[2], pairing.players[3], free, 0,
-                                           pairings));
-        ASSERT_EQ(host.tables.size(), 1u);
+        player = SeatPersonInLeague(host, rules, kSignalTableKind, kSignalPersonsSeat);
+        OpenFirstPairing(host);
     }
     TableRow& Row() { return host.tables.at(0); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/OptionRecordLayouts.h"
+#include "records/SeriesBlock.h"
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
 #include "support/AlertRecorder.h"
@@ -108,3 +109,35 @@ class DirectorTest : public ::testing::Test {
     Settings rules;
     FourPlayerDirector director;
 };
+
+// A league of four whose first pairing seats a person at the seat (and at the second seat, when
+// one is given), the others the director's computer seats. Answers the person's player number;
+// the table is not open yet.
+inline int SeatPersonInLeague(FourPlayerDirector& director, Settings& rules, int kind, int seat,
+                              int secondSeat = -1) {
+    rules.body.tableMode = kLeagueMode;
+    rules.body.seriesPlayers = 4;
+    rules.body.gamesPerPairing = 3;
+    director.SetGameKind(static_cast<std::int8_t>(kind));
+    director.StartSeries();
+    director.BeginPlay(1);
+    Handle pairings = director.lists.List(kPairingList);
+    PairingRow pairing = GetPairing(pairings, 0);
+    pairing.flags = static_cast<std::uint8_t>(pairing.flags & ~(1 << (kMissingShift + seat)));
+    if (secondSeat >= 0)
+        pairing.flags =
+            static_cast<std::uint8_t>(pairing.flags & ~(1 << (kMissingShift + secondSeat)));
+    PutPairing(pairings, 0, pairing);
+    return pairing.players[seat];
+}
+
+// The league's first pairing opens its table, which deals and tells its persons the deal.
+inline void OpenFirstPairing(FourPlayerDirector& director) {
+    Handle pairings = director.lists.List(kPairingList);
+    const PairingRow pairing = GetPairing(pairings, 0);
+    std::uint8_t free[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+    ASSERT_TRUE(director.OpenFourSeatTable(pairing.players[0], pairing.players[1],
+                                           pairing.players[2], pairing.players[3], free, 0,
+                                           pairings));
+    ASSERT_EQ(director.tables.size(), 1u);
+}

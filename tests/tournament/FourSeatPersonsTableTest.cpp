@@ -119,27 +119,11 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
 
     // A league of four whose one pairing has the person at the seat; its table opened.
     void OpenPersonsTable(int kind, int seat, int secondSeat = -1) {
-        rules.body.tableMode = kLeagueMode;
-        rules.body.seriesPlayers = 4;
-        rules.body.gamesPerPairing = kGamesPerPairing;
-        director.SetGameKind(static_cast<std::int8_t>(kind));
-        director.StartSeries();
-        director.BeginPlay(1);
-        Handle pairings = director.lists.List(kPairingList);
-        PairingRow pairing = GetPairing(pairings, 0);
-        pairing.flags = static_cast<std::uint8_t>(pairing.flags & ~(1 << (kMissingShift + seat)));
-        if (secondSeat >= 0)
-            pairing.flags =
-                static_cast<std::uint8_t>(pairing.flags & ~(1 << (kMissingShift + secondSeat)));
-        PutPairing(pairings, 0, pairing);
-        player = pairing.players[seat];
-        other = pairing.players[(seat + 1) % 4];
+        static_assert(kGamesPerPairing == 3, "the league's pairings play three games");
+        player = SeatPersonInLeague(director, rules, kind, seat, secondSeat);
+        other = GetPairing(director.lists.List(kPairingList), 0).players[(seat + 1) % 4];
         director.localSeat = static_cast<std::int16_t>(player);
-        std::uint8_t free[8] = {1, 1, 1, 1, 1, 1, 1, 1};
-        ASSERT_TRUE(director.OpenFourSeatTable(pairing.players[0], pairing.players[1],
-                                               pairing.players[2], pairing.players[3], free, 0,
-                                               pairings));
-        ASSERT_EQ(director.tables.size(), 1u);
+        OpenFirstPairing(director);
         ASSERT_FALSE(director.tables[0].atLocalPane);
     }
     TableRow& Row() { return director.tables.at(0); }

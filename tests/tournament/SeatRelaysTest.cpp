@@ -21,7 +21,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-std::string Text(const char* name, std::initializer_list<int> values) {
+std::string Text(const char* name, const std::vector<int>& values) {
     std::string text = name;
     for (int v : values)
         text += " " + std::to_string(v);
@@ -62,11 +62,13 @@ class RecordingTable : public DirectedTable {
 // Every delivery answers as the network channel does and is written down with its endpoint.
 class RecordingChannel : public GameChannel {
   public:
-    int DeliverTableState(const PeerEndpoint* at, const std::uint8_t* const[3],
-                          const std::uint8_t group[2], int flags, const char* name0,
-                          const char* name1, int day, int games) override {
-        return Note(at, Text("state", {group[0], group[1], flags, day, games}) + " " + name0 + " " +
-                            name1);
+    int DeliverTableState(const PeerEndpoint* at, const TableStateNews& news) override {
+        std::vector<int> cards = {news.handCards, news.fourthCards};
+        for (int i = 0; i < news.fourthCards; ++i)
+            cards.push_back(news.fourth[i]);
+        cards.insert(cards.end(), {news.flags, news.day, news.games});
+        return Note(at, Text("state", cards) + " " + news.names[0] + " " + news.names[1] + " " +
+                            news.names[2]);
     }
     int DeliverSeatLeft(const PeerEndpoint* at, int seat) override {
         return Note(at, Text("left", {seat}));
@@ -215,7 +217,8 @@ TEST_F(SeatRelaysTest, RelaysToOthersGoThroughTheChannelOrNowhere) {
 
 // The seat-flags word of a new deal: the dealer's view in the low four bits, 0x80 the only
 // person at the table, 0x40 a qualification round, 0x20 a new list. A remote player gets the
-// first two bytes of the fourth group and the first two names.
+// whole deal of the series' game (a Skat deal's ten cards a hand and the two of the skat; a
+// Doppelkopf deal's twelve and the whole fourth hand) and all three names.
 TEST_F(SeatRelaysTest, ANewDealPacksItsSeatFlags) {
     struct Case {
         int dealer, onlyPerson, newList, finalRounds, flags;
@@ -228,17 +231,25 @@ TEST_F(SeatRelaysTest, ANewDealPacksItsSeatFlags) {
     };
     const std::uint8_t hand[12] = {};
     const std::uint8_t* hands[3] = {hand, hand, hand};
-    const std::uint8_t skat[2] = {31, 5};
+    const std::uint8_t fourth[12] = {31, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     const char* names[3] = {"Ann", "Ben", "Cy"};
     const std::string endpoint = std::to_string(kRemoteEndpoint) + ": ";
     for (const Case& c : cases) {
         director.series.finalRounds = static_cast<std::int16_t>(c.finalRounds);
         channel.log.clear();
-        EXPECT_EQ(director.TellTableState(kRemote, hands, skat, c.dealer, names, c.onlyPerson,
+        EXPECT_EQ(director.TellTableState(kRemote, hands, fourth, c.dealer, names, c.onlyPerson,
                                           c.newList, 3, 11),
                   -2);
-        EXPECT_EQ(channel.log, Log{endpoint + Text("state", {31, 5, c.flags, 3, 11}) + " Ann Ben"});
+        EXPECT_EQ(channel.log,
+                  Log{endpoint + Text("state", {10, 2, 31, 5, c.flags, 3, 11}) + " Ann Ben Cy"});
     }
+    director.SetGameKind(1);
+    channel.log.clear();
+    director.TellTableState(kRemote, hands, fourth, 1, names, 0, 0, 3, 11);
+    EXPECT_EQ(channel.log,
+              Log{endpoint +
+                  Text("state", {12, 12, 31, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1, 3, 11}) +
+                  " Ann Ben Cy"});
 }
 
 // Every code reaches the table whole as the seat's bid move (14 a hold, 16 the listener's

@@ -217,6 +217,13 @@ class DoppelkopfController : public FourSeatController {
     // seat threw in already.
     bool DeclareHumanThrowIn();
 
+    // The game that the bidding of a table run elsewhere started (the host's, or the
+    // director's): the declarer (-1 none, or a word that names no game: the normal game) with
+    // its game word and trump suit. The seats' answers become those that settle this table's
+    // reservations on the same game, so that FinishReservations starts the same play. False
+    // (nothing changed) for a seat outside -1 to 3 or a suit outside 0 to 4.
+    bool TakeSettledGame(int declarer, const GameType& type);
+
     // Whether the word is one of the seats' answers this table's bidding gives (SetBid takes
     // no other): the Doppelkopf answers, or the Schafkopf bid words.
     virtual bool IsAnswerWord(int word) const;

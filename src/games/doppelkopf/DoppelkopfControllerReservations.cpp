@@ -613,6 +613,29 @@ int DoppelkopfController::StepHumanRefusedSolo(int seat) {
 
 // --- the start of play ---
 
+bool DoppelkopfController::TakeSettledGame(int declarer, const GameType& type) {
+    if (!player || declarer < -1 || declarer >= kTableSeats || type.trumpSuit < 0 ||
+        type.trumpSuit > 4)
+        return false;
+    const bool named = IsSeat(declarer) && (type.word & kGameBitsMask) > kWordNormal;
+    for (int s = 0; s < kTableSeats; ++s) {
+        bids[s] = kDkAnswerPass;
+        player->seatBidPhase[s] = 0;
+    }
+    exchangeSeat = -1;
+    throwInSeat = -1;
+    exchangeCount = 0;
+    biddingPhase = kDkPhaseSettled;
+    if (!named)
+        return true;
+    // The declarer answered with its game: a person's seat declares by the question it said
+    // "Yes" to, a computer seat by its own word.
+    bids[declarer] = kDkAnswerReservation;
+    player->seats[declarer].bid = type;
+    player->seatBidPhase[declarer] = HasSoloBits(type.word) ? kDkPhaseSolo : kDkPhaseReservations;
+    return true;
+}
+
 void DoppelkopfController::FinishReservations() {
     if (!player)
         return;

@@ -160,6 +160,7 @@ bool FourSeatTableFlow::IsLegal(const FourSeatMove& move) const {
     case FourSeatMoveKind::kRelayedAnswer:
     case FourSeatMoveKind::kRemoteAnswer:
     case FourSeatMoveKind::kReportedPass:
+    case FourSeatMoveKind::kSettledGame:
         return IsBiddingStepDue(move);
     case FourSeatMoveKind::kCard:
         return IsLegalCard(move);
@@ -320,6 +321,7 @@ bool FourSeatTableFlow::Apply(const FourSeatMove& move) {
     case FourSeatMoveKind::kRelayedAnswer:
     case FourSeatMoveKind::kRemoteAnswer:
     case FourSeatMoveKind::kReportedPass:
+    case FourSeatMoveKind::kSettledGame:
         return ApplyBiddingStep(move);
     case FourSeatMoveKind::kCard:
         return ApplyCard(move);
@@ -806,6 +808,8 @@ bool FourSeatTableFlow::IsBiddingStepDue(const FourSeatMove& move) const {
     case FourSeatMoveKind::kContinue:
     case FourSeatMoveKind::kOwedSolo:
         return true;
+    case FourSeatMoveKind::kSettledGame:
+        return DoppelkopfSteps() && move.seat >= -1 && move.seat < 4;
     default:
         return DoppelkopfSteps() && IsSeat(move.seat);
     }
@@ -832,6 +836,11 @@ bool FourSeatTableFlow::ApplyBiddingStep(const FourSeatMove& move) {
         break;
     case FourSeatMoveKind::kEndBidding:
         return EndBidding(); // books the deal it ends unplayed itself
+    case FourSeatMoveKind::kSettledGame:
+        // The answers become those that settle on the game; then the bidding ends with it.
+        return table->TakeSettledGame(move.seat,
+                                      GameType{move.suit, static_cast<GameTypeWord>(move.value)}) &&
+               EndBidding();
     case FourSeatMoveKind::kRelayedAnswer:
         taken = ApplyRelayed(move);
         break;

@@ -16,14 +16,14 @@ enum class FourSeatStage : std::uint8_t {
 };
 
 enum class FourSeatMoveKind : std::uint8_t {
-    kAnswer,       // value: the answer word of the current question
-    kGameChoice,   // value: the game type word; suit: its suit
-    kExchange,     // value: the count of cards given; cards: the cards
-    kCard,         // value: the card
-    kAnnouncement, // value: the announcement's kind
-    kClaim,        // value: kClaimMade, kClaimChecked or kClaimNoted
-    kGiveUp,       // value: kGiveUpPlain, kGiveUpAlone or kGiveUpMisplay
-    kConcede,      // value: the claiming seat whose claim the seat gives up to
+    kAnswer,           // value: the answer word of the current question
+    kGameChoice,       // value: the game type word; suit: its suit
+    kExchange,         // value: the count of cards given; cards: the cards
+    kCard,             // value: the card
+    kAnnouncement,     // value: the announcement's kind
+    kClaim,            // value: kClaimMade, kClaimChecked or kClaimNoted
+    kGiveUp,           // value: kGiveUpPlain, kGiveUpAlone or kGiveUpMisplay
+    kConcede,          // value: the claiming seat whose claim the seat gives up to
     kAskAnnouncements, // value: the seat not asked (-1 none): the computer seats say theirs
     // --- the bidding's steps between the answers ---
     kAsk,           // the current question is put to the seats afresh; value: 1 the persons'
@@ -35,6 +35,8 @@ enum class FourSeatMoveKind : std::uint8_t {
     kRelayedAnswer, // value: the answer word (a table whose order another keeps; the host judges)
     kRemoteAnswer,  // value: the answer; question: the question the seat was given it in
     kReportedPass,  // a person's pass to the deal's first question, reported before the asking
+    kSettledGame,   // the game a table run elsewhere started: seat the declarer (-1 none),
+                    // value its game word, suit its trump suit; the bidding ends with it
 };
 
 struct FourSeatMove {
@@ -108,6 +110,9 @@ struct FourSeatMove {
         return move;
     }
     static FourSeatMove ReportedPass(int seat) { return {FourSeatMoveKind::kReportedPass, seat}; }
+    static FourSeatMove SettledGame(int declarer, int word, int suit) {
+        return {FourSeatMoveKind::kSettledGame, declarer, word, suit};
+    }
 };
 
 enum class FourSeatEventKind : std::uint8_t {

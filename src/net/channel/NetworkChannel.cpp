@@ -100,6 +100,90 @@ int NetworkChannel::SendTableCommand(int seat, int subKind, const void* data) {
         [&](NetMessage& f) { return BuildTableCommand(f, seat, subKind, value, text); });
 }
 
+namespace {
+
+// 16-bit values (seats, cards, codes) travel sign-extended.
+std::int32_t Wide16(int value) {
+    return static_cast<std::int16_t>(value);
+}
+
+template <std::size_t N>
+int SendNews(const PeerEndpoint* at, std::uint32_t kind, const std::int32_t (&values)[N]) {
+    if (!at)
+        return kChannelNoEndpoint;
+    return SendFrame(
+        *at, [&](NetMessage& f) { return BuildTableNews(f, kind, values, static_cast<int>(N)); });
+}
+
+int SendNews(const PeerEndpoint* at, std::uint32_t kind) {
+    if (!at)
+        return kChannelNoEndpoint;
+    return SendFrame(*at, [&](NetMessage& f) { return BuildTableNews(f, kind, nullptr, 0); });
+}
+
+} // namespace
+
+int NetworkChannel::DeliverTableState(const PeerEndpoint* at, const TableStateNews& news) {
+    if (!at)
+        return kChannelNoEndpoint;
+    return SendFrame(*at, [&](NetMessage& f) { return BuildTableState(f, news); });
+}
+
+int NetworkChannel::DeliverGameEnded(const PeerEndpoint* at, int seat, int flag) {
+    return SendNews(at, kNetGameEnded, {Wide16(seat), Wide16(flag)});
+}
+
+int NetworkChannel::DeliverSeatLeft(const PeerEndpoint* at, int seat) {
+    return SendNews(at, kNetSeatLeft, {Wide16(seat)});
+}
+
+int NetworkChannel::DeliverGameResult(const PeerEndpoint* at, const std::int32_t values[8]) {
+    std::int32_t copy[8] = {};
+    if (values)
+        std::memcpy(copy, values, sizeof copy);
+    return SendNews(at, kNetGameResult, copy);
+}
+
+int NetworkChannel::DeliverPairingEnded(const PeerEndpoint* at) {
+    return SendNews(at, kNetPairingEnded);
+}
+
+int NetworkChannel::DeliverTrickWinner(const PeerEndpoint* at, int seat) {
+    return SendNews(at, kNetTrickWinner, {Wide16(seat)});
+}
+
+int NetworkChannel::DeliverBid(const PeerEndpoint* at, int value, int code) {
+    return SendNews(at, kNetBidNews, {Wide16(value), Wide16(code)});
+}
+
+int NetworkChannel::DeliverDeclaration(const PeerEndpoint* at, int first, int word, int second,
+                                       int seat) {
+    return SendNews(at, kNetDeclarationNews, {Wide16(first), word, Wide16(second), Wide16(seat)});
+}
+
+int NetworkChannel::DeliverCardPlayed(const PeerEndpoint* at, int seat, int card) {
+    return SendNews(at, kNetCardPlayed, {Wide16(seat), Wide16(card)});
+}
+
+int NetworkChannel::DeliverInfo(const PeerEndpoint* at, int type, const void* data) {
+    std::int32_t word = 0;
+    if (data)
+        std::memcpy(&word, data, sizeof word);
+    return SendNews(at, kNetInfo, {Wide16(type), word});
+}
+
+int NetworkChannel::DeliverStartNextGame(const PeerEndpoint* at) {
+    return SendNews(at, kNetStartNextGame);
+}
+
+int NetworkChannel::DeliverSeatSignal(const PeerEndpoint* at, int position, int code, int phase) {
+    return SendNews(at, kNetSeatSignal, {Wide16(position), Wide16(code), Wide16(phase)});
+}
+
+int NetworkChannel::DeliverGameStarted(const PeerEndpoint* at, int declarer, int word, int suit) {
+    return SendNews(at, kNetGameStarted, {Wide16(declarer), word, Wide16(suit)});
+}
+
 int NetworkChannel::SendPeerText(const PeerEndpoint* endpoint, std::int32_t accountId,
                                  std::int32_t number, const char* name) {
     if (!endpoint)

@@ -1,7 +1,7 @@
 // The channel of a program that plays over the network. The local player's actions go to the
-// host as messages on the client endpoint; a host answers its peers' requests and passes join
-// and account requests on to the club server. The host tells remote players nothing of their
-// table: every delivery and every list fetch answers kChannelNotSupported.
+// host as messages on the client endpoint; a host answers its peers' requests, passes join and
+// account requests on to the club server and tells each remote player the news of its table.
+// Every list fetch answers kChannelNotSupported.
 #pragma once
 
 #include <cstdint>
@@ -39,24 +39,23 @@ class NetworkChannel : public GameChannel {
     int SendTableCommand(int seat, int subKind, const void* data) override;
 
     int FetchBlock(int, int, int, Handle*) override { return kChannelNotSupported; }
-    int DeliverTableState(const PeerEndpoint*, const std::uint8_t* const[3], const std::uint8_t[2],
-                          int, const char*, const char*, int, int) override {
-        return kChannelNotSupported;
-    }
-    int DeliverGameEnded(const PeerEndpoint*, int, int) override { return kChannelNotSupported; }
-    int DeliverSeatLeft(const PeerEndpoint*, int) override { return kChannelNotSupported; }
-    int DeliverGameResult(const PeerEndpoint*, const std::int32_t[8]) override {
-        return kChannelNotSupported;
-    }
-    int DeliverPairingEnded(const PeerEndpoint*) override { return kChannelNotSupported; }
-    int DeliverTrickWinner(const PeerEndpoint*, int) override { return kChannelNotSupported; }
-    int DeliverBid(const PeerEndpoint*, int, int) override { return kChannelNotSupported; }
-    int DeliverDeclaration(const PeerEndpoint*, int, int, int, int) override {
-        return kChannelNotSupported;
-    }
-    int DeliverCardPlayed(const PeerEndpoint*, int, int) override { return kChannelNotSupported; }
-    int DeliverInfo(const PeerEndpoint*, int, const void*) override { return kChannelNotSupported; }
-    int DeliverStartNextGame(const PeerEndpoint*) override { return kChannelNotSupported; }
+    // The director's news of a remote player's table, to the player's connection (kinds 600 to
+    // 612). Each answers what SendNetMessage answers; kChannelNoEndpoint without an endpoint.
+    int DeliverTableState(const PeerEndpoint* at, const TableStateNews& news) override;
+    int DeliverGameEnded(const PeerEndpoint* at, int seat, int flag) override;
+    int DeliverSeatLeft(const PeerEndpoint* at, int seat) override;
+    int DeliverGameResult(const PeerEndpoint* at, const std::int32_t values[8]) override;
+    int DeliverPairingEnded(const PeerEndpoint* at) override;
+    int DeliverTrickWinner(const PeerEndpoint* at, int seat) override;
+    int DeliverBid(const PeerEndpoint* at, int value, int code) override;
+    int DeliverDeclaration(const PeerEndpoint* at, int first, int word, int second,
+                           int seat) override;
+    int DeliverCardPlayed(const PeerEndpoint* at, int seat, int card) override;
+    // Only the 32-bit data word goes out (a claim, a note's code, Contra's seat).
+    int DeliverInfo(const PeerEndpoint* at, int type, const void* data) override;
+    int DeliverStartNextGame(const PeerEndpoint* at) override;
+    int DeliverSeatSignal(const PeerEndpoint* at, int position, int code, int phase) override;
+    int DeliverGameStarted(const PeerEndpoint* at, int declarer, int word, int suit) override;
     // A line of the announcement board to the remote player at *endpoint.
     int SendPeerText(const PeerEndpoint* endpoint, std::int32_t accountId, std::int32_t number,
                      const char* name) override;

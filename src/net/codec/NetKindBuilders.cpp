@@ -1,10 +1,13 @@
 #include "net/codec/NetKindBuilders.h"
 
 #include <cinttypes>
+#include <cstdio>
+#include <string>
 
 #include "net/codec/NetBuilders.h"
 #include "net/codec/NetEscape.h"
 #include "net/codec/NetMessage.h"
+#include "tournament/GameChannel.h"
 #include "tournament/GameDays.h"
 
 namespace {
@@ -103,4 +106,48 @@ int BuildForwardNewAccount(NetMessage& frame, std::uint32_t peerToken,
         return kNetFrameTooLong;
     return FormatNetMessage(frame, kNetForwardNewAccount, "%" PRIx32 " %.*s", peerToken,
                             static_cast<int>(receivedText.size()), receivedText.data());
+}
+
+namespace {
+
+// A hand as one field: two lower-case hexadecimal digits a card; an empty hand is escaped as an
+// empty string.
+std::string CardString(const std::uint8_t* cards, int count) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (int i = 0; cards && i < count; ++i) {
+        text += kDigits[cards[i] >> 4];
+        text += kDigits[cards[i] & 0x0F];
+    }
+    return EscapedNetString(text);
+}
+
+} // namespace
+
+int BuildTableState(NetMessage& frame, const TableStateNews& news) {
+    if (news.handCards < 0 || news.handCards > kNewsMostCards || news.fourthCards < 0 ||
+        news.fourthCards > kNewsMostCards)
+        return kNetFrameTooLong;
+    auto name = [&](int i) { return EscapedNetString(news.names[i] ? news.names[i] : ""); };
+    return FormatNetMessage(frame, kNetTableState,
+                            "%" PRIx32 " %" PRIx32 " %" PRIx32 " %s %s %s %s %s %s %s",
+                            NetNumber(news.flags), NetNumber(news.day), NetNumber(news.games),
+                            CardString(news.hands[0], news.handCards).c_str(),
+                            CardString(news.hands[1], news.handCards).c_str(),
+                            CardString(news.hands[2], news.handCards).c_str(),
+                            CardString(news.fourth, news.fourthCards).c_str(), name(0).c_str(),
+                            name(1).c_str(), name(2).c_str());
+}
+
+int BuildTableNews(NetMessage& frame, std::uint32_t kind, const std::int32_t* values, int count) {
+    constexpr int kMostNumbers = 8;
+    if (count < 0 || count > kMostNumbers || (count > 0 && !values))
+        return kNetFrameTooLong;
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        char number[16];
+        std::snprintf(number, sizeof number, i ? " %" PRIx32 : "%" PRIx32, NetNumber(values[i]));
+        text += number;
+    }
+    return BuildText(frame, kind, false, text.c_str());
 }

@@ -35,6 +35,13 @@ int BuildForwardJoin(NetMessage& frame, std::uint32_t peerToken, const char* nam
 int BuildForwardNewAccount(NetMessage& frame, std::uint32_t peerToken,
                            std::string_view receivedText);
 
+// Kind 600: the hands as hexadecimal strings (handCards and fourthCards cards of at most 12),
+// the names escaped. kNetFrameTooLong for a hand of more cards.
+struct TableStateNews;
+int BuildTableState(NetMessage& frame, const TableStateNews& news);
+// Kinds 601 to 612 but 600: the numbers in their order, 16-bit ones sign-extended by the caller.
+int BuildTableNews(NetMessage& frame, std::uint32_t kind, const std::int32_t* values, int count);
+
 // Whether a kind-10 sub-kind carries a value (1 a claim, 3 a new pairing) rather than a text.
 bool TableCommandCarriesValue(int subKind);
 // Whether the receiver passes the text of a kind-10 sub-kind on.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Kinds 2, 8 and 9: the sender's seat only.
 struct SeatFields {
@@ -92,4 +93,21 @@ struct ForwardJoinFields {
 struct ForwardNewAccountFields { // kind 2501
     std::uint32_t peerToken = 0;
     NewAccountFields account;
+};
+
+// Kind 600: a new deal as the client sees it. The hands travel as hexadecimal strings, two
+// digits a card, so that each is one field.
+struct TableStateFields {
+    std::int32_t flags = 0;
+    std::int32_t day = 0;
+    std::int32_t games = 0;
+    std::vector<std::uint8_t> hands[3];
+    std::vector<std::uint8_t> fourth;
+    std::string names[3];
+};
+
+// Kinds 601 to 612 other than 600: up to eight numbers, each as the receiver takes it (seats,
+// cards and codes 16 bits, a result's values 32 bits).
+struct TableNewsFields {
+    std::array<std::int32_t, 8> values{};
 };

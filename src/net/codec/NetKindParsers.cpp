@@ -1,9 +1,12 @@
 #include "net/codec/NetKindParsers.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "net/codec/NetKindBuilders.h"
 #include "net/codec/NetParsers.h"
+#include "tournament/GameChannel.h"
 
 namespace {
 
@@ -148,5 +151,69 @@ bool ParseForwardNewAccount(std::string_view text, ForwardNewAccountFields& fiel
     NetFieldReader reader(text);
     reader.Number(fields.peerToken);
     ReadNewAccount(reader, fields.account);
+    return Kept(reader.Result());
+}
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// A hand's field: pairs of hexadecimal digits, one a card, at most kNewsMostCards cards.
+bool ReadCards(const std::string& text, std::vector<std::uint8_t>& cards) {
+    cards.clear();
+    if (text.size() % 2 != 0)
+        return false;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int high = HexDigit(text[i]), low = HexDigit(text[i + 1]);
+        if (high < 0 || low < 0)
+            return false;
+        cards.push_back(static_cast<std::uint8_t>(high * 16 + low));
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseTableState(std::string_view text, TableStateFields& fields) {
+    constexpr std::size_t kHandWidth = 2 * kNewsMostCards;
+    fields = {};
+    std::uint32_t flags = 0, day = 0, games = 0;
+    std::string cards[4];
+    NetFieldReader reader(text);
+    reader.Number(flags);
+    reader.Number(day);
+    reader.Number(games);
+    for (std::string& hand : cards)
+        reader.Text({hand, kHandWidth});
+    for (std::string& name : fields.names)
+        reader.Text({name, kNetNameWidth});
+    fields.flags = Signed32(flags);
+    fields.day = Signed32(day);
+    fields.games = Signed32(games);
+    if (!Kept(reader.Result()))
+        return false;
+    for (int hand = 0; hand < 3; ++hand)
+        if (!ReadCards(cards[hand], fields.hands[hand]))
+            return false;
+    return ReadCards(cards[3], fields.fourth) && fields.hands[1].size() == fields.hands[0].size() &&
+           fields.hands[2].size() == fields.hands[0].size();
+}
+
+bool ParseTableNews(std::string_view text, TableNewsFields& fields, int count) {
+    fields = {};
+    if (count < 0 || count > static_cast<int>(fields.values.size()))
+        return false;
+    NetFieldReader reader(text);
+    std::uint32_t values[8] = {};
+    for (int i = 0; i < count; ++i)
+        reader.Number(values[i]);
+    for (int i = 0; i < count; ++i)
+        fields.values[static_cast<std::size_t>(i)] = Signed32(values[i]);
     return Kept(reader.Result());
 }

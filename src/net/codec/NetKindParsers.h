@@ -21,6 +21,11 @@ bool ParseAccountResult(std::string_view text, AccountResultFields& fields);    
 bool ParseBoardEntry(std::string_view text, BoardEntryFields& fields);           // kind 515
 bool ParseNumbersText(std::string_view text, NumbersTextFields& fields);         // kind 516
 bool ParseTwoNumbersOnly(std::string_view text, NumbersTextFields& fields);      // kind 517
+// Kind 600: false for a hand that is no card string, hands of unequal size or of more than 12
+// cards.
+bool ParseTableState(std::string_view text, TableStateFields& fields);
+// Kinds 601 to 612 but 600: count numbers.
+bool ParseTableNews(std::string_view text, TableNewsFields& fields, int count);
 bool ParseForwardJoin(std::string_view text, ForwardJoinFields& fields);         // kind 2500
 bool ParseForwardNewAccount(std::string_view text, ForwardNewAccountFields& fields); // 2501
 

@@ -9,9 +9,9 @@
 #include <span>
 #include <string_view>
 
-// The kinds a frame carries. 1 to 12 go from a client to its host, 500 to 518 from the host to
-// one client, 2000 to 2002 from the club server to the host, 2500 and 2501 from the host to the
-// club server.
+// The kinds a frame carries. 1 to 12 go from a client to its host, 500 to 518 and 600 to 612
+// (the news of the client's table) from the host to one client, 2000 to 2002 from the club server
+// to the host, 2500 and 2501 from the host to the club server.
 enum NetMessageKind : std::uint32_t {
     kNetGameEnd = 1,
     kNetLeave = 2,
@@ -31,6 +31,20 @@ enum NetMessageKind : std::uint32_t {
     kNetBoardEntry = 515,
     kNetNumbersText = 516,
     kNetTwoNumbers = 517,
+    // The host's news of a player's table (the director's relays to a remote player).
+    kNetTableState = 600,
+    kNetSeatLeft = 601,
+    kNetGameResult = 602,
+    kNetPairingEnded = 603,
+    kNetTrickWinner = 604,
+    kNetGameEnded = 605,
+    kNetBidNews = 606,
+    kNetDeclarationNews = 607,
+    kNetCardPlayed = 608,
+    kNetInfo = 609,
+    kNetStartNextGame = 610,
+    kNetSeatSignal = 611,
+    kNetGameStarted = 612,
     kNetServerHandshake = 2000,
     kNetServerGone = 2001,
     kNetServerAnswer = 2002,

@@ -1,8 +1,11 @@
 #include "net/dispatch/NetDispatcher.h"
 
+#include <algorithm>
+
 #include "net/codec/NetKindBuilders.h"
 #include "net/codec/NetKindParsers.h"
 #include "tournament/FourPlayerDirector.h"
+#include "tournament/GameChannel.h"
 #include "tournament/PlayerAdmission.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
@@ -80,6 +83,100 @@ GameCall TableCommandCall(std::string_view text) {
                     data = f.text.c_str();
                 d.SeatCommand(p, f.subKind, data, kFromNetwork);
             }};
+}
+
+// How many numbers each news kind but the deal carries.
+int TableNewsCount(std::uint32_t kind) {
+    switch (kind) {
+    case kNetSeatLeft:
+    case kNetTrickWinner:
+        return 1;
+    case kNetGameEnded:
+    case kNetBidNews:
+    case kNetCardPlayed:
+    case kNetInfo:
+        return 2;
+    case kNetSeatSignal:
+    case kNetGameStarted:
+        return 3;
+    case kNetDeclarationNews:
+        return 4;
+    case kNetGameResult:
+        return 8;
+    default: // the end of a pairing, the next game
+        return 0;
+    }
+}
+
+// The deal as the director's local receiver takes it: each hand in a row of its own.
+NetDispatchResult ReceiveDeal(TournamentDirector& director, const TableStateFields& f) {
+    std::uint8_t rows[4][kNewsMostCards] = {};
+    for (int hand = 0; hand < 3; ++hand)
+        std::copy(f.hands[hand].begin(), f.hands[hand].end(), rows[hand]);
+    std::copy(f.fourth.begin(), f.fourth.end(), rows[3]);
+    const std::uint8_t* const hands[3] = {rows[0], rows[1], rows[2]};
+    const char* const names[3] = {f.names[0].c_str(), f.names[1].c_str(), f.names[2].c_str()};
+    director.ReceiveTableState(hands, rows[3], f.flags, names, f.day, f.games);
+    return NetDispatchResult::Handled;
+}
+
+// The news of the client's table, to the director's local receivers.
+NetDispatchResult ReceiveTableNews(TournamentDirector& director, std::uint32_t kind,
+                                   const TableNewsFields& f) {
+    const auto& v = f.values;
+    switch (kind) {
+    case kNetSeatLeft:
+        director.ReceiveSeatLeft(static_cast<std::int16_t>(v[0]));
+        break;
+    case kNetGameResult:
+        director.ReceiveGameResult(v.data());
+        break;
+    case kNetPairingEnded:
+        director.ReceivePairingEnded();
+        break;
+    case kNetTrickWinner:
+        director.ReceiveTrickWinner(static_cast<std::int16_t>(v[0]));
+        break;
+    case kNetGameEnded:
+        director.ReceiveGameEnded(static_cast<std::int16_t>(v[0]), static_cast<std::int16_t>(v[1]));
+        break;
+    case kNetBidNews:
+        director.ReceiveBid(static_cast<std::int16_t>(v[0]), static_cast<std::int16_t>(v[1]));
+        break;
+    case kNetDeclarationNews:
+        director.ReceiveDeclaration(static_cast<std::int16_t>(v[0]), v[1],
+                                    static_cast<std::int16_t>(v[2]),
+                                    static_cast<std::int16_t>(v[3]));
+        break;
+    case kNetCardPlayed:
+        director.ReceiveCardPlayed(static_cast<std::int16_t>(v[0]),
+                                   static_cast<std::int16_t>(v[1]));
+        break;
+    case kNetInfo:
+        // Only the data word travels; a text (type 6) shows nothing anyway.
+        director.ReceiveInfo(static_cast<std::int16_t>(v[0]), &v[1]);
+        break;
+    case kNetStartNextGame:
+        director.ReceiveStartNextGame();
+        break;
+    case kNetSeatSignal:
+        if (FourPlayerDirector* four = AsFourPlayerDirector(&director))
+            four->DeliverSeatSignal(static_cast<std::int16_t>(v[0]),
+                                    static_cast<std::int16_t>(v[1]),
+                                    static_cast<std::int16_t>(v[2]));
+        break;
+    case kNetGameStarted:
+        director.ReceiveGameStarted(static_cast<std::int16_t>(v[0]), v[1],
+                                    static_cast<std::int16_t>(v[2]));
+        break;
+    default:
+        return NetDispatchResult::Dropped;
+    }
+    return NetDispatchResult::Handled;
+}
+
+bool IsTableNews(std::uint32_t kind) {
+    return kind >= kNetTableState && kind <= kNetGameStarted;
 }
 
 bool IsLaterClientRequest(std::uint32_t kind) {
@@ -163,6 +260,17 @@ int NetDispatcher::SenderParticipant(PeerEndpoint peer, int seatField, NetDispat
 // change nothing; the others of the range are ignored.
 NetDispatchResult NetDispatcher::DispatchAnswerKind(const ReceivedNetMessage& message,
                                                     NetOrigin origin) {
+    if (message.kind == kNetTableState) {
+        TableStateFields f;
+        return ParseTableState(message.text, f) ? ReceiveDeal(director_, f)
+                                                : NetDispatchResult::Dropped;
+    }
+    if (IsTableNews(message.kind)) {
+        TableNewsFields f;
+        return ParseTableNews(message.text, f, TableNewsCount(message.kind))
+                   ? ReceiveTableNews(director_, message.kind, f)
+                   : NetDispatchResult::Dropped;
+    }
     bool kept = true;
     switch (message.kind) {
     case kNetAdmissionStatus:

@@ -15,6 +15,8 @@ constexpr std::uint32_t kFirstClientRequest = kNetGameEnd;
 constexpr std::uint32_t kLastClientRequest = kNetNewAccount;
 constexpr std::uint32_t kFirstHostAnswer = 500;
 constexpr std::uint32_t kLastHostAnswer = 518;
+constexpr std::uint32_t kFirstTableNews = kNetTableState;
+constexpr std::uint32_t kLastTableNews = kNetGameStarted;
 
 bool FromAcceptedPeer(NetOrigin origin, const NetHostState& state) {
     return state.hosting && origin.role == NetEndpointRole::AcceptedPeer && origin.peer != 0;
@@ -30,7 +32,8 @@ bool FromClubServer(NetOrigin origin, const NetHostState& state) {
 bool SenderMayUse(std::uint32_t kind, NetOrigin origin, const NetHostState& state) {
     if (kind >= kFirstClientRequest && kind <= kLastClientRequest)
         return FromAcceptedPeer(origin, state) && !FromClubServer(origin, state);
-    if (kind >= kFirstHostAnswer && kind <= kLastHostAnswer)
+    if ((kind >= kFirstHostAnswer && kind <= kLastHostAnswer) ||
+        (kind >= kFirstTableNews && kind <= kLastTableNews))
         return origin.role == NetEndpointRole::ClientEndpoint;
     switch (kind) {
     case kNetServerHandshake:

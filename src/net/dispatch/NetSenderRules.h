@@ -34,6 +34,7 @@ void ForgetServerEndpoint(PeerEndpoint endpoint);
 // Whether a message of this kind counts from this sender: requests of a client (1 to 12) only
 // at a host from an accepted peer that is not the club server; the club server's handshake
 // (2000) from any accepted peer, its later messages (2001, 2002) only from its own endpoint;
-// the host's answers (500 to 518) only on the client endpoint. Every other kind, and the kinds
+// the host's answers (500 to 518) and its news of the client's table (600 to 612) only on the
+// client endpoint. Every other kind, and the kinds
 // this program sends to the club server, never count.
 bool SenderMayUse(std::uint32_t kind, NetOrigin origin, const NetHostState& state);

@@ -246,6 +246,26 @@ void DoppelkopfTablePane::ApplyRemoteAnswer(int seatWithFlags, int answer, int s
     }
 }
 
+void DoppelkopfTablePane::ApplySeatSignal(int position, int code, int phase) {
+    // The position travels as a seat, -1 for "every seat"; the answer takes it as the seat word
+    // whose high bit flags the whole table.
+    ApplyRemoteAnswer(static_cast<std::int16_t>(position), code, phase);
+}
+
+void DoppelkopfTablePane::ApplyRemoteGame(int declarer, int word, int suit) {
+    if (!Doppelkopf() || !IsRemoteTable() ||
+        (phase != TablePhase::kDeal && phase != TablePhase::kBidding))
+        return;
+    if (!RoundsFlow().Apply(FourSeatMove::SettledGame(declarer, word, suit))) {
+        DebugBox("Remote game", word);
+        return;
+    }
+    HideControls(0);
+    EnterPlay();
+    if (phase == TablePhase::kPlay && Flow().SeatToMove() == 0)
+        NoteRemoteTurn();
+}
+
 // ---- The cards given back after picking up an exchange (phase 6) -----------------------------
 
 int DoppelkopfTablePane::HitTest(int x, int y) {

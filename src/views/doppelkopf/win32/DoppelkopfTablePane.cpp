@@ -19,6 +19,7 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
+#include "tournament/FourPlayerDirector.h"
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/TableServices.h"
 
@@ -146,6 +147,10 @@ void DoppelkopfTablePane::StartPlay() {
     if (!game)
         return;
     SettleReservations();
+    EnterPlay();
+}
+
+void DoppelkopfTablePane::EnterPlay() {
     InvalidateTable(1);
     ClearPickUpMark();
     SetPhase(TablePhase::kPlay, 0);
@@ -642,8 +647,10 @@ void DoppelkopfTablePane::ContinueBidding() {
     auto* game = Doppelkopf();
     DisarmAutoContinue();
     if (IsRemoteTable()) {
+        // The table that runs elsewhere steps the bidding once every seat has continued.
         if (window)
             DisableItem(window, kDkContinueButton);
+        SendFourPlayerSeatAction(kSeatSignalReady);
         return;
     }
     if (phase == TablePhase::kSpecial) {

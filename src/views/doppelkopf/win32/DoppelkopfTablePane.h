@@ -139,6 +139,12 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     // A remote seat's answer (seat with flags in the high bits, the answer's character) to
     // the step; an answer to another step than the current one is shown and then applied.
     virtual void ApplyRemoteAnswer(int seatWithFlags, int answer, int step);
+    // The reservation signal of a table that runs elsewhere: the seat's answer (position -1:
+    // every seat has answered), applied as a remote answer.
+    void ApplySeatSignal(int position, int code, int phase) override;
+    // The game that table's bidding started: taken as the settled reservations, and play starts
+    // here; the person plays when its turn has come.
+    void ApplyRemoteGame(int declarer, int word, int suit) override;
     // The human's next announcement by its party's level, as F5 with a key or the announce
     // button gives it.
     virtual void AnnounceByKey(int seat);
@@ -185,6 +191,8 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     bool IsComputerSeat(int seat);
     void PressContinue();
     void StartPlay();
+    // The bidding is settled: the table goes to play.
+    void EnterPlay();
     void SettleReservations();
     // The seat's word in its plate and the sound of the step, then the pause before the next
     // computer seat.

@@ -41,6 +41,15 @@ void RemoteTableLink::ApplyRemoteCard(int seat, int card) {
         return;
     }
     table.ShowArrivedCard(seat, card);
+    NoteTurnIfDue();
+}
+
+// The person plays as soon as the cards that arrived bring its turn: no message of the table
+// that runs elsewhere says so.
+void RemoteTableLink::NoteTurnIfDue() {
+    FourSeatTableFlow& flow = table.LinkFlow();
+    if (table.LinkPhase() == TablePhase::kPlay && !flow.IsGameOver() && flow.SeatToMove() == 0)
+        NoteRemoteTurn();
 }
 
 void RemoteTableLink::ApplyRemoteTrickWinner() {
@@ -49,6 +58,8 @@ void RemoteTableLink::ApplyRemoteTrickWinner() {
     table.PutAwayArrivedTrick();
     if (table.LinkFlow().IsGameOver())
         table.ShowGameOver();
+    else
+        NoteTurnIfDue();
     RedrawTableWindows();
 }
 

@@ -51,7 +51,8 @@ class RemoteTableLink {
     // as the person's card, so that both tables hold the same trick.
     void ApplyRemoteCard(int seat, int card);
     // The director's table took the trick: it is put away here, and the game ends when the
-    // flow says it is decided, else the next trick begins.
+    // flow says it is decided, else the next trick begins. A card or a trick that brings the
+    // person's turn lets the person play.
     void ApplyRemoteTrickWinner();
     // The director reports the person's turn again.
     void NoteRemoteTurn();
@@ -62,5 +63,8 @@ class RemoteTableLink {
     void ReportGameEnd(int playedOut);
 
   private:
+    // The person's turn, when the flow has it due.
+    void NoteTurnIfDue();
+
     RemoteLinkTable& table;
 };

@@ -70,10 +70,17 @@ TEST_F(RemoteTableLinkTest, NothingArrivesOutsideTheTrickPlayOrFromTheWrongSeat)
     EXPECT_TRUE(table_.done.empty());
 }
 
+// The game goes on with the trick's winner to lead: when that is the person, its turn opens.
 TEST_F(RemoteTableLinkTest, ATrickTakenElsewhereIsPutAwayAndTheUndecidedGameGoesOn) {
     ASSERT_FALSE(table_.flow.IsGameOver());
+    table_.input = false;
+    const bool personLeads = table_.flow.SeatToMove() == 0;
     link_.ApplyRemoteTrickWinner();
-    EXPECT_EQ(table_.done, std::vector<std::string>{"put away"});
+    std::vector<std::string> expected = {"put away"};
+    if (personLeads)
+        expected.push_back("turn");
+    EXPECT_EQ(table_.done, expected);
+    EXPECT_EQ(table_.input, personLeads);
 }
 
 TEST_F(RemoteTableLinkTest, ThePersonsCardGoesOutOnlyFromARemoteTable) {

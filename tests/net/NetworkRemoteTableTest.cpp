@@ -1,0 +1,244 @@
+// A remote player's four-seat Doppelkopf table, both programs in one: the host's director runs
+// the table (the person at seat 2, the others its computer seats) and sends the news of the
+// table over its network channel; every frame goes through the receiving program's dispatcher,
+// the client's to its own director's local receivers, which act on the client's table: a real
+// controller and flow that the person plays at (a stand-in for the window, doing what the
+// Doppelkopf table does with each piece of news). The person answers "Reservation", continues,
+// and plays its first legal card whenever its turn comes, up to the booked game and the next
+// deal. Both controllers hold the same cards after every frame and start the same game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "RemoteTableLoopback.h"
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfRounds.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
+#include "games/fourseat/GameList.h"
+#include "net/channel/NetworkChannel.h"
+#include "platform/Alerts.h"
+#include "platform/Random.h"
+#include "records/ProgramFlags.h"
+#include "tournament/AutoPlay.h"
+#include "tournament/DirectedTable.h"
+#include "tournament/DirectorFixture.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/FourPlayerDirector.h"
+#include "tournament/SeatActions.h"
+#include "tournament/ThreeSeatTables.h"
+
+namespace {
+
+constexpr int kDoppelkopfKind = 1;
+constexpr int kPersonsSeat = RemoteTableLoopback::kPersonsSeat;
+constexpr int kAllAnswered = 'A';
+
+// The client's table: what the Doppelkopf table does with the news, over a real controller.
+class ClientTable : public DirectedTable {
+  public:
+    explicit ClientTable(DoppelkopfController& controller) : game(controller) {
+        flow.Attach(&game);
+        flow.SetRounds(&rounds);
+    }
+    GameKind GetGameCode() override { return GameKind::kDoppelkopf; }
+    void ApplyClaim(int, int) override {}
+    GameController* GetController() override { return &game; }
+    void SetPhase(TablePhase phase, int) override {
+        if (phase != TablePhase::kDeal)
+            return;
+        flow.Deal(true);
+        ++deals;
+        continued = answered = false;
+        allAnswered = false;
+        signals.clear();
+    }
+    void ApplySeatSignal(int position, int code, int phase) override {
+        signals.push_back({position, code, phase});
+        if (position == -1 && code == kAllAnswered)
+            allAnswered = true;
+    }
+    void ApplyRemoteGame(int declarer, int word, int suit) override {
+        startedDeclarer = declarer;
+        ASSERT_TRUE(flow.Apply(FourSeatMove::SettledGame(declarer, word, suit)));
+        ASSERT_EQ(flow.Stage(), FourSeatStage::kTrickPlay);
+        ++gamesStarted;
+    }
+    void ApplyRemoteCard(int seat, int card) override {
+        ASSERT_TRUE(flow.Apply(FourSeatMove::Card(seat, card))) << "seat " << seat << " " << card;
+    }
+    void ApplyRemoteTrickWinner(int seat) override {
+        ASSERT_EQ(flow.TrickWinner(), seat) << "the same trick winner at both tables";
+        flow.PutAway();
+        ++tricks;
+    }
+    void EnableCardEntry() override { ++startsTold; }
+
+    struct Signal {
+        int position, code, phase;
+    };
+    DoppelkopfController& game;
+    DoppelkopfRounds rounds{&game};
+    FourSeatTableFlow flow;
+    std::vector<Signal> signals;
+    int deals = 0, gamesStarted = 0, startsTold = 0, tricks = 0;
+    int startedDeclarer = -2;
+    bool allAnswered = false, answered = false, continued = false;
+};
+
+class NetworkRemoteTableTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rules.SetDefaults();
+        clientRules.SetDefaults();
+        clientRules.body.networkGame = 1;
+        SetFourSeatTestOptions(doppelkopf, schafkopf);
+        ResetAlertRecorder();
+        SetSysBeepSilent(true);
+        delete gAutoPlayController;
+        gAutoPlayController = nullptr;
+        clientGame.reset(
+            MakeFourSeatController(kDoppelkopfKind, &clientRules.body, &doppelkopf, &schafkopf));
+        ASSERT_NE(clientGame, nullptr);
+        const std::uint8_t kinds[4] = {0, 1, 1, 1};
+        clientGame->SetSeatKinds(kinds);
+        table = std::make_unique<ClientTable>(*clientGame);
+        net = std::make_unique<RemoteTableLoopback>(rules, clientRules, doppelkopf, schafkopf,
+                                                    *table);
+        net->Open();
+    }
+    void TearDown() override {
+        net.reset();
+        SetSysBeepSilent(false);
+    }
+    TableRow& Row() { return net->Row(); }
+    DoppelkopfController& HostGame() { return net->HostGame(); }
+    template <class Action> void ClientDoes(Action action) { net->AtTheTable(action); }
+    void Step() { net->Step(); }
+    void ExpectSameCards() { ASSERT_TRUE(net->HoldsTheHostsCards(*clientGame)); }
+
+    Settings rules, clientRules;
+    DoppelkopfOptions doppelkopf{};
+    SchafkopfOptions schafkopf{};
+    std::unique_ptr<DoppelkopfController> clientGame;
+    std::unique_ptr<ClientTable> table;
+    std::unique_ptr<RemoteTableLoopback> net;
+};
+
+// One seed's first game, up to its booking and the next deal. Answers the host's declarer of
+// the game (-1 none).
+class NetworkRemoteTableSeeds : public NetworkRemoteTableTest,
+                                public ::testing::WithParamInterface<unsigned> {
+  protected:
+    void SetUp() override {
+        SeedRandom(GetParam());
+        NetworkRemoteTableTest::SetUp();
+    }
+};
+
+TEST_P(NetworkRemoteTableSeeds, APersonsReservationIsPlayedThroughToTheBookedGame) {
+    ASSERT_EQ(table->deals, 1) << "the deal reached the client when the table opened";
+    ExpectSameCards();
+    const int faults = TableFaultCount();
+    int reservations = 0, cardsPlayed = 0;
+    for (int step = 0; step < 400 && Row().state != kTableGameEnd; ++step) {
+        ASSERT_FALSE(HasFatalFailure());
+        TableRow& row = Row();
+        if (row.state == kFourSeatReservations && !table->answered) {
+            table->answered = true;
+            ++reservations;
+            ClientDoes([] { SendFourPlayerSeatAction(kSeatSignalReservation); });
+            ASSERT_EQ(Row().reported[kPersonsSeat], 1) << "the host took the answer";
+            continue;
+        }
+        if (row.state == kFourSeatAfterReservations && !table->continued) {
+            // The client's Continue waits until every seat's answer has reached it.
+            ASSERT_TRUE(table->allAnswered);
+            ASSERT_EQ(table->signals.size(), 4u) << "three seats' answers and the end";
+            for (std::size_t i = 0; i < 3; ++i) {
+                EXPECT_EQ(table->signals[i].phase, kDkPhaseReservations);
+                EXPECT_NE(table->signals[i].position, 0) << "the person reports itself";
+            }
+            table->continued = true;
+            const int started = table->gamesStarted;
+            ClientDoes([] { SendFourPlayerSeatAction(kSeatSignalReady); });
+            if (Row().state == kTableTrickPlay) {
+                ASSERT_EQ(table->gamesStarted, started + 1) << "the host's game reached it";
+                const GameType there = HostGame().player->gameType;
+                const GameType here = clientGame->player->gameType;
+                EXPECT_EQ(here.word, there.word) << "the same game at both tables";
+                EXPECT_EQ(here.trumpSuit, there.trumpSuit);
+                EXPECT_EQ(clientGame->player->declarer < 0
+                              ? -1
+                              : (clientGame->player->declarer + kPersonsSeat) % 4,
+                          HostGame().player->declarer < 0 ? -1 : int(HostGame().player->declarer));
+            }
+            continue;
+        }
+        if (row.state == kTableTrickPlay && row.waiting) {
+            ExpectSameCards();
+            ASSERT_EQ(table->flow.SeatToMove(), 0) << "the client knows it is its turn";
+            int card = 0;
+            for (const FourSeatMove& move : table->flow.LegalMoves(0))
+                if (move.kind == FourSeatMoveKind::kCard) {
+                    card = move.value;
+                    break;
+                }
+            ASSERT_NE(card, 0);
+            ASSERT_TRUE(table->flow.Apply(FourSeatMove::Card(0, card)));
+            if (table->flow.TrickWinner() < 0) {
+                ASSERT_NE(table->flow.SeatToMove(), 0);
+            }
+            ClientDoes([card] { SendCardPlay(card); });
+            ++cardsPlayed;
+            continue;
+        }
+        Step();
+    }
+    ASSERT_EQ(Row().state, kTableGameEnd);
+    EXPECT_GT(reservations, 0);
+    EXPECT_GT(cardsPlayed, 0) << "the person played at its table";
+    EXPECT_EQ(table->gamesStarted, 1);
+    EXPECT_EQ(table->tricks, HostGame().handRowWidth) << "every trick told and taken";
+    EXPECT_TRUE(table->flow.IsGameOver()) << "the client's game is over with the host's";
+    ExpectSameCards();
+    const GameListHeader& head = *GameListHead(HostGame().gameListHandle);
+    EXPECT_EQ(head.count, 1) << "the host booked the game";
+    EXPECT_EQ(table->startsTold, table->gamesStarted);
+    EXPECT_EQ(TableFaultCount(), faults) << "the host refused nothing the client sent";
+    EXPECT_EQ(DebugReports(), 0);
+
+    SCOPED_TRACE("the acknowledgement brings the next deal to the client");
+    const int deals = table->deals;
+    ClientDoes([] { SendSeatAcknowledge(); });
+    Step();
+    EXPECT_EQ(Row().state, kFourSeatReservations);
+    EXPECT_EQ(table->deals, deals + 1);
+    ExpectSameCards();
+}
+
+// Seeds whose first games are normal games, games that the person's both Club Queens make its
+// silent solo, and games that a computer seat of the host declares (from seed 7 on: the host's
+// declarer reaches the table as the seat it sees).
+INSTANTIATE_TEST_SUITE_P(Seeds, NetworkRemoteTableSeeds,
+                         ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 13u, 18u, 29u, 33u));
+
+// A news frame that arrives from a peer (not from the client's host) is dropped unread; a deal
+// whose hands are no card strings is dropped and changes nothing at the table.
+TEST_F(NetworkRemoteTableTest, NewsFromAPeerOrMalformedIsDropped) {
+    const int deals = table->deals;
+    std::vector<std::uint8_t> frame = {0, 0, 2, 0x58}; // kind 600
+    const std::string bad = "0 0 0 zz 0102 0102 0102 a b c";
+    frame.insert(frame.end(), bad.begin(), bad.end());
+    frame.push_back(0);
+    net->AsClient();
+    EXPECT_EQ(net->clientDispatcher.Dispatch(frame, kFromClient), NetDispatchResult::Dropped);
+    net->AsHost();
+    EXPECT_EQ(net->hostDispatcher.Dispatch(frame, FromPeer(RemoteTableLoopback::kPlayersPeer)),
+              NetDispatchResult::Dropped);
+    EXPECT_EQ(table->deals, deals);
+}
+
+} // namespace
