@@ -7,6 +7,7 @@
 // game, the card points, the winners and every seat's value and total.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <string>
@@ -15,6 +16,7 @@
 #include "DirectorFixture.h"
 #include "ThreeSeatTableFixture.h"
 #include "games/skat/PlainSkatTable.h"
+#include "games/skat/SkatRestPoints.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/GameList.h"
@@ -37,11 +39,28 @@ enum class Ending {
     kMisplay,      // the person's table ends the game by a misplay: the rest to the other side
 };
 
+// The Skat game the person declares: Grand, Null or a suit game (its trump suit 0 Diamonds ..
+// 3 Clubs).
+constexpr int kGrand = skat_rest::kGrandGame;
+constexpr int kNull = skat_rest::kNullGame;
+
 struct Case {
     Line line;
     Ending ending;
     unsigned seed; // 0: the Skat deal laid out below
+    int skatGame = kGrand;
 };
+
+const char* SkatGameName(int game) {
+    static const char* const suits[4] = {"Diamonds", "Hearts", "Spades", "Clubs"};
+    return game == kGrand ? "" : game == kNull ? "Null" : suits[game];
+}
+
+SkatDeclarationWord SkatWord(int game) {
+    static const SkatDeclarationWord suits[4] = {kDeclDiamonds, kDeclHearts, kDeclSpades,
+                                                 kDeclClubs};
+    return game == kGrand ? kDeclGrand : game == kNull ? kDeclNull : suits[game];
+}
 
 const char* LineName(Line line) {
     return line == Line::kSkat ? "Skat" : line == Line::kSchafkopf ? "Schafkopf" : "Doppelkopf";
@@ -124,9 +143,9 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
     }
 
     // The person (player 0) at a league table of three, forehand alone with the deal of the
-    // case; it bids 18, declares a Grand with the skat put back and plays its first card the
-    // rules allow. From the third trick on, at its lead, it ends the game as the case says
-    // through the director's entry points. Answers the director's booking; sets the dealt
+    // case; it bids 18, declares the case's game with the skat put back and plays its first
+    // card the rules allow. From the second trick on (a Null declarer leads only the first),
+    // at its lead, it ends the game as the case says through the director's entry points. Answers the director's booking; sets the dealt
     // cards and whether the ending came.
     Booked SkatAtTheDirector(const Case& c, std::uint8_t (&dealt)[kSkatDeckSize], bool* ended) {
         StartLeague(3, 40);
@@ -155,7 +174,7 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
         *ended = false;
         for (int step = 0; step < 4000 && !row.game->flow.IsBooked(); ++step) {
             if (row.state == kTableTrickPlay && row.ready[own] && skat.SeatToPlay() == own &&
-                !*ended && skat.dealState->trickNumber >= 2 &&
+                !*ended && skat.dealState->trickNumber >= (c.skatGame == kNull ? 1 : 2) &&
                 row.game->flow.MayClaimRest(own, false)) {
                 *ended = true;
                 switch (c.ending) {
@@ -174,6 +193,9 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
                 }
             } else if (row.state == kTableGameEnd && !row.ready[own]) {
                 d.SeatReady(0);
+            } else if (row.state == kTableAfterAuction && row.waiting &&
+                       skat.dealState->declarerSeat == own) {
+                d.SeatDeclared(0, SkatWord(c.skatGame), 0, skat.deck[30] | skat.deck[31] << 8);
             } else if (row.state < kTableGameEnd) {
                 Answer(0);
             }
@@ -343,6 +365,7 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
                 }
                 *ended = true;
                 partyPointsByHand = PartyPointsTaken(table);
+                SeatPointsTaken(table, seatPointsByHand);
                 const FourSeatMove move =
                     c.ending == Ending::kClaim || c.ending == Ending::kClaimPlayOn
                         ? FourSeatMove::Claim(0, FourSeatMove::kClaimMade)
@@ -394,6 +417,30 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
         }
         return points;
     }
+    // The same count for each seat, the tricks it took.
+    static void SeatPointsTaken(const DoppelkopfController& table, int (&taken)[4]) {
+        static constexpr int kStepPoints[9] = {0, 0, 0, 0, 2, 3, 4, 10, 11};
+        const ComputerPlayer& g = *table.player;
+        std::fill(std::begin(taken), std::end(taken), 0);
+        for (int t = 0; t + 1 < g.trickNumber; ++t) {
+            const TrickRecord& trick = g.tricks[t];
+            if (trick.winner < 0 || trick.winner > 3)
+                continue;
+            for (int seat = 0; seat < 4; ++seat)
+                if (trick.cards[seat] > 0)
+                    taken[trick.winner] += kStepPoints[(trick.cards[seat] - 1) % 8 + 1];
+        }
+    }
+    // What the person's party must have once its claim stood: every card point but those the
+    // other party's seats took before it (the parties as the game is booked).
+    int ClaimedPartyPoints(const DoppelkopfController& table, int total) const {
+        int points = total;
+        for (int seat = 0; seat < 4; ++seat)
+            if (table.player->seats[seat].inDeclarerParty !=
+                table.player->seats[0].inDeclarerParty)
+                points -= seatPointsByHand[seat];
+        return points;
+    }
     static int PartyPointsBooked(const DoppelkopfController& table) {
         const GameRecord& game = *LastGameRecord(table.gameListHandle);
         int points = 0;
@@ -406,6 +453,7 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
     }
 
     int partyPointsByHand = -1; // at the ending
+    int seatPointsByHand[4] = {};
     Settings fourRules;
     DoppelkopfOptions doppelkopf{};
     SchafkopfOptions schafkopf{};
@@ -423,6 +471,17 @@ TEST_P(ClaimsAtTheDirectorTest, EveryEndingIsBookedAsAtThePlainTable) {
         ASSERT_FALSE(HasFatalFailure());
         if (ended)
             plain = SkatAtAPlainTable(dealt);
+        if (ended && c.ending == Ending::kClaim) {
+            // The person's claim stood: booked for it as the rules book the game with the
+            // rest its own.
+            const int own = SeatOfPlayer(d, 0, 0);
+            const skat_rest::Taken before =
+                skat_rest::TakenBeforeTheClaim(d.tables.at(0).game->flow, own);
+            EXPECT_EQ(directed.row.at(4 + own),
+                      skat_rest::ClaimBooking(dealt, own, c.skatGame, Skat(d.tables.at(0)).bid,
+                                              true, before))
+                << "the declarer's claim books the game with the rest its own";
+        }
         if (c.seed == 0) {
             ASSERT_TRUE(ended);
             // The laid-out deal, by hand: whatever the ending, the person's Grand takes every
@@ -447,13 +506,15 @@ TEST_P(ClaimsAtTheDirectorTest, EveryEndingIsBookedAsAtThePlainTable) {
         // Given up, the person's party keeps what it took and the rest goes over.
         if (ended && c.ending == Ending::kGiveUp)
             EXPECT_EQ(PartyPointsBooked(FourTable()), partyPointsByHand);
+        // Claimed, the person's party takes every point still out.
+        const int total = c.line == Line::kDoppelkopf ? 240 : 120;
+        if (ended && c.ending == Ending::kClaim)
+            EXPECT_EQ(PartyPointsBooked(FourTable()), ClaimedPartyPoints(FourTable(), total));
         bool plainEnded = false;
         plain = FourSeatGame(at, false, &plainEnded);
         EXPECT_EQ(plainEnded, ended) << "the same deal comes to the same turn";
-        if (ended) {
-            EXPECT_EQ(directed.cardPoints, c.line == Line::kDoppelkopf ? 240 : 120)
-                << "every card point booked";
-        }
+        if (ended)
+            EXPECT_EQ(directed.cardPoints, total) << "every card point booked";
     }
     if (!ended)
         GTEST_SKIP() << "the deal gave the person no turn for this ending";
@@ -471,6 +532,11 @@ std::vector<Case> AllCases() {
                 cases.push_back({line, ending, 0});
             for (unsigned seed : {3u, 11u, 47u})
                 cases.push_back({line, ending, seed});
+            // A claim in each kind of Skat game.
+            if (line == Line::kSkat && ending == Ending::kClaim)
+                for (unsigned seed : {3u, 11u, 47u})
+                    for (int game : {kNull, static_cast<int>(seed % 4)})
+                        cases.push_back({line, ending, seed, game});
         }
     return cases;
 }
@@ -478,6 +544,7 @@ std::vector<Case> AllCases() {
 INSTANTIATE_TEST_SUITE_P(LinesEndingsSeeds, ClaimsAtTheDirectorTest, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(LineName(info.param.line)) +
+                                    SkatGameName(info.param.skatGame) +
                                     EndingName(info.param.ending) + "Seed" +
                                     std::to_string(info.param.seed);
                          });

@@ -351,7 +351,8 @@ void SkatController::ComputeGameResult(bool gaveUp, bool keepFlags) {
     const std::uint8_t figure = state.spitzenFigure;
     state.spitzenFigure = static_cast<std::uint8_t>(figure - 1);
     const int line = ValueRules().schneiderLine;
-    if (gaveUp && !claimActive) {
+    // A game given up is valued without Schneider or Schwarz (below), a claim pending or not.
+    if (gaveUp) {
         state.schneiderFlag = 0;
         state.schwarzFlag = 0;
     } else if (!keepFlags) {

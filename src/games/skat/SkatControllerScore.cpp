@@ -76,7 +76,9 @@ void SkatController::ScoreGame(bool gaveUp, bool conceded) {
         ScoreNullGame(gaveUp);
     } else if (type == kSkatSuitGame || type == kSkatGrand) {
         // A defender's concession has set the least winning result already: keep its levels.
-        ComputeGameResult(gaveUp, conceded || this->conceded != 0);
+        // A claim that stood or a seat that left has only moved the rest's card points: the
+        // Schneider and Schwarz shown come from the points and tricks as the game is valued.
+        ComputeGameResult(gaveUp, this->conceded != 0);
         ScoreDeclarerGame();
     } else if (gaveUp || type != kSkatRamsch) {
         ScoreGivenUpRamsch();

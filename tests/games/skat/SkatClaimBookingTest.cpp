@@ -211,4 +211,158 @@ TEST(SkatClaimBooking, InRamschTheClaimerTakesTheRestAndTheSkat) {
                 reportedClaims);
 }
 
+// ---- Null, suit and Grand -------------------------------------------------------------------
+
+// A declared game: the declarer takes the game at 18 with the skat and puts the skat back.
+struct DeclaredGame {
+    const char* name;
+    SkatDeclarationWord word; // 0: a suit game, its suit by the seed
+    int game;                 // kGrandGame, kNullGame (a suit game's: its trump suit)
+};
+using skat_rest::kGrandGame;
+using skat_rest::kNullGame;
+constexpr SkatDeclarationWord kSuitWords[4] = {kDeclDiamonds, kDeclHearts, kDeclSpades, kDeclClubs};
+
+// The seed's deal, its game taken at 18 by the declarer given (no auction) and declared with
+// the skat put back: the game of the case, whoever plays the declarer's seat (a computer
+// declarer would choose its own).
+bool StartGame(Table& t, unsigned seed, int declarer, SkatDeclarationWord word) {
+    SeedRandom(seed);
+    t.flow.StartDeal(false, false);
+    std::uint8_t kinds[3];
+    std::copy(t.c.seatKinds, t.c.seatKinds + 3, kinds);
+    t.c.SetSeatKinds(0, 0, 0);
+    const bool declared = t.flow.Apply(SkatMove::TakeGame(declarer, false)) &&
+                          t.flow.Apply(SkatMove::Declaration(declarer, word, t.c.dealCopy[30],
+                                                             t.c.dealCopy[31], false));
+    t.c.SetSeatKinds(kinds[0], kinds[1], kinds[2]);
+    return declared;
+}
+
+struct GameClaim {
+    bool made = false;
+    int claimer = -1;
+    bool reported = false; // the computer's play reported it, the person let it stand
+    skat_rest::Taken before;
+};
+
+// Plays the game with the person at seat 0 playing its first legal card, up to a claim: one
+// the computer's play reports and the person lets stand (as the table asks it), else from the
+// trick given on the person's own at its turn (as the declarer, when it may claim), or with
+// byComputer that of the computer seat due, let stand by the person where the table asks it
+// or tells it (not in Null, whose computer claims are only checked).
+GameClaim PlayGameToTheClaim(Table& t, int claimFrom, bool byComputer) {
+    GameClaim m;
+    SkatTableFlow& flow = t.flow;
+    const SkatDealState& state = *t.c.dealState;
+    const int declarer = state.declarerSeat;
+    auto claim = [&](int claimer, bool reported, const SkatMove& move) {
+        m.claimer = claimer;
+        m.reported = reported;
+        m.made = flow.Apply(move);
+        m.before = skat_rest::TakenBeforeTheClaim(flow, declarer);
+        EXPECT_TRUE(m.made) << "the claim is taken";
+    };
+    PutAwayTrick(flow);
+    for (int guard = 0; guard < 100 && !flow.IsGameOver(); ++guard) {
+        const int due = flow.SeatToMove();
+        // The person claims at its turn; as the declarer, when it leads or a trick waits to be
+        // put away (a Null declarer leads no trick after the first).
+        const bool personClaims = !byComputer && state.trickNumber >= claimFrom &&
+                                  (declarer == 0 ? flow.MayClaimRest(0, due < 0) : due == 0);
+        const bool computerClaims =
+            byComputer && state.trickNumber >= claimFrom && due > 0 && state.gameType != kSkatNull;
+        if (computerClaims) {
+            const SkatClaimAnswer answer = flow.AnswerToReportedClaim(due, 0);
+            EXPECT_TRUE(answer == SkatClaimAnswer::kAskPerson ||
+                        answer == SkatClaimAnswer::kStands);
+            claim(due, false, SkatMove::Concede(0, due));
+            return m;
+        }
+        if (personClaims) {
+            claim(0, false, SkatMove::Claim(0, 0));
+            return m;
+        } else if (due < 0) {
+            PutAwayTrick(flow);
+        } else if (flow.IsComputerSeat(due)) {
+            const int reported = PlayComputerCards(flow);
+            if (reported == skat_flow_steps::kNoCardPlayed) {
+                ADD_FAILURE() << "a computer seat played no card";
+                return m;
+            }
+            const SkatClaimAnswer answer =
+                reported >= 0 ? flow.AnswerToReportedClaim(reported, 0) : SkatClaimAnswer::kPlayOn;
+            if (answer == SkatClaimAnswer::kAskPerson || answer == SkatClaimAnswer::kStands) {
+                claim(reported, true, SkatMove::Concede(0, reported));
+                return m;
+            }
+        } else if (!flow.Apply(SkatMove::Card(due, FirstLegalCard(flow, due)))) {
+            ADD_FAILURE() << "the person's first legal card was refused";
+            return m;
+        }
+    }
+    return m;
+}
+
+TEST(SkatClaimBooking, InNullSuitAndGrandTheClaimersSideTakesTheRest) {
+    const DeclaredGame games[] = {
+        {"Null", kDeclNull, kNullGame},
+        {"Grand", kDeclGrand, kGrandGame},
+        {"suit game", 0, 0},
+    };
+    for (const DeclaredGame& game : games) {
+        int byDeclarer = 0, byDefenders = 0, byComputers = 0, reported = 0;
+        for (unsigned seed = 1; seed <= 12; ++seed) {
+            const int declarer = static_cast<int>(seed % 3);
+            const int trumpSuit = game.word ? game.game : static_cast<int>(seed % 4);
+            const SkatDeclarationWord word = game.word ? game.word : kSuitWords[trumpSuit];
+            SCOPED_TRACE(testing::Message()
+                         << game.name << ", seed " << seed << ", declarer " << declarer);
+            Table t;
+            ASSERT_TRUE(StartGame(t, seed, declarer, word));
+            const long long cash = t.Cash();
+            // A Null declarer claims early: it leads no trick after the first, and the person's
+            // first legal cards soon take one.
+            const int claimFrom = game.game == kNullGame ? 1 + static_cast<int>(seed % 2)
+                                                         : 2 + static_cast<int>(seed % 6);
+            const GameClaim m =
+                PlayGameToTheClaim(t, claimFrom, seed % 2 == 0 && game.game != kNullGame);
+            if (!m.made)
+                continue; // a Null declarer took a trick first: the game is over
+            ASSERT_TRUE(t.flow.IsBooked());
+            const bool declarersClaim = m.claimer == declarer;
+            (declarersClaim ? byDeclarer : byDefenders) += 1;
+            byComputers += m.claimer != 0;
+            reported += m.reported;
+            const SkatScoreRecord& row = *LastSkatScoreRecord(t.c.listHandle);
+            const int booking = skat_rest::ClaimBooking(t.c.dealCopy, declarer, trumpSuit, 18,
+                                                        declarersClaim, m.before);
+            std::vector<int> expected(3, 0);
+            expected[declarer] = booking;
+            EXPECT_EQ(row.declarer, declarer);
+            EXPECT_EQ(std::vector<int>(row.seatValue, row.seatValue + 3), expected)
+                << "claimer " << m.claimer << (m.reported ? " (reported)" : "");
+            EXPECT_EQ(row.won, booking > 0 ? 1 : 0);
+            EXPECT_EQ(t.Cash() - cash, SeatZerosMoney(row));
+            EXPECT_EQ(t.flow.Booking().cashChange, t.Cash() - cash);
+            if (game.game == kNullGame)
+                continue;
+            // The figures shown with the result are those the game was valued by.
+            const SkatDealState& state = *t.c.dealState;
+            const int points = declarersClaim ? 120 - m.before.defenders : -1;
+            EXPECT_EQ(state.schneiderFlag != 0, declarersClaim && (points >= 90 || points <= 30));
+            EXPECT_EQ(state.schwarzFlag != 0, declarersClaim && !m.before.defendersTook);
+            if (declarersClaim)
+                EXPECT_EQ(state.cardPoints[0], points) << "the declarer takes the rest";
+        }
+        EXPECT_GE(byDeclarer, 3) << game.name;
+        EXPECT_GE(byDefenders, 3) << game.name;
+        if (game.game != kNullGame)
+            EXPECT_GE(byComputers, 3) << game.name;
+        std::printf("%s claims: %d by the declarer, %d by a defender, %d by a computer seat "
+                    "(%d reported by its play)\n",
+                    game.name, byDeclarer, byDefenders, byComputers, reported);
+    }
+}
+
 } // namespace skat_claim_booking
