@@ -1,5 +1,6 @@
-// The change of game day. A league moves on one day at a time once the day's pairings with a
-// person at the table are played (the computers' own games are tallied at the change); a
+// The change of game day. A league moves on once the day's pairings with a person at the table
+// are played, over that day and every following day left with no such pairing to play (the
+// computers' own games are tallied at the change), and is decided when no day is left; a
 // tournament alternates open rounds and qualification rounds until one table is left.
 #include "tournament/GameDays.h"
 
@@ -36,22 +37,26 @@ void Tell(TournamentDirector& director, int player, std::int32_t note) {
     director.TellInfo(player, kInfoNote, &note);
 }
 
+constexpr int kEveryDay = -1;
+
+// Whether a pairing that a person plays is still open on the day (kEveryDay: on any day).
+bool HasOpenPairingOn(const TournamentDirector& director, int day) {
+    Handle pairings = director.lists.List(kPairingList);
+    for (int i = 0; i < ListCount(pairings); ++i) {
+        const PairingRow row = GetPairing(pairings, i);
+        if ((row.flags & kPairingDone) || (day != kEveryDay && row.day != day))
+            continue;
+        if (!IsComputersOnlyPairing(row, director.seatsPerTable))
+            return true;
+    }
+    return false;
+}
+
 // Whether a pairing that a person plays (of the current day when asked so) is still open.
 // Every tournament pairing belongs to the current day.
 bool HasOpenPairing(const TournamentDirector& director, bool currentDayOnly) {
-    Handle pairings = director.lists.List(kPairingList);
     const bool everyDay = !currentDayOnly || director.series.seriesMode == kTournamentMode;
-    for (int i = 0; i < ListCount(pairings); ++i) {
-        const PairingRow row = GetPairing(pairings, i);
-        if (row.flags & kPairingDone)
-            continue;
-        if (!everyDay && row.day != director.series.currentGameDay)
-            continue;
-        for (int seat = 0; seat < director.seatsPerTable; ++seat)
-            if (!(row.flags & (1 << (kMissingShift + seat))))
-                return true;
-    }
-    return false;
+    return HasOpenPairingOn(director, everyDay ? kEveryDay : director.series.currentGameDay);
 }
 
 // Closes a finished table: its people still seated are told the day moves on.
@@ -76,8 +81,24 @@ void TellUnlessLocal(TournamentDirector& director, int player, std::int32_t note
         Tell(director, player, note);
 }
 
-// The change of game day once the current day is complete: a league moves on one day, a
-// tournament from a qualification round to the next open round.
+// The league's days move on from the complete current day: that day and every following day
+// whose pairings with a person are all played (played ahead, or none) are passed at once, their
+// computers' games tallied day by day, so that a player who has played every pairing decides
+// the league with one change.
+void MoveLeagueDays(TournamentDirector& director, int player) {
+    SeriesBlock& series = director.series;
+    while (series.currentGameDay <= series.gameDays) {
+        const int day = series.currentGameDay++;
+        director.TallyMissingGames(day, player, false);
+        if (HasOpenPairingOn(director, series.currentGameDay))
+            break;
+    }
+    if (series.currentGameDay > series.gameDays)
+        Tell(director, player, kNoteLeagueWinner);
+}
+
+// The change of game day once the current day is complete: a league moves on (MoveLeagueDays),
+// a tournament from a qualification round to the next open round.
 void ChangeGameDay(TournamentDirector& director, int player) {
     if (director.tallying) {
         Tell(director, player, kNoteChangeUnderWay);
@@ -98,12 +119,7 @@ void ChangeGameDay(TournamentDirector& director, int player) {
         director.MakePlayoffRound();
         director.BeginPlay(1);
     } else if (series.seriesMode == kLeagueMode) {
-        if (series.currentGameDay <= series.gameDays) {
-            const int day = series.currentGameDay++;
-            director.TallyMissingGames(day, player, false);
-        }
-        if (series.currentGameDay > series.gameDays)
-            Tell(director, player, kNoteLeagueWinner);
+        MoveLeagueDays(director, player);
     }
     director.EndSeriesHook();
 }

@@ -98,6 +98,17 @@ struct DirectedSeries {
         if (keep >= 0)
             *flags(keep) &= static_cast<std::uint8_t>(~kPairingDone);
     }
+    // The next day as a change of game day leaves the series: a tournament's change itself. A
+    // league's change passes every day on which no person has a pairing left to play, and these
+    // leagues have no person: its days are stepped here one by one, each tallied first, as a
+    // change leaves a league whose person plays on the next day.
+    void NextDay() {
+        if (!League())
+            return ChangeDay();
+        TallyDay();
+        ++director.series.currentGameDay;
+        director.displayStale = 1;
+    }
     // Whether the series plays its last day: a league's last game day, a tournament's final.
     bool OnLastDay() const {
         if (League())
@@ -116,11 +127,11 @@ struct DirectedSeries {
         case Turn::kDayPlayed:
             return TallyDay();
         case Turn::kNextDay:
-            return ChangeDay();
+            return NextDay();
         case Turn::kLastDay:
         case Turn::kDecided:
             for (int change = 0; change < 40 && !OnLastDay(); ++change)
-                ChangeDay();
+                NextDay();
             if (turn == Turn::kDecided)
                 ChangeDay();
             return;

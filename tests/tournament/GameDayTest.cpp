@@ -1,6 +1,6 @@
-// The change of game day: a league moves on one day per change once the day's pairings with a
-// person are played, a tournament waits for its person's tables; finished tables close, and the
-// notes go to the player who asked.
+// The change of game day: a league moves on over the asked day and every following day without
+// a pairing of a person left to play, and is decided when no day is left; a tournament waits
+// for its person's tables; finished tables close, and the notes go to the player who asked.
 #include <set>
 
 #include "ScriptedDirector.h"
@@ -13,67 +13,124 @@ namespace {
 using GameDayTest = ScriptedDirectorTest;
 using Notes = std::vector<std::int32_t>;
 
-TEST_F(GameDayTest, AComputerLeagueMovesOnOneDayPerChangeUntilItIsDecided) {
+std::vector<int> DaysFrom(int first, int last) {
+    std::vector<int> days;
+    for (int day = first; day <= last; ++day)
+        days.push_back(day);
+    return days;
+}
+
+bool Holds(const PairingRow& row, int player) {
+    return row.players[0] == player || row.players[1] == player || row.players[2] == player;
+}
+
+TEST_F(GameDayTest, AComputerLeagueIsDecidedByOneChangeThatTalliesEveryDayInTurn) {
     Start(kLeagueMode, 6);
     director.BeginPlay(1);
     const int days = director.series.gameDays;
     ASSERT_EQ(days, 10); // C(6,3) = 20 pairings, two tables a day
-    for (int change = 1; change <= days; ++change) {
-        SCOPED_TRACE(change);
-        director.told.clear();
-        ChangeDay(3);
-        EXPECT_EQ(director.series.currentGameDay, change + 1);
-        EXPECT_EQ(director.talliedDays.back(), change);
-        EXPECT_EQ(director.talliedDays.size(), static_cast<std::size_t>(change));
-        // The day's pairings are booked, later days' pairings are still open.
-        for (const PairingRow& row : Rows())
-            EXPECT_EQ((row.flags & kPairingDone) != 0, row.day <= change) << row.day;
-        const Notes expected =
-            change == days ? Notes{kNoteTallying, kNoteLeagueWinner} : Notes{kNoteTallying};
-        EXPECT_EQ(director.Notes(), expected);
-        for (const ToldInfo& info : director.told)
-            EXPECT_EQ(info.player, 3);
-    }
-    // Asked again, the league stays decided.
+    ChangeDay(3);
+    EXPECT_EQ(director.series.currentGameDay, days + 1);
+    EXPECT_EQ(director.talliedDays, DaysFrom(1, days));
+    for (const PairingRow& row : Rows())
+        EXPECT_NE(row.flags & kPairingDone, 0) << "day " << row.day;
+    EXPECT_EQ(director.Notes(), (Notes{kNoteTallying, kNoteLeagueWinner}));
+    for (const ToldInfo& info : director.told)
+        EXPECT_EQ(info.player, 3);
+    // Asked again, the league stays decided and nothing more is tallied.
     director.told.clear();
     ChangeDay(3);
     EXPECT_EQ(director.series.currentGameDay, days + 1);
+    EXPECT_EQ(director.talliedDays.size(), static_cast<std::size_t>(days));
     EXPECT_EQ(director.Notes(), (Notes{kNoteTallying, kNoteLeagueWinner}));
 }
 
-TEST_F(GameDayTest, ALeagueDayWaitsForItsPersonsPairings) {
-    Start(kLeagueMode, 6);
-    Join("Anna");
-    director.localSeat = 0;
-    director.BeginPlay(1);
-    // Anna's day-1 pairing is open: no change, nothing tallied.
-    ChangeDay(0);
-    EXPECT_EQ(director.Notes(), Notes{kNoteDayIncomplete});
-    EXPECT_EQ(director.series.currentGameDay, 1);
-    EXPECT_TRUE(director.talliedDays.empty());
-
-    std::vector<PairingRow> rows = Rows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int p0 = rows[i].players[0];
-        if (rows[i].day == 1 && p0 == 0) {
-            const std::int32_t totals[3] = {3, 2, 1};
-            director.Book(static_cast<int>(i), totals);
-        }
+// A league with Anna, who plays her pairings day by day: each change stops at the next day on
+// which she has a pairing to play, tallying the days before it; after her last pairing one change
+// decides the league. The days she plays come from the drawn schedule.
+class LeagueDaysTest : public ScriptedDirectorTest, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        ScriptedDirectorTest::SetUp();
+        Start(kLeagueMode, GetParam());
+        Join("Anna");
+        director.localSeat = 0;
+        director.BeginPlay(1);
+        for (const PairingRow& row : Rows())
+            if (Holds(row, 0))
+                annasDays.insert(row.day);
+        ASSERT_FALSE(annasDays.empty());
+        ASSERT_LT(annasDays.size(), static_cast<std::size_t>(director.series.gameDays))
+            << "a schedule with days without Anna shows the days passed over";
     }
-    director.told.clear();
+
+    // Anna's pairings of the day (every day: 0) are booked, as her table books them.
+    void PlayAnnas(int day) {
+        const std::vector<PairingRow> rows = Rows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (Holds(rows[i], 0) && (day == 0 || rows[i].day == day)) {
+                const std::int32_t totals[3] = {3, 2, 1};
+                director.Book(static_cast<int>(i), totals);
+            }
+    }
+
+    int NextDayOfAnna(int after) const {
+        const auto next = annasDays.upper_bound(after);
+        return next == annasDays.end() ? director.series.gameDays + 1 : *next;
+    }
+
+    std::set<int> annasDays;
+};
+
+TEST_P(LeagueDaysTest, EachChangeStopsAtAnnasNextDayAndTheLastDecidesTheLeague) {
+    const int days = director.series.gameDays;
+    int day = 1;
+    bool refused = false;
+    while (day <= days) {
+        SCOPED_TRACE(::testing::Message() << "day " << day);
+        if (annasDays.count(day) && !refused) {
+            // Her pairing of the day is open: no change, nothing tallied.
+            director.talliedDays.clear();
+            ChangeDay(0);
+            EXPECT_EQ(director.Notes(), Notes{kNoteDayIncomplete});
+            EXPECT_EQ(director.series.currentGameDay, day);
+            EXPECT_TRUE(director.talliedDays.empty());
+            refused = true;
+            director.told.clear();
+        }
+        PlayAnnas(day);
+        director.talliedDays.clear();
+        ChangeDay(0);
+        const int next = NextDayOfAnna(day);
+        EXPECT_EQ(director.series.currentGameDay, next);
+        EXPECT_EQ(director.talliedDays, DaysFrom(day, next - 1));
+        for (const PairingRow& row : Rows())
+            EXPECT_EQ((row.flags & kPairingDone) != 0, row.day < next) << "a pairing of day " << row.day;
+        // The local player is not told of the tally; the league's end is told.
+        EXPECT_EQ(director.Notes(), next > days ? Notes{kNoteLeagueWinner} : Notes{});
+        director.told.clear();
+        day = next;
+    }
+    EXPECT_TRUE(refused);
+}
+
+TEST_P(LeagueDaysTest, AfterEveryPairingPlayedAheadOneChangeDecidesTheLeague) {
+    PlayAnnas(0);
     ChangeDay(0);
-    // The local player is not told of the tally; the day moved by one.
-    EXPECT_TRUE(director.Notes().empty());
-    EXPECT_EQ(director.series.currentGameDay, 2);
-    EXPECT_EQ(director.talliedDays, std::vector<int>{1});
+    EXPECT_EQ(director.series.currentGameDay, director.series.gameDays + 1);
+    EXPECT_EQ(director.talliedDays, DaysFrom(1, director.series.gameDays));
+    EXPECT_EQ(director.Notes(), Notes{kNoteLeagueWinner});
 
     // A change while the games are being tallied is refused.
     director.tallying = 1;
     director.told.clear();
     ChangeDay(1);
     EXPECT_EQ(director.Notes(), Notes{kNoteChangeUnderWay});
-    EXPECT_EQ(director.series.currentGameDay, 2);
 }
+
+// Four players: four days, Anna on three (the league of the fewest players); five: ten days of
+// one table, Anna on six of them.
+INSTANTIATE_TEST_SUITE_P(Players, LeagueDaysTest, ::testing::Values(4, 5));
 
 // A tournament of six with one person: the person's table blocks the change until it is done;
 // a qualification round with the person is played before the next open round.

@@ -303,8 +303,8 @@ TEST_F(SchafkopfLeague, AutomaticPlayRepeatsFromTheSameRandomState) {
     }
 }
 
-// The league of eight, day by day to its winner, checked against the schedule, a replay of
-// every game and the standings the booked totals give.
+// The league of eight, tallied day after day to its winner by one change, checked against the
+// schedule, a replay of every game and the standings the booked totals give.
 TEST_F(SchafkopfLeague, EightComputerParticipantsPlayTheStoredScheduleToTheLeagueWinner) {
     const std::vector<StoredPairing> stored = ComplementSchedule();
     for (int seed = 1; seed <= LeagueSeeds(); ++seed) {
@@ -341,26 +341,22 @@ TEST_F(SchafkopfLeague, EightComputerParticipantsPlayTheStoredScheduleToTheLeagu
             EXPECT_TRUE(differs) << "the schedule checks could not tell the stored one";
         }
 
-        // Day by day: each change books exactly that day's pairings.
-        for (int day = 1; day <= kDays; ++day) {
-            ASSERT_EQ(director.series.currentGameDay, day);
-            director.notes.clear();
-            director.SeatCommand(kAsker, kCommandChangeGameDay, nullptr, 0);
-            for (int i = 0; i < kPairings; ++i) {
-                const bool done = GetPairing(pairings, i).flags & kPairingDone;
-                EXPECT_EQ(done, stored[i].day <= day) << "day " << day << " pairing " << i;
-            }
-            std::vector<std::int32_t> codes;
-            for (const auto& note : director.notes) {
-                EXPECT_EQ(note.player, kAsker);
-                codes.push_back(note.code);
-            }
-            std::vector<std::int32_t> expected = {kNoteTallying};
-            if (day == kDays)
-                expected.push_back(kNoteLeagueWinner);
-            EXPECT_EQ(codes, expected) << "day " << day;
+        // Nobody has a pairing to play: one change passes every day, tallying each day's
+        // pairings in turn (the day of each booking below), and tells the league winner.
+        ASSERT_EQ(director.series.currentGameDay, 1);
+        director.notes.clear();
+        director.SeatCommand(kAsker, kCommandChangeGameDay, nullptr, 0);
+        std::vector<std::int32_t> codes;
+        for (const auto& note : director.notes) {
+            EXPECT_EQ(note.player, kAsker);
+            codes.push_back(note.code);
         }
+        EXPECT_EQ(codes, (std::vector<std::int32_t>{kNoteTallying, kNoteLeagueWinner}));
         EXPECT_EQ(director.series.currentGameDay, kDays + 1);
+        std::vector<int> bookedDays;
+        for (const auto& booking : director.booked)
+            bookedDays.push_back(booking.second);
+        EXPECT_TRUE(std::is_sorted(bookedDays.begin(), bookedDays.end())) << "day after day";
 
         // Every pairing booked once, on its day, from three single games each.
         std::map<int, int> bookings;

@@ -1,5 +1,5 @@
-// A Skat league of nine computer participants, advanced day by day by the change of game day
-// until the league winner is told. Every game the automatic play books is recorded beside the
+// A Skat league of nine computer participants, decided by one change of game day that tallies
+// every day in turn (no person has a pairing to play) and tells the league winner. Every game the automatic play books is recorded beside the
 // director, so that each pairing's stored result, its tournament points and the standings can
 // be recomputed here from the games themselves, and each game's value checked against the
 // published Skat rules.
@@ -257,7 +257,7 @@ int SeedCount() {
     return count > 0 ? count : 1;
 }
 
-TEST(SkatLeagueTest, ComputerLeagueOfNinePlaysEveryPairingOnItsDayAndBooksItsOwnGames) {
+TEST(SkatLeagueTest, ComputerLeagueOfNineTalliesEveryPairingOnItsDayAndBooksItsOwnGames) {
     for (int seed = 1; seed <= SeedCount(); ++seed) {
         // The seed chooses the games per pairing (1 to 3) and whether standings go by the
         // tournament points.
@@ -310,20 +310,13 @@ TEST(SkatLeagueTest, ComputerLeagueOfNinePlaysEveryPairingOnItsDayAndBooksItsOwn
             }
         }
 
-        for (int change = 1; change <= days; ++change) {
-            SCOPED_TRACE(::testing::Message() << "change " << change);
-            director.notes.clear();
-            director.SeatCommand(0, kCommandChangeGameDay, nullptr, 0);
-            ASSERT_EQ(director.series.currentGameDay, change + 1);
-            const std::vector<std::int32_t> expected =
-                change == days ? std::vector<std::int32_t>{kNoteTallying, kNoteLeagueWinner}
-                               : std::vector<std::int32_t>{kNoteTallying};
-            EXPECT_EQ(director.notes, expected);
-            for (int i = 0; i < ListCount(pairings); ++i) {
-                const PairingRow row = GetPairing(pairings, i);
-                EXPECT_EQ((row.flags & kPairingDone) != 0, row.day <= change) << "pairing " << i;
-            }
-        }
+        // No day holds a person's pairing: the one change passes every day, each pairing tallied
+        // on its own day (below), and decides the league.
+        director.SeatCommand(0, kCommandChangeGameDay, nullptr, 0);
+        ASSERT_EQ(director.series.currentGameDay, days + 1);
+        EXPECT_EQ(director.notes, (std::vector<std::int32_t>{kNoteTallying, kNoteLeagueWinner}));
+        for (int i = 0; i < ListCount(pairings); ++i)
+            EXPECT_NE(GetPairing(pairings, i).flags & kPairingDone, 0) << "pairing " << i;
 
         // Every group of three met once, each pairing on its own day in one tally with the
         // games per pairing.

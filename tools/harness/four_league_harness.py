@@ -26,6 +26,12 @@ Score window's new row (the marriage, every card point counted) against the rule
 window and the league table with nothing booked yet, the league table by Ctrl+8 with the
 pairings window in front; then a computer seat's solo as the pairing's last game.
 
+Both save the league by File > Save with Game Day Results and the League Table open (Schafkopf
+after its second game, Doppelkopf at the marriage's bill) and open it by File > Open in the same
+start, which closes the game's windows. The windows opened again after it stay open to the
+pairing's end, painted again then as they stand: they show the pairing played with its games'
+money, and the league table the same.
+
 Both leagues end alike: "This pairing has ended.", the pairings window's row and the league
 table against the games' money, Next Game Day ends the league with "The End" by places, closed
 by the first click on its OK, and the player is back in the foyer, the pot won by a first place.
@@ -328,11 +334,19 @@ class SchafkopfLeague(sg.SaveOpen):
         capital.check(ledger, "the league entered")
         totals = self.play_deals([0, 0, 0, 0], True)
         names = self.series.names()
+        # Game Day Results and the League Table open at the save.
+        open_league_windows(self.h, self, "the league before its save")
         self.save_and_open()
         capital.check(ledger, "the league saved and opened again")
+        # The open closed them; opened again, they stay open to the pairing's end.
+        lh.closed_by_open(self.h, "the league opened again")
+        open_league_windows(self.h, self, "the league opened again")
+        check_open_league_windows(self.h, names, totals, False, "the league opened again")
         totals = self.play_deals(totals, False, give_up=True)
         self.series.answer_box(lh.PAIRING_ENDED, "OK")
         self.h.wait(lambda t: t["dirtable0"][1] == lh.PAIRING_DONE, "the director books the pairing", timeout=30)
+        check_open_league_windows(self.h, names, totals, True, "the opened league's pairing ended")
+        close_league_windows(self.h)
         line = SchafkopfCupLine(self.h, self.args, self.series)
         league_windows(self.h, self, names, totals)
         league_to_its_end(self.h, self, line, names, totals, capital, ledger)
@@ -372,6 +386,35 @@ def league_windows(h, opener, names, totals):
             seat = names.index(line[1])
             check(line[0] == str(4 - ranks[seat]) and line[-1] == str(ranks[seat]),
                   f"the league table's row {line}: not place {4 - ranks[seat]} with the score {ranks[seat]}")
+
+
+def open_league_windows(h, opener, what):
+    """Game Day Results and the League Table opened by the Windows menu and left open."""
+    lh.open_window(h, opener, lh.FOUR_PAIRINGS, lh.PAIRINGS_SLOT, f"{what}: Game Day Results", lh.FOUR_WINDOWS_MENU)
+    lh.open_window(h, opener, lh.FOUR_LEAGUE_TABLE, lh.LEAGUE_SLOT, f"{what}: the league table",
+                   lh.FOUR_WINDOWS_MENU)
+
+
+def check_open_league_windows(h, names, totals, played, what):
+    """Game Day Results and the League Table that stayed open, painted again as they stand:
+    the pairing of the table's players with its games' totals, played or in game (a pairing
+    opened from a file shows the games it holds so far), and the league table with the totals
+    once the pairing is played, nothing before."""
+    shown = lh.still_open_rows(h, lh.PAIRINGS_SLOT, lh.PAIRINGS_HEADER, f"{what}: Game Day Results, open")
+    shown_names, booked = lh.pairing_points(shown)
+    status = [t for line in shown for t in line if t in (lh.IN_GAME, lh.PLAYED, "open")]
+    want = [lh.PLAYED if played else lh.IN_GAME]
+    check(shown_names == names and booked == totals and status == want,
+          f"{what}: the open Game Day Results show {shown_names} with {booked} ({status}), the games "
+          f"{names} with {totals} ({want})")
+    league = lh.still_open_rows(h, lh.LEAGUE_SLOT, lh.LEAGUE_HEADER, f"{what}: the league table, open")
+    lh.check_league_rows(league, names, totals if played else [0, 0, 0, 0], games=1 if played else 0)
+
+
+def close_league_windows(h):
+    for slot in (lh.PAIRINGS_SLOT, lh.LEAGUE_SLOT):
+        h.send("close", slot)
+        th.wait_windows(h, lambda v, slot=slot: lh.shown_window(v, slot) is None or None, f"window {slot} closed")
 
 
 def league_to_its_end(h, opener, line, names, totals, capital, ledger):
@@ -809,16 +852,21 @@ def doppelkopf_league(h, args):
     opener.h = h
     opener.series = sh.Series(h, 0)
     names = game.names()
+    save_and_open_at_the_bill(h, opener, game, names)
+    capital.check(ledger, "the Doppelkopf league saved and opened again")
     shown = lh.window_rows(h, opener, lh.FOUR_PAIRINGS, lh.PAIRINGS_SLOT, lh.PAIRINGS_HEADER, "the pairings",
                            lh.FOUR_WINDOWS_MENU)
     shown_names, booked = lh.pairing_points(shown)
-    check(shown_names == names and booked == [0, 0, 0, 0] and lh.IN_GAME in [t for line in shown for t in line],
-          f"the pairing of the table's {names} is not shown in game with nothing booked: {shown}")
+    # Opened from the file, the pairing in game shows the games it holds so far.
+    check(shown_names == names and booked == totals and lh.IN_GAME in [t for line in shown for t in line],
+          f"the pairing of the table's {names} is not shown in game with its games' {totals}: {shown}")
     league = lh.window_rows(h, opener, lh.FOUR_LEAGUE_TABLE, lh.LEAGUE_SLOT, lh.LEAGUE_HEADER, "the league table",
                             lh.FOUR_WINDOWS_MENU, every_drawing=True)
     lh.check_league_rows(league, names, [0, 0, 0, 0], games=0)
     league_table_by_its_key(h, opener)
     print(f"the Doppelkopf league's first three games: {time.time() - began:.0f} s", flush=True)
+    # Opened after the open, the windows stay open to the pairing's end.
+    open_league_windows(h, opener, "the opened league")
     # The pairing's last game, seat 1's solo played out: the pairing ends with its bill, and the
     # director books the four games' totals (the claimed game's as the Score window showed them)
     # to the pairing and the league table.
@@ -832,6 +880,8 @@ def doppelkopf_league(h, args):
     opener.series.answer_box(lh.PAIRING_ENDED, "OK")
     h.wait(lambda t: t["dirtable0"][1] == lh.PAIRING_DONE, "the director books the pairing", timeout=30)
     capital.check(ledger, "the Doppelkopf pairing ended")
+    check_open_league_windows(h, names, totals, True, "the opened league's pairing ended")
+    close_league_windows(h)
     line = DoppelkopfCupLine(h, args, game)
     league_windows(h, opener, names, totals)
     league_to_its_end(h, opener, line, names, totals, capital, ledger)
@@ -840,6 +890,27 @@ def doppelkopf_league(h, args):
     print(f"the Doppelkopf league's last game and its end: {time.time() - part:.0f} s", flush=True)
     print(f"the Doppelkopf league: {time.time() - began:.0f} s", flush=True)
     series_again(h, opener, line)
+
+
+def save_and_open_at_the_bill(h, opener, game, names):
+    """At the bill of the pairing's third game, Game Day Results and the League Table open: File >
+    Save, then File > Open of the file in the same program start, which closes the game's
+    windows. The director seats the player at the same pairing, at the bill."""
+    open_league_windows(h, opener, "the league before its save")
+    before = h.state()
+    opener.choose(sg.SAVE)
+    opener.type_path(opener.windows_path, "the league: File > Save")
+    check(os.path.isfile(opener.path), f"the league: File > Save wrote no file {opener.path}")
+    game.keys_to_table(h.state())
+    opener.choose(sg.OPEN)
+    opener.type_path(opener.windows_path, "the league: File > Open")
+    s = h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1 and
+               s["dkphase"][0] == dgh.GAME_OVER and s["waitdepth"][0] == 0,
+               "the opened league at the third game's bill", timeout=60)
+    check(s["dktotals"] == before["dktotals"] and game.names() == names,
+          f"the opened league holds {s['dktotals']} of {game.names()}, the saved one {before['dktotals']} of {names}")
+    lh.closed_by_open(h, "the league opened again")
+    print("the Doppelkopf league saved and opened again at the third game's bill", flush=True)
 
 
 def league_table_by_its_key(h, opener):

@@ -40,13 +40,20 @@ and "played" after it; its "League Table" shows the three players with the stand
 give. Game > Next Pairing then answers "Sorry, I don't have a new pairing for you!", and Game >
 Next Game Day ends the league with "The End" showing the three players by their places. File >
 Close and File > New > Skat then show no network error (no network was ever used) and open the
-new table in the pub story's foyer. In the same start a second league (of four, the fewest) is
-entered at room 2's door: its table is dealt as the player sits down, with the director's cards
-(the auction reaches the player; a click on the table asks for no new pairing), Game Day Results,
-day by day in its day list, shows the player's pairing alone in game with the table's players and
-nothing booked, and Game > Go to Reception (its two questions answered) brings the player back to
-the foyer having lost the ante alone; then a tournament (two game days, the fewest) entered at
-the same door, dealt at once and left the same way, the capital against the ante again.
+new table in the pub story's foyer. In the same start a second league (of four, the fewest: four
+game days, the player on three of them) is entered at room 2's door: its table is dealt as the
+player sits down, with the director's cards (the auction reaches the player; a click on the table
+asks for no new pairing), and Game Day Results, day by day in its day list, shows the player's
+pairing alone in game with the table's players and nothing booked. The player plays its three
+pairings ahead of their days, each asked for by Game > Next Pairing, each game booked as the
+rules book it, and after each Game Day Results day by day shows every played pairing with its
+points. After the first pairing, with Game Day Results and the League Table open, File > Save
+and File > Open in the same start: the open closes the windows, and opened again they show the
+booked games. After the third pairing Next Pairing has none left, the league table shows the
+booked pairings, and one Game > Next Game Day (the computers' own day tallied with it) ends the
+league: "The End" by places, the foyer, and the pot to the league's first place. Then a
+tournament (two game days, the fewest) entered at the same door is dealt at once and left by
+Game > Go to Reception (its two questions answered), the capital against its ante.
 
 The Skat tournament: twelve players (the player and eleven computer players, four games a
 pairing, three game days) entered from the foyer; the player's pairings are played as the
@@ -133,6 +140,7 @@ SAVE_AS = 1005
 UNSAVABLE_DEAL = ("The game at the director's table cannot be saved while its deal is under way: the bids and "
                   "cards since the deal would be lost. Save before the first bid or once the game is booked.")
 REFUSAL_CAPTION = "Stop"
+RAMSCH = 0x4000  # the declaration word of a passed deal played as Ramsch
 
 
 def cash_of(s):
@@ -217,60 +225,38 @@ def story_start(h, size):
     return h.wait(lambda s: s["size"][0] == size and s["tablephase"][0] == 7, f"the foyer at size {size}")
 
 
-def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU, every_drawing=False, when_open=None,
-                scroll_up=True):
-    """The texts the window of the Windows menu's item draws when it opens, by rows from top to
-    bottom; the window is closed again after. opener: the menu clicks (a SaveOpen). With
-    every_drawing, the rows of each drawing while the window scrolls up to its first lines, one
-    drawing after the other (a window too short for all its lines shows each of them in one).
-    when_open(window): the player's input in the opened window (its published view) before the
-    rows are read: the rows are those drawn after it. Without scroll_up: only what the window
-    shows as it opens, nothing scrolled."""
-    def shown_window(view):
-        return next((w for w in view["windows"] if w["slot"] == slot), None)
+def drawn_texts(h, slot, since):
+    """The texts drawn into the slot's window after the mark (a number of texts.txt)."""
+    try:
+        with open(os.path.join(h.args.work, "texts.txt"), encoding="cp1252", errors="replace") as f:
+            rows = [line.split("\t") for line in f.read().split("\n") if line]
+    except OSError:
+        return []
+    return [{"seq": int(r[0]), "box": [int(v) for v in r[3].split()], "text": r[4]}
+            for r in rows if len(r) >= 5 and r[0].isdigit() and int(r[1]) == slot and int(r[0]) > since]
 
-    def texts(since):
-        try:
-            with open(os.path.join(h.args.work, "texts.txt"), encoding="cp1252", errors="replace") as f:
-                rows = [line.split("\t") for line in f.read().split("\n") if line]
-        except OSError:
-            return []
-        return [{"seq": int(r[0]), "box": [int(v) for v in r[3].split()], "text": r[4]}
-                for r in rows if len(r) >= 5 and r[0].isdigit() and int(r[1]) == slot and int(r[0]) > since]
 
-    if shown_window(th.read_windows(h) or {"windows": []}):
-        h.send("close", slot)
-        th.wait_windows(h, lambda v: shown_window(v) is None or None, f"{what}: closed first")
-    mark = max((t["seq"] for t in texts(0)), default=0)
+def settled_texts(h, slot, since):
+    """The texts drawn into the slot's window since the mark once the drawing is over: none
+    added for a while."""
+    h.wait_texts()
+    end = time.time() + 10
+    rows, still = [], 0
+    while time.time() < end and still < 3:
+        time.sleep(0.2)
+        now = drawn_texts(h, slot, since)
+        still = still + 1 if now and len(now) == len(rows) else 0
+        rows = now
+    return rows
 
-    def settled(since):
-        """The texts drawn since the mark once the drawing is over: none added for a while."""
-        h.wait_texts()
-        end = time.time() + 10
-        rows, still = [], 0
-        while time.time() < end and still < 3:
-            time.sleep(0.2)
-            now = texts(since)
-            still = still + 1 if now and len(now) == len(rows) else 0
-            rows = now
-        return rows
 
-    opener.choose(item, menu)
-    opened = th.wait_windows(h, shown_window, f"{what} opened")
-    if when_open:
-        mark = max((t["seq"] for t in settled(mark)), default=mark)
-        when_open(opened)
-    rows = settled(mark)
-    # A window too short for its lines opens scrolled to its end: its scroll bar's up arrow,
-    # clicked as a player would, brings its first lines into view.
-    side = h.state().get(f"side{slot}")
-    if scroll_up and side and opened["rect"][2] - (side[1] + side[3]) > 12:
-        mark = max((t["seq"] for t in rows), default=mark)
-        h.click(side[1] + side[3] + 8, side[2] + 8, repeat=20)
-        rows = settled(mark) or rows
-    h.send("close", slot)
-    th.wait_windows(h, lambda v: shown_window(v) is None or None, f"{what} closed")
-    # The window's last drawing: from its last header on.
+def text_mark(h, slot):
+    return max((t["seq"] for t in drawn_texts(h, slot, 0)), default=0)
+
+
+def rows_by_line(rows, header, what, every_drawing=False):
+    """The window's last drawing (from its last header on; every_drawing: each drawing, one after
+    the other) by lines from top to bottom, each line's texts from left to right."""
     check(any(t["text"].strip().startswith(header) for t in rows), f"{what}: no {header!r} drawn")
     heads = [i for i, t in enumerate(rows) if t["text"].strip().startswith(header)] or [0]
     shown = []
@@ -283,6 +269,68 @@ def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU, every_dr
         shown += [[t["text"].strip() for t in sorted(lines[y], key=lambda t: t["box"][0])] for y in sorted(lines)]
     print(f"{what}: {shown}", flush=True)
     return shown
+
+
+def shown_window(view, slot):
+    return next((w for w in view["windows"] if w["slot"] == slot), None)
+
+
+def open_window(h, opener, item, slot, what, menu=WINDOWS_MENU):
+    """The window of the Windows menu's item opened by the menu (closed first when open), and
+    left open."""
+    if shown_window(th.read_windows(h) or {"windows": []}, slot):
+        h.send("close", slot)
+        th.wait_windows(h, lambda v: shown_window(v, slot) is None or None, f"{what}: closed first")
+    opener.choose(item, menu)
+    return th.wait_windows(h, lambda v: shown_window(v, slot), f"{what} opened")
+
+
+def still_open_rows(h, slot, header, what):
+    """What a window that stayed open shows now: painted again as it stands (its blocks as it
+    last fetched them, nothing fetched for the paint), by lines."""
+    check(shown_window(th.read_windows(h) or {"windows": []}, slot) is not None, f"{what}: the window is not open")
+    mark = text_mark(h, slot)
+    h.send("sideredraw", slot)
+    return rows_by_line(settled_texts(h, slot, mark), header, what)
+
+
+def closed_by_open(h, what):
+    """Opening a saved game closes the game's windows: Game Day Results and the League Table
+    are gone after it."""
+    view = th.wait_windows(h, lambda v: v if not any(shown_window(v, slot) for slot in (PAIRINGS_SLOT, LEAGUE_SLOT))
+                           else None, f"{what}: Game Day Results and the league table closed", timeout=30)
+    check(view is not None, f"{what}: the league's windows stay open")
+
+
+def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU, every_drawing=False, when_open=None,
+                scroll_up=True):
+    """The texts the window of the Windows menu's item draws when it opens, by rows from top to
+    bottom; the window is closed again after. opener: the menu clicks (a SaveOpen). With
+    every_drawing, the rows of each drawing while the window scrolls up to its first lines, one
+    drawing after the other (a window too short for all its lines shows each of them in one).
+    when_open(window): the player's input in the opened window (its published view) before the
+    rows are read: the rows are those drawn after it. Without scroll_up: only what the window
+    shows as it opens, nothing scrolled."""
+    if shown_window(th.read_windows(h) or {"windows": []}, slot):
+        h.send("close", slot)
+        th.wait_windows(h, lambda v: shown_window(v, slot) is None or None, f"{what}: closed first")
+    mark = text_mark(h, slot)
+    opener.choose(item, menu)
+    opened = th.wait_windows(h, lambda v: shown_window(v, slot), f"{what} opened")
+    if when_open:
+        mark = max((t["seq"] for t in settled_texts(h, slot, mark)), default=mark)
+        when_open(opened)
+    rows = settled_texts(h, slot, mark)
+    # A window too short for its lines opens scrolled to its end: its scroll bar's up arrow,
+    # clicked as a player would, brings its first lines into view.
+    side = h.state().get(f"side{slot}")
+    if scroll_up and side and opened["rect"][2] - (side[1] + side[3]) > 12:
+        mark = max((t["seq"] for t in rows), default=mark)
+        h.click(side[1] + side[3] + 8, side[2] + 8, repeat=20)
+        rows = settled_texts(h, slot, mark) or rows
+    h.send("close", slot)
+    th.wait_windows(h, lambda v: shown_window(v, slot) is None or None, f"{what} closed")
+    return rows_by_line(rows, header, what, every_drawing)
 
 
 def pairing_points(shown):
@@ -562,6 +610,12 @@ class League(ss.SkatSeries):
         if s["skat"][0] == ss.PLAY:
             tricks, s = self.play(s)
         declarer, word, bid = s["skseries"][2], s["skseries"][3], s["skseries"][6]
+        kind, trump = ss.game_of(word)
+        if word & RAMSCH or kind is None:
+            # A passed deal played as Ramsch (the room's rules): its booking is taken as the
+            # table books it, outside the reckoning here.
+            print(f"the game: Ramsch, word {word:#x}", flush=True)
+            return declarer, {"ramsch": True}
         claim = None if len(tricks) == 10 else self.claimed
         ref = ss.reference(s["skdeal"], declarer, word, bid, tricks, claim)
         print(f"the game: declarer {declarer} word {word:#x} bid {bid}: {ref}", flush=True)
@@ -593,6 +647,13 @@ class League(ss.SkatSeries):
         declarer's game won or lost and 40 to each defender of a lost game."""
         b = self.books
         b["count"] += 1
+        if ref is not None and ref.get("ramsch"):
+            s = self.rest(lambda t: t["skhead"][0] >= b["count"], f"game {number}: the score list's line")
+            head, row = s["skhead"], s["sklastrec"][1:4]
+            b["balances"], b["sf"] = list(head[1:4]), list(head[10:13])
+            print(f"game {number}: Ramsch, the list {head}, the line {row}", flush=True)
+            check(head[0] == b["count"], f"game {number}: the score list holds {head[0]} lines, the games {b['count']}")
+            return row
         row = [0, 0, 0]
         if ref is not None:
             row[declarer] = ref["value"]
@@ -666,7 +727,10 @@ class League(ss.SkatSeries):
             self.check_game_note(cash, games)
             totals = [a + b for a, b in zip(totals, row)]
             self.pairing_rows.append(row)
-            self.pairing_sf = ss.seeger_fabian(self.pairing_sf, declarer, ref)
+            if ref is not None and ref.get("ramsch"):
+                self.pairing_sf = list(self.books["sf"])
+            else:
+                self.pairing_sf = ss.seeger_fabian(self.pairing_sf, declarer, ref)
             check(s["skseries"][0] == games, f"{what}: the table counts {s['skseries'][0]} games after game {games}")
             print(f"{what}, after game {games}: totals {totals}", flush=True)
         return totals, s
@@ -788,8 +852,9 @@ class League(ss.SkatSeries):
         """In the same program start, after the league: the new Skat table's foyer; a second
         league entered at room 2's door is dealt at once at the director's table (no box asks
         for a new pairing), and Game Day Results shows its one pairing in game, with the table's
-        players, and nothing booked; left by Go to Reception it has cost the ante alone. Then a
-        tournament at the same door, dealt at once and left the same way."""
+        players, and nothing booked; the league is then played to its end (league_to_the_end).
+        Then a tournament at the same door, dealt at once and left by Go to Reception, which has
+        cost its ante alone."""
         began = time.time()
         h = self.h
         h.wait_twice(lambda s: "skat" in s and s.get("tablephase", [-1])[0] == ROOM_SCENE,
@@ -800,11 +865,8 @@ class League(ss.SkatSeries):
         ledger = [(-ANTE, ENTRY_STAKE)]
         capital.check(ledger, "the second league entered")
         self.dealt_at_once("the second league")
-        with open(os.path.join(self.args.work, "skatnames.txt"), encoding="cp1252", errors="replace") as f:
-            seats = f.read().split("\n")[:3]
-        self.check_league_days(seats, "the second league")
-        self.to_reception("the second league")
-        capital.check(ledger, "the second league left")
+        self.check_league_days(self.seat_names_of_table(), "the second league")
+        self.league_to_the_end(capital, ledger, "the second league")
         # Then a tournament at the same door: the director seats the player at a table of its
         # first round, dealt at once too. The ante took most of the story's money: the player
         # comes with a capital that the door accepts.
@@ -819,6 +881,136 @@ class League(ss.SkatSeries):
         self.to_reception("the tournament after the leagues")
         capital.check(ledger, "the tournament left")
         print(f"the second league and the tournament in the same start: {time.time() - began:.0f} s", flush=True)
+
+    def seat_names_of_table(self):
+        """The table's seats 0 (the player), 1 and 2 by name."""
+        with open(os.path.join(self.args.work, "skatnames.txt"), encoding="cp1252", errors="replace") as f:
+            return f.read().split("\n")[:3]
+
+    def league_to_the_end(self, capital, ledger, what):
+        """The league of four played through: the player's three pairings one after the other,
+        each asked for by Next Pairing (the player plays them ahead of their days), each game
+        booked as the rules book it and each pairing's result shown by Game Day Results on its
+        day; after the first pairing, with Game Day Results and the League Table open, File >
+        Save and File > Open in the same start, the windows opened after it showing the booked
+        games. After the third pairing Next Pairing has none left, and
+        one Next Game Day (the computers' day tallied with it) ends the league: "The End" by
+        places, back in the foyer, the pot to its first place."""
+        began = time.time()
+        booked = {}  # the booked pairings: frozenset of names -> {name: points}
+        player = None
+        for number in (1, 2, 3):
+            step = f"{what}: pairing {number}"
+            s = self.rest(lambda s: s["skat"][0] != ss.DEAL or ss.usable(s, ss.PASS) or
+                          ss.usable(s, ss.TAKE_SKAT) or ss.usable(s, ss.HOLD), f"{step}: the auction reaches the player")
+            seats = self.seat_names_of_table()
+            player = seats[0]
+            check(frozenset(seats) not in booked, f"{step}: the player is seated at {seats} again")
+            totals, s = self.play_games(s, FEWEST_GAMES, step)
+            self.end_pairing(s, FEWEST_GAMES, step)
+            booked[frozenset(seats)] = dict(zip(seats, totals))
+            self.check_days_booked(booked, step)
+            seated = False
+            if number == 1:
+                seated = self.save_and_open_league(booked, f"{what}, saved after its first pairing")
+            if seated:
+                continue
+            self.menus().choose(NEXT_PAIRING, GAME_MENU)
+            if number < 3:
+                self.seated_at_new_pairing(f"{step}: Next Pairing")
+        self.answer_box(NO_PAIRING, "OK")
+        print(f"{what}: Next Pairing has none after the player's three pairings", flush=True)
+        self.check_standings(self.window_texts(LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER,
+                                               f"{what}: the league table", every_drawing=True), booked,
+                             f"{what}: the league table")
+        # One Next Game Day: the league's last day is passed and the league decided.
+        self.menus().choose(NEXT_GAME_DAY, GAME_MENU)
+        self.answer_box(GAME_DAY_QUESTION, "OK")
+        box, order = the_end_shown(self.h, f'"{THE_END}" of {what}')
+        names = sorted({n for group in booked for n in group})
+        print(f'"{THE_END}" of {what}: {order}', flush=True)
+        check(len(order) >= 3 and all(n in names for n in order), f'"{THE_END}" names {order}, not the players {names}')
+        close_the_end(self, box, once=True)
+        import four_league_harness as fl
+        fl.no_cemetery(self.h, f"{what} over")
+        self.h.wait(lambda s: s["tablephase"][0] == ROOM_SCENE, f"{what}: the foyer after the league", timeout=60)
+        won = bool(order) and order[0] == player
+        pot = ANTE * (FEWEST_LEAGUE_PLAYERS - 1)
+        capital.check(ledger + ([(pot, SERIES_PAYOUT)] if won else []),
+                      f"{what} over, the player " + ("first" if won else "not first"))
+        print(f"{what} to its end: {time.time() - began:.0f} s, the player {'won' if won else 'did not win'}",
+              flush=True)
+
+    def seated_at_new_pairing(self, what):
+        """The director seats the player at its next pairing and deals there at once."""
+        def seated(s):
+            rows = [s.get(f"dirtable{i}") for i in range(s.get("director", [0, 0, 0])[2])]
+            # The director keeps tables for the pairings a person plays: the player's.
+            return any(r and r[1] != PAIRING_DONE for r in rows) and s["skwait"][0] == 0 and \
+                s["skat"][0] in (ss.DEAL, ss.NO_GAME)
+        self.h.wait(seated, f"{what}: the player seated at a new pairing", timeout=60)
+
+    def day_rows(self, what):
+        """Game Day Results day by day (each day chosen in its day list): every pairing shown as
+        (day, names, points booked, status)."""
+        players = FEWEST_LEAGUE_PLAYERS
+        days = players * (players - 1) * (players - 2) // 6
+        rows = []
+        for day in range(1, days + 1):
+            shown = window_rows(self.h, self.menus(), PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER,
+                                f"{what}: Game Day Results of day {day}",
+                                when_open=self.day_chooser(day, what) if day > 1 else None)
+            rows += [(day,) + pairing_row(line) for line in shown if any(" - " in t for t in line)]
+        return rows
+
+    def check_days_booked(self, booked, what):
+        """Game Day Results, day by day: each pairing the player played with its points and
+        "played", every other pairing open with nothing booked."""
+        check_pairing_rows(self.day_rows(what), booked, what)
+
+    def check_standings(self, shown, booked, what):
+        """The league table: every player with the tables and points its booked pairings give."""
+        expected = {}
+        for group, points in booked.items():
+            for name in group:
+                tables, total = expected.get(name, (0, 0))
+                expected[name] = (tables + 1, total + points[name])
+        players = sorted({r[1] for r in league_rows(shown)})
+        for name in players:
+            expected.setdefault(name, (0, 0))
+        got = {r[1]: (int(r[3]), int(r[4])) for r in league_rows(shown) if r[3].isdigit() and r[4].lstrip("-").isdigit()}
+        check(len(players) == FEWEST_LEAGUE_PLAYERS and got == expected,
+              f"{what}: the league table shows (tables, points) {got}, the booked pairings {expected}")
+
+    def save_and_open_league(self, booked, what):
+        """Between the player's pairings, Game Day Results and the League Table open: File > Save,
+        then File > Open in the same start, which closes the game's windows; opened again, they
+        show the booked games. Answers whether the opened league has seated the player at its
+        next pairing already."""
+        h = self.h
+        menus = self.menus()
+        open_window(h, menus, PAIRINGS, PAIRINGS_SLOT, f"{what}: Game Day Results")
+        open_window(h, menus, LEAGUE_TABLE, LEAGUE_SLOT, f"{what}: the league table")
+        menus.choose(sg.SAVE)
+        menus.type_path(menus.windows_path, f"{what}: File > Save")
+        check(os.path.isfile(menus.path), f"{what}: File > Save wrote no file {menus.path}")
+        self.give_table_the_keyboard()
+        menus.choose(sg.OPEN)
+        menus.type_path(menus.windows_path, f"{what}: File > Open")
+        closed_by_open(h, f"{what}: File > Open")
+        h.wait(lambda s: s.get("director", [0])[0] == 1 and "skat" in s and s["skwait"][0] == 0 and
+               s.get("waitdepth", [0])[0] == 0, f"{what}: the opened league", timeout=60)
+        time.sleep(1)
+        self.check_days_booked(booked, f"{what}: opened after")
+        self.check_standings(self.window_texts(LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER,
+                                               f"{what}: the league table opened after", every_drawing=True),
+                             booked, f"{what}: the league table opened after")
+        s = self.state()
+        rows = [s.get(f"dirtable{i}") for i in range(s.get("director", [0, 0, 0])[2])]
+        seated = any(r and r[1] != PAIRING_DONE for r in rows)
+        print(f"{what}: saved and opened again, the player {'seated at its next pairing' if seated else 'between pairings'}",
+              flush=True)
+        return seated
 
     def check_league_days(self, seats, what):
         """Game Day Results day by day, each day chosen in the window's day list: a league of
@@ -927,6 +1119,40 @@ class League(ss.SkatSeries):
         self.menus().choose(NEXT_GAME_DAY, GAME_MENU)
         self.answer_box(GAME_DAY_QUESTION, "OK")
         the_end_order(self.h, self, self.seat_names(), totals)
+
+
+def pairing_row(line):
+    """A pairings window's row: its names, the points booked to each and its status."""
+    names, points = pairing_points([line])
+    return names, points, [t for t in line if t in (IN_GAME, PLAYED, "open")]
+
+
+def check_pairing_rows(rows, booked, what):
+    """Rows (day, names, points, status) of Game Day Results against the booked pairings (a
+    frozenset of names -> {name: points}): a booked pairing played with its points, any other
+    not played with nothing booked."""
+    seen = set()
+    for day, names, points, status in rows:
+        group = frozenset(names)
+        if group in booked:
+            seen.add(group)
+            want = [booked[group][n] for n in names]
+            check(points == want and status == [PLAYED],
+                  f"{what}: day {day} shows {names} with {points} ({status}), the booked games {want} ({PLAYED})")
+        else:
+            check(points == [0] * len(names) and status in ([IN_GAME], ["open"]),
+                  f"{what}: day {day} shows {names} with {points} ({status}) before it is played")
+    print(f"{what}: {len(rows)} pairings shown, {len(seen)} of them booked", flush=True)
+    return seen
+
+
+def league_rows(shown):
+    """The league table's rows (place, name, column, games, points, score), each once."""
+    rows = {}
+    for line in shown:
+        if len(line) in (5, 6) and line[0].isdigit():
+            rows.setdefault(tuple(line), line if len(line) == 6 else line[:2] + [""] + line[2:])
+    return sorted(rows.values(), key=lambda r: int(r[0]))
 
 
 def check_plates(clicker, mark, names, what):

@@ -396,7 +396,10 @@ class SkatSeries(sh.Series):
                     # The next value of the bid list, which bids it.
                     self.bids += 1
                     self.events.add("bid list")
-                    self.choose_row(BID_LIST, s["sklist204"][0] + 1, "the bid list")
+                    # At a director's table the bid may be answered at once and the auction
+                    # move on before the list is seen at the row.
+                    self.choose_row(BID_LIST, s["sklist204"][0] + 1, "the bid list",
+                                    moved_on=lambda t, bid=bid: t["skat"][0] != DEAL or t["skseries"][6] > bid)
                 else:
                     self.answer(s, RAISE)
             else:
@@ -461,12 +464,12 @@ class SkatSeries(sh.Series):
         self.click_at(rect)
         self.h.wait(lambda s: card in s["sktable"][5:7], f"card {card} marked for the skat")
 
-    def choose_row(self, number, row, what):
+    def choose_row(self, number, row, what, moved_on=None):
         """A row of a closed list by clicks: the list dropped by a click, then the row clicked
-        in the dropped list's window."""
+        in the dropped list's window. moved_on(state): the table has gone on past the choice."""
         self.click_dropped_row(number, row, what)
-        return self.h.wait(lambda s: s[f"sklist{number}"][0] == row and s[f"sklist{number}"][2] == 0,
-                           f"{what}: row {row}")
+        return self.h.wait(lambda s: (s[f"sklist{number}"][0] == row and s[f"sklist{number}"][2] == 0) or
+                           bool(moved_on and moved_on(s)), f"{what}: row {row}")
 
     def click_dropped_row(self, number, row, what):
         """The list dropped by a click on it, then the row clicked where the dropped list shows

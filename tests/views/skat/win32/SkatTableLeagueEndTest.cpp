@@ -1,6 +1,6 @@
 // A Skat league of four at the player's table, played to its end as a player plays it: every
-// pairing of the player at the table, Next Pairing after each, then Next Game Day until the
-// league is decided. The days are those of the pairing library's league of four: the computers'
+// pairing of the player at the table, Next Pairing after each, then one Next Game Day decides
+// the league. The days are those of the pairing library's league of four: the computers'
 // pairing is the first day's, the player's come on the three days after it, and the player
 // plays them ahead of their days.
 #include <windows.h>
@@ -127,7 +127,7 @@ class SkatTableLeagueEndTest : public SkatTableTest {
     TournamentDirector* saved = nullptr;
 };
 
-TEST_F(SkatTableLeagueEndTest, ThePlayersPairingsAheadOfTheirDaysThenEachChangeOfDayToTheEnd) {
+TEST_F(SkatTableLeagueEndTest, ThePlayersPairingsAheadOfTheirDaysThenOneChangeOfDayToTheEnd) {
     SeedRandom(31);
     // The player's three pairings, each asked for by Next Pairing after the one before.
     std::vector<int> played;
@@ -149,17 +149,12 @@ TEST_F(SkatTableLeagueEndTest, ThePlayersPairingsAheadOfTheirDaysThenEachChangeO
     EXPECT_EQ(played, (std::vector<int>{1, 2, 3})) << "the player's three pairings";
     EXPECT_EQ(director.series.currentGameDay, 1) << "played ahead of their days";
 
-    // Next Game Day, as often as the league has days: the computers' day is tallied at the
-    // first change, and the last change decides the league.
-    for (int change = 1; change <= kLeagueDays && theEnds.empty(); ++change) {
-        SCOPED_TRACE(testing::Message() << "change " << change);
-        ResetAlertRecorder();
-        ASSERT_EQ(SendTableCommand(&director, kCommandChangeGameDay, 0), 0);
-        EXPECT_EQ(director.series.currentGameDay, change + 1);
-        EXPECT_TRUE(AlertTexts().empty() || !theEnds.empty())
-            << "a complete day changes without a box: " << AlertTexts().front();
-    }
-    ASSERT_EQ(theEnds.size(), 1u) << "\"The End\" once the last day is changed";
+    // One Next Game Day: the computers' day is tallied, the player's days hold nothing left to
+    // play and pass with it, and the league is decided at that change.
+    ResetAlertRecorder();
+    ASSERT_EQ(SendTableCommand(&director, kCommandChangeGameDay, 0), 0);
+    EXPECT_TRUE(AlertTexts().empty()) << "the change shows no box: " << AlertTexts().front();
+    ASSERT_EQ(theEnds.size(), 1u) << "\"The End\" at the change";
     EXPECT_EQ(theEnds[0].kind, kLeagueMode);
     EXPECT_EQ(director.series.currentGameDay, kLeagueDays + 1);
 
