@@ -234,8 +234,9 @@ TEST(SavedBiddingRulesTest, EveryRuleOfASavedBiddingIsRefusedOrPlaysToTheEnd) {
                              " made " + std::to_string(value));
                 EXPECT_EQ(ReadAndPlayOn(file, save, GoOn::kAtTheTable, &read), "");
                 (read ? accepted : refused) += 1;
-                if (read && !save.person)
+                if (read && !save.person) {
                     EXPECT_EQ(ReadAndPlayOn(file, save, GoOn::kAsTheDirector, &read), "");
+                }
                 if (HasFailure())
                     return;
             }
