@@ -918,6 +918,8 @@ ReadOutcome ReadStaged(const ByteImage& file, const SavedGameSet& live, StagedGa
     // for the seats that will play it.
     if (staged.doppelkopf && live.doppelkopf)
         staged.doppelkopf->SetSeatKinds(live.doppelkopf->seatIsComputer);
+    if (staged.table && live.table)
+        staged.table->SetSeatKinds(live.table->seatIsComputer);
     ReadOutcome (*part)(ImageReader&, StagedGame&) = ReadSchafkopfPart;
     if (kind == GameKind::kDoppelkopf)
         part = ReadDoppelkopfPart;

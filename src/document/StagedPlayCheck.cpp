@@ -19,7 +19,8 @@ constexpr GameTypeWord kGameWords[] = {
 constexpr GameTypeWord kModifierBits = kModSoloChoice | kModExchange | kModThrowIn;
 
 // A game word of the Schafkopf table: no game, or one game bit, with any modifiers. A game
-// names its trump suit; without one the table marks the suit as none (-1, or 255 where the
+// names its trump suit, or none (4) where its trumps take in no suit (the person's own choice of
+// a Wenz names none); without a game the table marks the suit as none (-1, or 255 where the
 // human's choice is kept).
 bool IsKnownGameType(const GameType& type) {
     if (type.word & ~(kGameBitsMask | kModifierBits))
@@ -28,7 +29,10 @@ bool IsKnownGameType(const GameType& type) {
     if (bits & (bits - 1))
         return false;
     const bool suit = type.trumpSuit >= 0 && type.trumpSuit <= 3;
-    return suit || (bits == kWordNone && (type.trumpSuit == -1 || type.trumpSuit == 255));
+    const bool suitless =
+        bits != kWordNone && !IsSuitTrumpGame(bits) && type.trumpSuit == kNoTrumpSuit;
+    return suit || suitless ||
+           (bits == kWordNone && (type.trumpSuit == -1 || type.trumpSuit == 255));
 }
 
 // The cards a seat holds: its first places hold cards, the rest are empty; -1 otherwise.

@@ -13,6 +13,7 @@
 #include "SavedGameReads.h"
 #include "SavedGameTable.h"
 #include "SavedSkatTable.h"
+#include "records/RecordTransfers.h"
 
 namespace {
 

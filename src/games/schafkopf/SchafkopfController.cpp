@@ -246,6 +246,13 @@ bool IsPhaseOfRules(int phase, const SchafkopfOptions& rules) {
     }
 }
 
+// The questions the seats answer in turn, before any partner or game is settled: the asking
+// and the naming of the games that follow it.
+bool IsQuestionOfTheSeats(int phase) {
+    return phase == kPhaseAsking || phase == kPhaseRequiredSolo || phase == kPhaseNameGame ||
+           phase == kPhaseNamed || phase == kPhaseWait;
+}
+
 // A seat's answer and the question it noted it in (SetBid): every answer but No is noted in a
 // question the rules reach. Where the rules ask nobody, only the partner cards' step to play
 // gives an answer (its holder plays); with fixed partners nobody answers at all (a required
@@ -300,12 +307,14 @@ bool SchafkopfController::IsGameOfRules() const {
         }
     }
     // A seat's answer is one the bidding gave it: every answer but No notes the phase it was
-    // given in (SetBid), and "I play" comes with the game the seat weighed.
+    // given in (SetBid), and a computer seat's "I play" comes with the game it weighed (a
+    // person says "I play" with any hand and names the game later).
     for (int seat = 0; seat < kTableSeats; ++seat) {
         const int answer = bids[seat];
         if (!IsAnswerOfRules(answer, game->seatBidPhase[seat], *schafkopfRules))
             return false;
-        if (answer == kBidIPlay && (game->seats[seat].bid.word & kGameBitsMask) == kWordNone)
+        if (answer == kBidIPlay && seatIsComputer[seat] &&
+            (game->seats[seat].bid.word & kGameBitsMask) == kWordNone)
             return false;
     }
     // A solo in play has its declarer first in the declaring party.
@@ -313,12 +322,14 @@ bool SchafkopfController::IsGameOfRules() const {
         (game->declarer < 0 || game->declarer >= kTableSeats ||
          game->partyLists[0] != game->declarer))
         return false;
-    // With the partner cards (and the suit solo) the seats' answers call no Ace: the partners
-    // are the cards' holders.
-    if (schafkopfRules->partnershipMode == 1 && schafkopfRules->withSuitSolo &&
-        biddingPhase == kPhaseAsking)
-        for (const SchafkopfCall& call : game->seatCalls)
-            if (call.suit >= 0)
+    // With the partner cards (and the suit solo) nobody weighs a Call Game of its own: while
+    // the seats are asked and name their games, no seat's game is one and no seat calls an Ace
+    // (the partners are the cards' holders, found once the asking ends without a solo).
+    if (schafkopfRules->partnershipMode == 1 && schafkopfRules->withSuitSolo && !playStarted &&
+        IsQuestionOfTheSeats(biddingPhase))
+        for (int seat = 0; seat < kTableSeats; ++seat)
+            if (game->seatCalls[seat].suit >= 0 ||
+                (game->seats[seat].bid.word & kGameBitsMask) == kWordNormal)
                 return false;
     // While the seats are asked no party is known yet.
     if (biddingPhase == kPhaseAsking)
@@ -328,19 +339,20 @@ bool SchafkopfController::IsGameOfRules() const {
     if (biddingPhase == kPhaseNotStarted && !IsTableBeforeItsFirstDeal(bids, *game))
         return false;
     // In the German call the questions after the asking (the required solos, naming the game,
-    // waiting for it, the call of an Ace) come before play only once a seat plays.
+    // waiting for it, the call of an Ace) come before play only once a seat plays: it said "I
+    // play", "Yes" to its required solo, or has named its game since.
     const bool pastAsking = biddingPhase == kPhaseRequiredSolo || biddingPhase == kPhaseNameGame ||
                             biddingPhase == kPhaseNamed || biddingPhase == kPhaseWait ||
                             biddingPhase == kPhaseCallAce;
     if (pastAsking && !playStarted && schafkopfRules->partnershipMode == 2) {
         bool plays = false;
         for (const std::int16_t answer : bids)
-            plays = plays || answer == kBidIPlay || answer == kBidYes;
+            plays = plays || answer == kBidIPlay || answer == kBidYes || answer == kBidReady;
         if (!plays)
             return false;
     }
-    return IsPhaseOfRules(biddingPhase, *schafkopfRules) &&
-           IsPlayOfFixedPartners() && IsSoloOfRules() && game->KeptCalledSuitLeadBan() &&
+    return IsPhaseOfRules(biddingPhase, *schafkopfRules) && IsPlayOfFixedPartners() &&
+           IsSoloOfRules() && game->KeptCalledSuitLeadBan() &&
            game->potUnits <= game->MostPotUnits();
 }
 
