@@ -182,9 +182,6 @@ class FourPlayerTablePane : public TablePane,
     // The flow of the table's deals, over its controller: the director's at a table the
     // director runs, else the pane's own. Every card, trick and booking goes through it.
     FourSeatTableFlow& Flow();
-    // The line's bidding rounds the pane's own flow holds: the flow answers where the whole deal
-    // stands and whose move is due, the questions before the first card included.
-    void SetOwnRounds(FourSeatRounds* rounds) { ownFlow.SetRounds(rounds); }
     // The seat whose card the flow told last among its events from the count on (a computer
     // step's card); -1 when none was played.
     int CardSeatSince(std::size_t eventCount);
