@@ -33,8 +33,6 @@ void RelayAuctionMoves(TournamentDirector& d, TableRow& row) {
             if (seat != move.seat && !IsComputerSeat(row, seat))
                 d.TellBid(row.players[seat], SeatToView(seat, move.seat), move.code);
     }
-    for (int seat = 0; seat < kViewSeats; ++seat)
-        row.passed[seat] = auction.HasPassed(seat) ? 1 : 0;
 }
 
 namespace {

@@ -17,7 +17,6 @@ struct TableRow {
     std::uint8_t missing[4] = {};         // the computer plays the seat; it gets no messages
     std::uint8_t acknowledged[4] = {};
     std::uint8_t ready[4] = {};           // ready for the next game
-    std::uint8_t passed[4] = {};          // passed in the auction
     std::uint8_t gone[4] = {};            // left the table or finished the pairing
     std::uint8_t givenUp = 0;             // the game ended before play
     std::int16_t endMarker = -1;          // -1 at a new deal

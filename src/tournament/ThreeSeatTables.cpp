@@ -236,7 +236,7 @@ void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
     if (!skat)
         return;
     for (int seat = 0; seat < kViewSeats; ++seat) {
-        row.gone[seat] = row.passed[seat] = row.acknowledged[seat] = 0;
+        row.gone[seat] = row.acknowledged[seat] = 0;
         row.ready[seat] = 1;
     }
     row.state = kTableAuction;

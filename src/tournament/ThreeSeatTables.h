@@ -85,7 +85,7 @@ bool AllSeatsHave(const TableRow& row, const std::uint8_t (&flags)[4]);
 bool CloseTableAuction(TournamentDirector& d, TableRow& row);
 bool HasHumanSeat(const TableRow& row);
 // Tells the human seats the auction's moves they have not heard (each but its mover, by the
-// mover's view), and keeps the row's passed flags in step with the auction.
+// mover's view).
 void RelayAuctionMoves(TournamentDirector& d, TableRow& row);
 // The computer seats' bids and answers up to the first move of a human seat.
 void RunComputerBids(TournamentDirector& d, TableRow& row);

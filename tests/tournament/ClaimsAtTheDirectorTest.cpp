@@ -374,7 +374,7 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
                                                       : FourSeatMove::kGiveUpMisplay);
                 if (!atDirector) {
                     plain.Attach(&table);
-                    plain.SetBooking(FourSeatTableFlow::Booking::kGameAndMoney);
+                    plain.BeginDeal(FourSeatTableFlow::Booking::kGameAndMoney);
                     EXPECT_EQ(plain.Apply(move), c.ending != Ending::kClaimPlayOn);
                     plainTable = true;
                     continue;

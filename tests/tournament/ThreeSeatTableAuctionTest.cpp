@@ -82,7 +82,8 @@ TEST_F(ThreeSeatTableTest, AuctionCasesFollowThePublishedOrder) {
         }
         EXPECT_EQ(heard, c.heard);
         for (int seat = 0; seat < 3; ++seat)
-            EXPECT_EQ(d.tables[0].passed[seat], seat != winner) << "seat " << seat;
+            EXPECT_EQ(d.tables[0].game->flow.Auction().HasPassed(seat), seat != winner)
+                << "seat " << seat;
     }
 }
 

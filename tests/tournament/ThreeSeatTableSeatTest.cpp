@@ -39,11 +39,10 @@ struct TableSnapshot {
         };
         return row.state == o.row.state && row.waiting == o.row.waiting &&
                row.endMarker == o.row.endMarker && row.givenUp == o.row.givenUp &&
-               same(row.passed, o.row.passed) && same(row.ready, o.row.ready) &&
-               same(row.acknowledged, o.row.acknowledged) && same(row.gone, o.row.gone) &&
-               moves == o.moves && deal == o.deal && deck == o.deck && bid == o.bid &&
-               declared == o.declared && declaration == o.declaration && contra == o.contra &&
-               re == o.re && games == o.games;
+               same(row.ready, o.row.ready) && same(row.acknowledged, o.row.acknowledged) &&
+               same(row.gone, o.row.gone) && moves == o.moves && deal == o.deal && deck == o.deck &&
+               bid == o.bid && declared == o.declared && declaration == o.declaration &&
+               contra == o.contra && re == o.re && games == o.games;
     }
 };
 

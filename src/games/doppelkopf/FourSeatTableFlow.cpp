@@ -56,6 +56,11 @@ void FourSeatTableFlow::MakeKeptRounds() {
     rounds = keptRounds.get();
 }
 
+void FourSeatTableFlow::BeginDeal(Booking how) {
+    bookingRule = how;
+    BeginDeal();
+}
+
 void FourSeatTableFlow::BeginDeal() {
     ended = false;
     dealBooked = {};
@@ -567,48 +572,11 @@ bool FourSeatOneComputerMove::Play(FourSeatTableFlow& flow) {
     return one.moved;
 }
 
-FourSeatChoice FourSeatTableStep::Choose(FourSeatTableFlow&, int seat) {
-    return seat < 0 && !stepped ? FourSeatChoice::Computer() : FourSeatChoice::Stop();
-}
-
-bool FourSeatTableStep::Moved(FourSeatTableFlow&, const FourSeatPlayed&) {
-    stepped = true;
-    return false;
-}
-
-bool FourSeatStepBeforePerson::Play(FourSeatTableFlow& flow) {
-    FourSeatStepBeforePerson step;
-    flow.PlayUntil(step);
-    return step.stepped;
-}
-
-bool FourSeatStepRestOfTrick::Play(FourSeatTableFlow& flow) {
-    FourSeatStepRestOfTrick step;
-    flow.PlayUntil(step);
-    return step.stepped;
-}
-
-// The table's step runs the controller's own steps of the computer seats (not the due seat's
-// move of the loop below): they take the trick's places as the screen shows them, a trick
-// closed there emptied by the step before the next trick's first card.
-FourSeatPlayEnd FourSeatTableFlow::PlayTableStep(FourSeatTableStep& chooser) {
-    if (chooser.Choose(*this, -1).kind != FourSeatChoice::Kind::kComputer)
-        return FourSeatPlayEnd::kStopped;
-    const std::size_t told = events.size();
-    const bool done = chooser.Which() == FourSeatTableStep::Kind::kSeatsBeforePerson
-                          ? StepSeatsBeforePerson()
-                          : StepRestOfTrick();
-    if (!done) {
-        const FourSeatEvent* card = FindEvent(events, told, FourSeatEventKind::kCardPlayed);
-        chooser.Moved(*this,
-                      {FourSeatStage::kTrickPlay, card ? card->seat : -1, card ? card->value : 0});
-    }
-    return FourSeatPlayEnd::kStopped;
+bool FourSeatTableFlow::StepAtScreen(ScreenStep which) {
+    return !(which == ScreenStep::kSeatsBeforePerson ? StepSeatsBeforePerson() : StepRestOfTrick());
 }
 
 FourSeatPlayEnd FourSeatTableFlow::PlayUntil(FourSeatChooser& chooser, int mostMoves) {
-    if (auto* step = dynamic_cast<FourSeatTableStep*>(&chooser))
-        return PlayTableStep(*step);
     // A controller of neither line (a table's stand-in) takes no move through the flow.
     if (!table || !table->player)
         return Stage() == FourSeatStage::kGameEnd ? FourSeatPlayEnd::kGameEnd

@@ -23,7 +23,6 @@
 
 class DoppelkopfController;
 class FourSeatController;
-class FourSeatTableStep;
 
 class FourSeatTableFlow {
   public:
@@ -36,18 +35,25 @@ class FourSeatTableFlow {
     void Attach(FourSeatController* controller);
     DoppelkopfController* Controller() const { return table; }
     // The line's bidding rounds; null: the bidding is the controller's own business and the
-    // flow starts with the trick play. Rounds set here are the caller's (a table pane's own);
-    // the flow keeps none of its own from then on.
-    void SetRounds(FourSeatRounds* bidding);
+    // flow starts with the trick play.
     FourSeatRounds* Rounds() const { return rounds; }
     // The flow keeps rounds of its own, as a table whose order another keeps does (the
     // director's tables, the computer-only games): the maker makes the line's rounds over the
     // controller as the flow deals (and when it takes another controller), and the flow keeps
     // them as its rounds for the whole deal, so that every door answers to them. Made now when
-    // the flow kept none from this maker.
+    // the flow kept none from this maker; no maker: the flow keeps no rounds.
     using RoundsMaker = std::unique_ptr<FourSeatRounds> (*)(DoppelkopfController* controller);
     void KeepRoundsMadeBy(RoundsMaker maker);
-    // A new deal: nothing booked, no events.
+    // How the flow books the game that its end decides (its last trick, a claim, a give-up or
+    // a concession through the door, the bidding's step that ends the deal without play): the
+    // controller's end of the game once (settled, listed, counted), then, at a table in the
+    // pub, the game's money once, at what the game is worth at the table (GameMoney of the
+    // controller's settings and room at the settings' stake; nothing in an open series). A
+    // table another runs books nothing here: its director does.
+    enum class Booking : std::uint8_t { kGame, kGameAndMoney, kNothing };
+    // A new deal: nothing booked, no events. Its end is booked by the rule given, and so are
+    // the ends of the deals after it until another is given (kGame until the first).
+    void BeginDeal(Booking how);
     void BeginDeal();
     // Deals the controller's cards (the same cards again when keepCards) and begins the deal's
     // flow: the one door through which a table, the director or a computer-only game deals.
@@ -102,9 +108,16 @@ class FourSeatTableFlow {
 
     // --- the computer seats ---
     // A computer seat's move comes through PlayUntil: FourSeatOneComputerMove (below) for a
-    // table that shows each move with a pause; the table's own steps at the screen (the seats
-    // before the person, the rest of the trick after its card) through FourSeatStepBeforePerson
-    // and FourSeatStepRestOfTrick (below).
+    // table that shows each move with a pause. The table's own steps at the screen, seat 0
+    // the person, are the controller's own steps of the computer seats, which take the trick's
+    // places as the screen shows them: the seats before the person in the trick, one a step
+    // (the step before a trick's first card empties the places of the trick before), and
+    // after the person's card the rest of the trick, one a step (the step after the trick's
+    // last card closes it, so that the card is shown from its seat before). True when a seat
+    // took the step; false when none is left (the person is to play, or the trick is closed)
+    // or the table is remote.
+    enum class ScreenStep : std::uint8_t { kSeatsBeforePerson, kRestOfTrick };
+    bool StepAtScreen(ScreenStep which);
     // The words the last computer seat spoke with its card (texts of the controller's name
     // size), and the seat that claimed the rest with it (-1 none, or the claim was answered:
     // noted, made or conceded through the door).
@@ -149,25 +162,12 @@ class FourSeatTableFlow {
     // to it and put away, the trick that decides the game left lying. Stops when the chooser
     // stops, when a seat gives no move or the door refuses one (nothing changed then), or after
     // mostMoves moves (answers and cards; a deal that goes on longer has stalled). A closed
-    // trick waiting when it is called is told first. A table step (FourSeatTableStep, below)
-    // is the one exception: it makes its one step of the table at the screen, the places of
-    // the trick as the screen shows them, and stops.
+    // trick waiting when it is called is told first.
     FourSeatPlayEnd PlayUntil(FourSeatChooser& chooser, int mostMoves = kMostDealMoves);
     // More moves than a deal at a table of four takes: the bidding's and every card.
     static constexpr int kMostDealMoves = 32 + 4 * 12;
 
-    // --- the end of the game: booked once a deal ---
-    // How the flow books the game that its end decides (its last trick, a claim, a give-up or
-    // a concession through the door): the controller's end of the game once (settled, listed,
-    // counted), then, at a table in the pub, the game's money once, at what the game is worth
-    // at the table (GameMoney of the controller's settings and room at the settings' stake;
-    // nothing in an open series). A table another runs books nothing here: its director does.
-    enum class Booking : std::uint8_t { kGame, kGameAndMoney, kNothing };
-    void SetBooking(Booking how) { bookingRule = how; }
-    // The deal booked by the flow's rule now (its own ends book it by themselves: the last
-    // trick, a claim, a give-up, the bidding's step that ends it without play); a deal booked
-    // already books nothing. Answers what this call did.
-    DealBooking BookDeal();
+    // --- the end of the game: booked once a deal, by the rule BeginDeal gave ---
     // What the deal's booking did, whichever of its ends booked it.
     const DealBooking& DealBooked() const { return dealBooked; }
     // The player leaves the table in the phase in the room. A game in play that leaving gives
@@ -187,6 +187,11 @@ class FourSeatTableFlow {
 
   private:
     static bool IsSeat(int seat) { return seat >= 0 && seat < 4; }
+    // Rounds of the caller's own; the flow keeps none of its own from then on.
+    void SetRounds(FourSeatRounds* bidding);
+    // The deal booked by the flow's rule now; a deal booked already books nothing. Answers
+    // what this call did.
+    DealBooking BookDeal();
     // The flow's rounds when they are Doppelkopf's; null otherwise.
     DoppelkopfRounds* DoppelkopfSteps() const;
     // The bidding's steps through the door; false (nothing changed) when the rounds do not
@@ -239,14 +244,7 @@ class FourSeatTableFlow {
     // The move of the computer seat that is due, as PlayUntil's chooser asks it; false when
     // the seat to move is a person's or nobody's, or the seat played no card.
     bool PlayComputerMove();
-    // The table step's one step, when its chooser answers for it (the table's own step: seat
-    // -1); the chooser hears of it unless none was left. Stops after it.
-    FourSeatPlayEnd PlayTableStep(FourSeatTableStep& chooser);
-    // The table's own steps at the screen, seat 0 the person: the computer seats before it
-    // in the trick, one a call (true when none is left, or the table is remote; the step
-    // before a trick's first card empties the places of the trick before), and after its card
-    // the rest of the trick, one a call (true when the trick is closed: the call after its
-    // last card closes it, so that the card is shown from its seat before).
+    // The table's steps at the screen: true when none is left (StepAtScreen).
     bool StepSeatsBeforePerson();
     bool StepRestOfTrick();
     // kAskAnnouncements: the computer seats from the trick's leader are asked whether they
@@ -297,47 +295,6 @@ class FourSeatOneComputerMove : public FourSeatChooser {
     bool Moved(FourSeatTableFlow& flow, const FourSeatPlayed& played) override;
     // One move through the flow's loop; false when the computer made none (the seat to move
     // is a person's or nobody's, the game is decided, or the seat played no card).
-    static bool Play(FourSeatTableFlow& flow);
-};
-
-// One of the table's own steps at the screen, seat 0 the person, through the flow's loop: the
-// chooser answers for the table's own step (asked for seat -1, it answers the computer's once)
-// and PlayUntil runs the controller's step of the computer seats in place of the seat due's
-// move, then stops. The chooser hears of the step (the seat whose card it told, -1 when the
-// seat held its card back for the person's answer to its announcement) unless none was left.
-class FourSeatTableStep : public FourSeatChooser {
-  public:
-    enum class Kind : std::uint8_t { kSeatsBeforePerson, kRestOfTrick };
-    // A computer seat took its step; more may be left.
-    bool stepped = false;
-    Kind Which() const { return kind; }
-    FourSeatChoice Choose(FourSeatTableFlow& flow, int seat) override;
-    bool Moved(FourSeatTableFlow& flow, const FourSeatPlayed& played) override;
-
-  protected:
-    explicit FourSeatTableStep(Kind which) : kind(which) {}
-
-  private:
-    Kind kind;
-};
-
-// The computer seats before the person in the trick, one a step; the step before a trick's
-// first card empties the places of the trick before.
-class FourSeatStepBeforePerson : public FourSeatTableStep {
-  public:
-    FourSeatStepBeforePerson() : FourSeatTableStep(Kind::kSeatsBeforePerson) {}
-    // One step through the flow's loop; true when a seat took it, false when none is left
-    // (the person is to play) or the table is remote.
-    static bool Play(FourSeatTableFlow& flow);
-};
-
-// After the person's card the rest of the trick, one seat a step; the step after the trick's
-// last card closes it, so that the card is shown from its seat before.
-class FourSeatStepRestOfTrick : public FourSeatTableStep {
-  public:
-    FourSeatStepRestOfTrick() : FourSeatTableStep(Kind::kRestOfTrick) {}
-    // One step through the flow's loop; true when a seat took it, false when the trick is
-    // closed (this step closed it, or it was closed before) or the table is remote.
     static bool Play(FourSeatTableFlow& flow);
 };
 

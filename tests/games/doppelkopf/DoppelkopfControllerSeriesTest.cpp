@@ -133,9 +133,9 @@ class Series : public series::Driver {
         // scripted person's answers).
         flow.KeepRoundsMadeBy(&MakeDialogueRounds);
         flow.Attach(table.get());
-        // The deal is booked as it ends, as at the director's tables: by its last trick, by the
-        // move that ends the game early, or by the step that ends it without play.
-        flow.SetBooking(FourSeatTableFlow::Booking::kGame);
+        // The deal is booked as it ends, as at the director's tables (the flow's first rule):
+        // by its last trick, by the move that ends the game early, or by the step that ends
+        // it without play.
         StartStopwatch(table.get());
     }
 

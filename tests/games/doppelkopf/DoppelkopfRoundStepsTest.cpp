@@ -324,6 +324,18 @@ const std::vector<int> kFiveNinesHand = {
     Card(kHearts, kNine),    Card(kSpades, kQueen), Card(kHearts, kQueen), Card(kDiamonds, kQueen),
     Card(kDiamonds, kAce),   Card(kDiamonds, kTen), Card(kClubs, kAce),   Card(kHearts, kAce)};
 
+// The fixture's rounds, as far as the test took them, become the flow's own rounds as a
+// table's maker hands them over.
+const DoppelkopfRounds* gHandedRounds = nullptr;
+std::unique_ptr<FourSeatRounds> CopyHandedRounds(DoppelkopfController*) {
+    return std::make_unique<DoppelkopfRounds>(*gHandedRounds);
+}
+void HandRounds(FourSeatTableFlow& flow, const DoppelkopfRounds& rounds) {
+    gHandedRounds = &rounds;
+    flow.KeepRoundsMadeBy(&CopyHandedRounds);
+    gHandedRounds = nullptr;
+}
+
 int BookedEvents(const FourSeatTableFlow& flow) {
     return static_cast<int>(std::count_if(flow.Events().begin(), flow.Events().end(),
                                           [](const FourSeatEvent& e) {
@@ -344,8 +356,8 @@ TEST_F(DoppelkopfRoundStepsTest, AThrowInNamedThroughTheFlowIsBookedOnce) {
     MakeTable();
     Deal(kFiveNinesHand, 3);
     FourSeatTableFlow flow(table.get());
-    flow.SetRounds(&rounds);
     AnswerReservations(kDkAnswerReservation);
+    HandRounds(flow, rounds);
     int partner = 7;
     ASSERT_EQ(dk_flow_steps::Continue(flow, &partner), DoppelkopfStep::kNextQuestion);
     ASSERT_EQ(table->biddingPhase, kDkPhaseHumanNames);
@@ -374,7 +386,6 @@ TEST_F(DoppelkopfRoundStepsTest, AThrowInNamedThroughTheFlowIsBookedOnce) {
     EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
     const std::int32_t listedOnce = GameListHead(table->gameListHandle)->count;
     EXPECT_FALSE(dk_flow_steps::EndBidding(flow)) << "no card of a thrown-in deal is played";
-    EXPECT_FALSE(flow.BookDeal().gameBooked);
     EXPECT_EQ(BookedEvents(flow), 1);
     EXPECT_EQ(GameListHead(table->gameListHandle)->count, listedOnce);
 }
@@ -390,7 +401,7 @@ TEST_F(DoppelkopfRoundStepsTest, TheFlowReportsEachSeatsReservationWord) {
     Deal(kQueensHand, 3);
     AnswerReservations(kDkAnswerPass);
     FourSeatTableFlow flow(table.get());
-    flow.SetRounds(&rounds);
+    HandRounds(flow, rounds);
     EXPECT_GT(flow.ReportSeatAnswer(1), 1) << "seat 1 reserved for the card exchange";
     EXPECT_LE(flow.ReportSeatAnswer(0), 1) << "the person passed";
     FourSeatTableFlow bare(table.get());
@@ -408,7 +419,7 @@ TEST_F(DoppelkopfRoundStepsTest, AnExchangeNobodyTakesIsBookedOnceWhereItEndsThe
         table->pickUp[2] = table->pickUp[3] = 0;
         ASSERT_NO_FATAL_FAILURE(AskPickUp(kDkAnswerNo));
         FourSeatTableFlow flow(table.get());
-        flow.SetRounds(&rounds);
+        HandRounds(flow, rounds);
         int partner = 7;
         ASSERT_EQ(dk_flow_steps::Continue(flow, &partner), DoppelkopfStep::kNobodyPickedUp);
         EXPECT_EQ(partner, -1);
@@ -417,7 +428,8 @@ TEST_F(DoppelkopfRoundStepsTest, AnExchangeNobodyTakesIsBookedOnceWhereItEndsThe
         EXPECT_EQ(BookedEvents(flow), ends ? 1 : 0);
         if (ends) {
             EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
-            EXPECT_FALSE(flow.BookDeal().gameBooked);
+            int again = 7;
+            dk_flow_steps::Continue(flow, &again);
             EXPECT_EQ(BookedEvents(flow), 1);
             continue;
         }

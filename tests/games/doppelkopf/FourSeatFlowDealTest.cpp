@@ -67,7 +67,13 @@ TEST(FourSeatFlowDeal, EachDealAfterABookedGameIsNewAndTheSameCardsAgainKeepTheD
             continue;
         ++played;
         ASSERT_TRUE(flow.IsBooked()) << "a new deal is booked again, by its last trick";
-        EXPECT_FALSE(flow.BookDeal().gameBooked);
+        FourSeatComputerChooser computer;
+        EXPECT_EQ(flow.PlayUntil(computer), FourSeatPlayEnd::kGameEnd);
+        EXPECT_EQ(std::count_if(
+                      flow.Events().begin(), flow.Events().end(),
+                      [](const FourSeatEvent& e) { return e.kind == FourSeatEventKind::kBooked; }),
+                  1)
+            << "booked once";
 
         flow.Deal(true);
         EXPECT_EQ(Rows(table), cards);

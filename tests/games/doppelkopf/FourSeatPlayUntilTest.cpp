@@ -227,7 +227,7 @@ template <class Table> void ComputerSeatsBookOnce(long deals, std::uint32_t seed
         ASSERT_EQ(t.flow.PlayUntil(computer), FourSeatPlayEnd::kGameEnd) << "deal " << d;
         const bool played = t.table.playStarted && !IsDealWithoutPlay(t.Game().gameType.word);
         if (!played) {
-            // A deal ended before play is its caller's to book (BookDeal).
+            // A deal ended before play is its caller's to book.
             EXPECT_FALSE(t.flow.IsBooked());
             continue;
         }
@@ -237,7 +237,6 @@ template <class Table> void ComputerSeatsBookOnce(long deals, std::uint32_t seed
         EXPECT_EQ(CountEvents(t.flow, FourSeatEventKind::kBooked), 1) << "deal " << d;
         EXPECT_EQ(GameListHead(t.table.gameListHandle)->count, listed + 1);
         EXPECT_EQ(t.flow.PlayUntil(computer), FourSeatPlayEnd::kGameEnd);
-        EXPECT_FALSE(t.flow.BookDeal().gameBooked);
         EXPECT_EQ(CountEvents(t.flow, FourSeatEventKind::kBooked), 1);
         EXPECT_EQ(GameListHead(t.table.gameListHandle)->count, listed + 1);
     }

@@ -221,7 +221,8 @@ TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsThe
         // The claim or the last trick booked the game.
         EXPECT_TRUE(flow.IsBooked());
         const std::int32_t listed = GameListHead(t.table.gameListHandle)->count;
-        EXPECT_FALSE(flow.BookDeal().gameBooked) << "a deal is booked once";
+        FourSeatComputerChooser computer;
+        EXPECT_EQ(flow.PlayUntil(computer), FourSeatPlayEnd::kGameEnd) << "a deal is booked once";
         EXPECT_EQ(GameListHead(t.table.gameListHandle)->count, listed);
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kBooked), 1);
     }
@@ -526,16 +527,26 @@ TEST(FourSeatTableFlowClaim, AStandInControllerIsBookedOnce) {
     EXPECT_FALSE(flow.Apply(FourSeatMove::Card(0, 5)));
     EXPECT_FALSE(flow.Apply(FourSeatMove::Claim(0, 0)));
     EXPECT_EQ(flow.Stage(), FourSeatStage::kTrickPlay) << "its tricks run here";
+    // The last trick lies full and decides the game: the step at the screen that closes it
+    // books the game, once, however often the table steps or puts away after it.
+    for (int seat = 0; seat < 4; ++seat)
+        standIn.trick[seat] = 5 + seat;
     standIn.decided = true;
     EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
-    EXPECT_TRUE(flow.BookDeal().gameBooked);
-    EXPECT_FALSE(flow.BookDeal().gameBooked);
+    EXPECT_EQ(standIn.ended, 0);
+    EXPECT_FALSE(flow.StepAtScreen(FourSeatTableFlow::ScreenStep::kRestOfTrick));
+    EXPECT_TRUE(flow.IsBooked());
+    EXPECT_FALSE(flow.StepAtScreen(FourSeatTableFlow::ScreenStep::kRestOfTrick));
+    flow.PutAway();
+    FourSeatComputerChooser computer;
+    EXPECT_EQ(flow.PlayUntil(computer), FourSeatPlayEnd::kGameEnd);
     EXPECT_EQ(standIn.ended, 1);
     EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
-    ASSERT_EQ(flow.Events().size(), 1u);
-    EXPECT_EQ(flow.Events()[0].kind, FourSeatEventKind::kBooked);
-    EXPECT_EQ(flow.Events()[0].seat, -1);
-    EXPECT_EQ(flow.Events()[0].value, 0);
+    ASSERT_EQ(flow.Events().size(), 2u);
+    EXPECT_EQ(flow.Events()[0].kind, FourSeatEventKind::kTrickWon);
+    EXPECT_EQ(flow.Events()[1].kind, FourSeatEventKind::kBooked);
+    EXPECT_EQ(flow.Events()[1].seat, -1);
+    EXPECT_EQ(flow.Events()[1].value, 0);
 }
 
 // Bidding moves through the door: legal only while the rounds ask, and only as they say.

@@ -164,7 +164,7 @@ TEST(FourSeatTableFlowEnd, TheFillingCardClosesTheTrickAndTheLastTrickBooksWithT
         std::memset(t.table->seatIsComputer, 0, sizeof t.table->seatIsComputer);
         const std::int32_t listed = GameListHead(t.table->gameListHandle)->count;
         FourSeatTableFlow flow(t.table.get());
-        flow.SetBooking(FourSeatTableFlow::Booking::kGameAndMoney);
+        flow.BeginDeal(FourSeatTableFlow::Booking::kGameAndMoney);
         int leader = 0;
         for (std::size_t trick = 0; trick < c.tricks.size(); ++trick) {
             SCOPED_TRACE(trick);
@@ -218,21 +218,22 @@ TEST(FourSeatTableFlowEnd, TheFillingCardClosesTheTrickAndTheLastTrickBooksWithT
             // The game saved while its deciding trick waits, and read back: the table's new
             // flow finds the trick closed and the game booked, and books nothing again.
             FourSeatTableFlow readBack(t.table.get());
-            readBack.SetBooking(FourSeatTableFlow::Booking::kGameAndMoney);
+            readBack.BeginDeal(FourSeatTableFlow::Booking::kGameAndMoney);
             EXPECT_EQ(readBack.TrickWinner(), leader);
             EXPECT_EQ(readBack.Stage(), FourSeatStage::kGameEnd);
             readBack.PutAway();
-            EXPECT_FALSE(readBack.BookDeal().gameBooked);
+            FourSeatComputerChooser computer;
+            EXPECT_EQ(readBack.PlayUntil(computer), FourSeatPlayEnd::kGameEnd);
             EXPECT_EQ(GameListHead(t.table->gameListHandle)->count, listed + 1);
             EXPECT_EQ(cash(), cashBefore + 210 * kStakeCents);
         }
-        // Put Away leaves the deciding trick to read; a booking after it books nothing.
+        // Put Away leaves the deciding trick to read; the table played on after it books
+        // nothing.
         flow.PutAway();
         EXPECT_EQ(flow.TrickCards().size(), 4u);
         EXPECT_EQ(flow.TrickWinner(), -1) << "put away, it waits no more";
-        const DealBooking again = flow.BookDeal();
-        EXPECT_FALSE(again.gameBooked);
-        EXPECT_FALSE(again.moneyBooked);
+        FourSeatComputerChooser computer;
+        EXPECT_EQ(flow.PlayUntil(computer), FourSeatPlayEnd::kGameEnd);
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kBooked), 1);
         EXPECT_EQ(GameListHead(t.table->gameListHandle)->count, listed + 1);
         EXPECT_EQ(cash(), cashBefore + 210 * kStakeCents);
@@ -262,7 +263,9 @@ TEST(FourSeatTableFlowEnd, AGiveUpBooksTheRestAgainstTheSeatsSideOnce) {
         EXPECT_FALSE(flow.Apply(FourSeatMove::GiveUp(1, FourSeatMove::kGiveUpPlain)));
         EXPECT_TRUE(Read(*t.table, t.Game()) == after) << "the rest is handed out once";
         ASSERT_TRUE(flow.IsBooked()) << "the give-up booked the game";
-        EXPECT_FALSE(flow.BookDeal().gameBooked);
+        FourSeatComputerChooser computer;
+        EXPECT_EQ(flow.PlayUntil(computer), FourSeatPlayEnd::kGameEnd);
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kBooked), 1);
         // The Call Game won Schwarz: 10, Schneider 10, Schwarz 10.
         EXPECT_EQ(Values(t), (std::vector<int>{-30, 30, 30, -30}));
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kGaveUp), 1);
@@ -626,7 +629,8 @@ TEST(FourSeatTableFlowEnd, AMarriagePartnersClaimIsBookedAsTheMarriagePlayedOut)
             EXPECT_TRUE(claimed.flow.IsGameOver());
             EXPECT_EQ(claimed.flow.SeatToMove(), -1);
             ASSERT_TRUE(claimed.flow.IsBooked());
-            EXPECT_FALSE(claimed.flow.BookDeal().gameBooked) << "booked once";
+            FourSeatComputerChooser computer;
+            EXPECT_EQ(claimed.flow.PlayUntil(computer), FourSeatPlayEnd::kGameEnd);
             EXPECT_EQ(GameListHead(claimed.table.gameListHandle)->count, 1);
             const GameRecord& booked = *LastGameRecord(claimed.table.gameListHandle);
             EXPECT_EQ(booked.word, kWordMarriage);

@@ -240,7 +240,8 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
         EXPECT_TRUE(flow.IsBooked());
         EXPECT_EQ(flow.Events().back().kind, FourSeatEventKind::kBooked);
         const std::int32_t listed = GameListHead(t.table.gameListHandle)->count;
-        EXPECT_FALSE(flow.BookDeal().gameBooked) << "a deal is booked once";
+        FourSeatComputerChooser computer;
+        EXPECT_EQ(flow.PlayUntil(computer), FourSeatPlayEnd::kGameEnd) << "a deal is booked once";
         flow.PutAway();
         EXPECT_EQ(GameListHead(t.table.gameListHandle)->count, listed);
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kBooked), 1);
@@ -251,24 +252,13 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
     EXPECT_GT(played, deals / 2);
 }
 
-// A table step that keeps what it heard of the step it took (seat -2: it heard nothing).
-template <class Step> struct HeardStep : Step {
-    FourSeatPlayed heard{FourSeatStage::kBidding, -2, 0};
-    bool Moved(FourSeatTableFlow& flow, const FourSeatPlayed& played) override {
-        heard = played;
-        return Step::Moved(flow, played);
-    }
-};
-
-// One table step through the flow's loop: it stops after the step, and a step taken is heard
-// with the card it told (none told: a seat that held its card back); a step not taken tells
-// no card. Answers whether a seat took it, the cards told collected.
-template <class Step>
-bool StepAtTheScreen(FourSeatTableFlow& flow, std::vector<int>& told, const char* where) {
-    HeardStep<Step> step;
+// One table step at the screen: a seat takes it, or it answers none left. A step taken tells
+// one card at most (none told: a seat that held its card back); a step not taken tells none.
+// Answers whether a seat took it, the cards told collected.
+bool StepAtTheScreen(FourSeatTableFlow& flow, FourSeatTableFlow::ScreenStep which,
+                     std::vector<int>& told, const char* where) {
     const std::size_t from = flow.Events().size();
-    EXPECT_EQ(flow.PlayUntil(step), FourSeatPlayEnd::kStopped) << where;
-    const FourSeatEvent* card = FindEvent(flow.Events(), from, FourSeatEventKind::kCardPlayed);
+    const bool stepped = flow.StepAtScreen(which);
     int cards = 0;
     for (std::size_t i = from; i < flow.Events().size(); ++i)
         if (flow.Events()[i].kind == FourSeatEventKind::kCardPlayed) {
@@ -276,15 +266,9 @@ bool StepAtTheScreen(FourSeatTableFlow& flow, std::vector<int>& told, const char
             ++cards;
         }
     EXPECT_LE(cards, 1) << where << ": one seat a step";
-    if (!step.stepped) {
-        EXPECT_EQ(step.heard.seat, -2) << where << ": a step not taken is not heard";
-        EXPECT_EQ(card, nullptr) << where << ": a step not taken plays no card";
-        return false;
-    }
-    EXPECT_EQ(step.heard.stage, FourSeatStage::kTrickPlay) << where;
-    EXPECT_EQ(step.heard.seat, card ? card->seat : -1) << where;
-    EXPECT_EQ(step.heard.card, card ? card->value : 0) << where;
-    return true;
+    if (!stepped)
+        EXPECT_EQ(cards, 0) << where << ": a step not taken plays no card";
+    return stepped;
 }
 
 // The table on the screen: seat 0 is the person; the computer seats before it step one at a
@@ -296,6 +280,8 @@ template <class Table> void PlayAtTheScreen(long deals, std::uint32_t seed) {
     Table t;
     ASSERT_TRUE(fourseat_flow_reads::MakeComputerTable(t, fourseat_flow_reads::kNoList));
     FourSeatTableFlow flow(&t.table);
+    constexpr auto kBefore = FourSeatTableFlow::ScreenStep::kSeatsBeforePerson;
+    constexpr auto kRest = FourSeatTableFlow::ScreenStep::kRestOfTrick;
     std::mt19937 draw(seed);
     for (long d = 0; d < deals; ++d) {
         if (!fourseat_flow_reads::DealForPersonAtSeatZero(t, flow, seed, d))
@@ -306,7 +292,7 @@ template <class Table> void PlayAtTheScreen(long deals, std::uint32_t seed) {
             const int leader = g.leader;
             std::vector<int> told;
             int step = 0;
-            while (step < 8 && StepAtTheScreen<FourSeatStepBeforePerson>(flow, told, "before"))
+            while (step < 8 && StepAtTheScreen(flow, kBefore, told, "before"))
                 ++step;
             ASSERT_LT(step, 8) << "deal " << d << " trick " << trick;
             ASSERT_EQ(flow.SeatToMove(), 0) << "deal " << d << " trick " << trick;
@@ -314,8 +300,7 @@ template <class Table> void PlayAtTheScreen(long deals, std::uint32_t seed) {
             const std::vector<int> cards = CardsOf(moves);
             ASSERT_FALSE(cards.empty());
             ASSERT_TRUE(flow.Apply(FourSeatMove::Card(0, cards[draw() % cards.size()])));
-            for (step = 0; step < 8 && StepAtTheScreen<FourSeatStepRestOfTrick>(flow, told, "rest");
-                 ++step)
+            for (step = 0; step < 8 && StepAtTheScreen(flow, kRest, told, "rest"); ++step)
                 ASSERT_LT(flow.TrickWinner(), 0) << "closed only by the step that says so";
             ASSERT_LT(step, 8) << "deal " << d << " trick " << trick;
             ASSERT_EQ(flow.SeatToMove(), -1) << "deal " << d << " trick " << trick;

@@ -106,11 +106,10 @@ TEST(SchafkopfClaimBooking, TheClaimersSideTakesTheRest) {
         options.allPassRule = 2; // every seat passed: a Ramsch
         series::Series t(options, seed);
         t.table->NewDeal(false);
-        t.flow.BeginDeal();
+        t.flow.BeginDeal(FourSeatTableFlow::Booking::kGame);
         if (!t.BidComputerSeats() || t.flow.IsGameOver())
             continue;
         const bool ramsch = (t.Game().gameType.word & kModExchange) != 0;
-        t.flow.SetBooking(FourSeatTableFlow::Booking::kGame);
         const std::int32_t listed = GameListHead(t.table->gameListHandle)->count;
         const Claimed c = PlayToAClaim(t);
         if (!c.made)

@@ -26,6 +26,12 @@ struct HeardBooking {
 };
 std::vector<HeardBooking> gDealBookingsHeard;
 
+// The table plays on after the game's end: nothing is left to book.
+bool PlayOnAtTheEnd(FourSeatTableFlow& flow) {
+    FourSeatComputerChooser computer;
+    return flow.PlayUntil(computer) == FourSeatPlayEnd::kGameEnd;
+}
+
 // A Schafkopf table in the pub's third room with 1000.00 of cash, its seats the computer's
 // until the test gives seat 0 to a person.
 struct PubDeal : series::Series {
@@ -52,33 +58,25 @@ struct PubDeal : series::Series {
         return LastGameRecord(table->gameListHandle)->values[0] * kStakeCents;
     }
 
-    // Deals until a game is bid; the next deal's flow books afresh, as a table in the pub
-    // books: the game with its money.
-    void StartGame() {
+    // Deals until a game is bid; the deal's flow books afresh, as a table in the pub books:
+    // the game with its money (or, as the director's tables book it, without).
+    void StartGame(FourSeatTableFlow::Booking how = FourSeatTableFlow::Booking::kGameAndMoney) {
         for (int tries = 0; tries < 50; ++tries) {
             table->NewDeal(false);
-            flow.BeginDeal();
+            flow.BeginDeal(how);
             if (BidComputerSeats())
                 break;
         }
-        flow.SetBooking(FourSeatTableFlow::Booking::kGameAndMoney);
     }
-    // The game booked without its money, as the director's tables book it.
-    bool BookGameOnly() {
-        flow.SetBooking(FourSeatTableFlow::Booking::kGame);
-        const bool booked = flow.BookDeal().gameBooked;
-        flow.SetBooking(FourSeatTableFlow::Booking::kGameAndMoney);
-        return booked;
-    }
-    // A game decided by the seat's giving up (the remaining points to the other side), not
-    // booked yet.
-    void DecidedGame(int seat) {
+    // A game decided by the seat's giving up through the door (the remaining points to the
+    // other side), which books it.
+    bool GivenUpGame(int seat) {
         StartGame();
-        table->AwardRemainingPoints(seat, false);
+        return flow.Apply(FourSeatMove::GiveUp(seat, FourSeatMove::kGiveUpPlain));
     }
     // A game under way: seat 0 a person's, the computers before it and its first card played.
-    void GameInPlay() {
-        StartGame();
+    void GameInPlay(FourSeatTableFlow::Booking how = FourSeatTableFlow::Booking::kGameAndMoney) {
+        StartGame(how);
         table->seatIsComputer[0] = 0;
         char text[kNameTextSize];
         char second[kNameTextSize];
@@ -100,37 +98,32 @@ void ExpectNothingMore(const DealBooking& again, const char* what, bool ownMoney
 
 } // namespace
 
-// The game's end books the game and its money in one step; a second booking of the deal, as
-// the game's end or as a leaving, books nothing. A game the flow booked already (the
-// director's step, a booking without money) has its money booked once.
+// The game's end books the game and its money in one step; the table played on after it or a
+// leaving books nothing more.
 TEST(SchafkopfDealBooking, BooksTheGameAndItsMoneyOnceADeal) {
     for (const std::uint32_t seed : {12u, 13u, 21u}) {
-        for (const bool bookedBefore : {false, true}) {
-            const int giver = static_cast<int>(seed % 4);
-            SCOPED_TRACE(testing::Message() << "seed " << seed << ", booked before "
-                                            << bookedBefore);
-            PubDeal t(seed);
-            t.DecidedGame(giver);
-            const std::int32_t listed = t.Listed();
-            const long long cash = t.Cash();
-            if (bookedBefore)
-                ASSERT_TRUE(t.BookGameOnly());
-            const DealBooking booked = t.flow.BookDeal();
-            ASSERT_EQ(t.Listed(), listed + 1);
-            EXPECT_EQ(booked.gameBooked, !bookedBefore);
-            EXPECT_TRUE(booked.moneyBooked);
-            EXPECT_TRUE(booked.solvent);
-            const long long money = t.SeatZerosMoney();
-            ASSERT_NE(money, 0);
-            EXPECT_EQ(booked.cashChange, money);
-            EXPECT_EQ(t.Cash(), cash + money);
-            EXPECT_EQ(gDealBookingsHeard,
-                      (std::vector<HeardBooking>{{money, CashCause::kGame}}));
-            ExpectNothingMore(t.flow.BookDeal(), "booked again");
-            ExpectNothingMore(t.flow.LeaveDeal(TablePhase::kGameOver, 3, 0), "then left", true);
-            EXPECT_EQ(t.Listed(), listed + 1);
-            EXPECT_EQ(t.Cash(), cash + money);
-        }
+        const int giver = static_cast<int>(seed % 4);
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        PubDeal t(seed);
+        t.StartGame();
+        const std::int32_t listed = t.Listed();
+        const long long cash = t.Cash();
+        ASSERT_TRUE(t.flow.Apply(FourSeatMove::GiveUp(giver, FourSeatMove::kGiveUpPlain)));
+        const DealBooking booked = t.flow.DealBooked();
+        ASSERT_EQ(t.Listed(), listed + 1);
+        EXPECT_TRUE(booked.gameBooked);
+        EXPECT_TRUE(booked.moneyBooked);
+        EXPECT_TRUE(booked.solvent);
+        const long long money = t.SeatZerosMoney();
+        ASSERT_NE(money, 0);
+        EXPECT_EQ(booked.cashChange, money);
+        EXPECT_EQ(t.Cash(), cash + money);
+        EXPECT_EQ(gDealBookingsHeard, (std::vector<HeardBooking>{{money, CashCause::kGame}}));
+        EXPECT_TRUE(PlayOnAtTheEnd(t.flow));
+        ExpectNothingMore(t.flow.LeaveDeal(TablePhase::kGameOver, 3, 0), "then left", true);
+        EXPECT_EQ(t.flow.DealBooked().cashChange, money) << "booked again";
+        EXPECT_EQ(t.Listed(), listed + 1);
+        EXPECT_EQ(t.Cash(), cash + money);
     }
 }
 
@@ -142,8 +135,7 @@ TEST(SchafkopfDealBooking, AnswersTheBrokePlayerOnce) {
     long long loss = 0;
     for (std::uint32_t seed = 12; seed < 40 && !losing; ++seed) {
         PubDeal probe(seed);
-        probe.DecidedGame(0);
-        probe.flow.BookDeal();
+        probe.GivenUpGame(0);
         if (probe.SeatZerosMoney() < 0) {
             losing = seed;
             loss = -probe.SeatZerosMoney();
@@ -154,12 +146,14 @@ TEST(SchafkopfDealBooking, AnswersTheBrokePlayerOnce) {
         SCOPED_TRACE(shortBy);
         PubDeal t(losing);
         t.SetCash(loss - shortBy);
-        t.DecidedGame(0);
-        const DealBooking booked = t.flow.BookDeal();
+        ASSERT_TRUE(t.GivenUpGame(0));
+        const DealBooking booked = t.flow.DealBooked();
         EXPECT_EQ(booked.cashChange, -loss);
         EXPECT_EQ(booked.solvent, shortBy == 0);
         EXPECT_EQ(t.Cash(), -shortBy);
-        ExpectNothingMore(t.flow.BookDeal(), "asked again");
+        EXPECT_TRUE(PlayOnAtTheEnd(t.flow));
+        EXPECT_EQ(t.Cash(), -shortBy) << "played on";
+        EXPECT_EQ(t.flow.DealBooked().cashChange, -loss);
     }
 }
 
@@ -171,15 +165,16 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
     for (const bool bookedBefore : {false, true}) {
         SCOPED_TRACE(bookedBefore);
         PubDeal t(12);
-        t.DecidedGame(1);
-        t.flow.BookDeal(); // an earlier game, paid at its end
-        t.GameInPlay();
+        ASSERT_TRUE(t.GivenUpGame(1)); // an earlier game, paid at its end
+        // A game booked already was booked without its money, as the director's tables book.
+        t.GameInPlay(bookedBefore ? FourSeatTableFlow::Booking::kGame
+                                  : FourSeatTableFlow::Booking::kGameAndMoney);
         const std::int32_t listed = t.Listed();
         const long long cash = t.Cash();
         gDealBookingsHeard.clear();
         if (bookedBefore) {
-            t.table->AwardRemainingPoints(0, false);
-            ASSERT_TRUE(t.BookGameOnly());
+            ASSERT_TRUE(t.flow.Apply(FourSeatMove::GiveUp(0, FourSeatMove::kGiveUpPlain)));
+            ASSERT_TRUE(t.flow.IsBooked());
         }
         const DealBooking left = t.flow.LeaveDeal(TablePhase::kPlay, 3, 0);
         ASSERT_EQ(t.Listed(), listed + 1);
@@ -191,7 +186,7 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
         EXPECT_EQ(t.Cash(), cash + money);
         EXPECT_EQ(gDealBookingsHeard, (std::vector<HeardBooking>{{money, CashCause::kLeaving}}));
         ExpectNothingMore(t.flow.LeaveDeal(TablePhase::kPlay, 3, 0), "left again");
-        ExpectNothingMore(t.flow.BookDeal(), "then its end");
+        EXPECT_TRUE(PlayOnAtTheEnd(t.flow));
         EXPECT_EQ(t.Listed(), listed + 1);
         EXPECT_EQ(t.Cash(), cash + money);
     }
@@ -199,8 +194,7 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
         // A game that cannot be listed settles nothing: never the game before it.
         InstallAlertRecorder();
         PubDeal t(12);
-        t.DecidedGame(1);
-        t.flow.BookDeal();
+        ASSERT_TRUE(t.GivenUpGame(1));
         t.GameInPlay();
         const std::int32_t listed = t.Listed();
         const long long cash = t.Cash();
@@ -208,8 +202,8 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
         const DealBooking left = t.flow.LeaveDeal(TablePhase::kPlay, 3, 0);
         EXPECT_EQ(t.Listed(), listed);
         EXPECT_EQ(left.cashChange, 0);
-        EXPECT_FALSE(t.flow.BookDeal().moneyBooked) << "nor later, at its end";
-        EXPECT_EQ(t.Cash(), cash);
+        EXPECT_TRUE(PlayOnAtTheEnd(t.flow));
+        EXPECT_EQ(t.Cash(), cash) << "nor later, at its end";
     }
     PubDeal t(12);
     t.StartGame();
@@ -264,8 +258,7 @@ TEST(SchafkopfDealBooking, LeavingGivesUpTheGameOnlyInAStakedRoomOfAnOpenSeriesI
         } else {
             // Dealt, the questions not yet asked.
             t.table->NewDeal(false);
-            t.flow.BeginDeal();
-            t.flow.SetBooking(FourSeatTableFlow::Booking::kGameAndMoney);
+            t.flow.BeginDeal(FourSeatTableFlow::Booking::kGameAndMoney);
         }
         ASSERT_EQ(t.table->playStarted != 0, c.inPlay);
         const std::int32_t listed = t.Listed();
@@ -330,7 +323,6 @@ TEST(SchafkopfDealBooking, LeavingRightAfterAClaimBooksTheClaimedGameOnce) {
             PubDeal reference(seed);
             if (!PlayToAHeldClaim(reference))
                 continue;
-            reference.flow.BookDeal();
             const GameRecord& record = *LastGameRecord(reference.table->gameListHandle);
             claimedValues.assign(record.values, record.values + 4);
             claimedMoney = reference.SeatZerosMoney();
@@ -345,12 +337,12 @@ TEST(SchafkopfDealBooking, LeavingRightAfterAClaimBooksTheClaimedGameOnce) {
             ASSERT_TRUE(PlayToAHeldClaim(t));
             EXPECT_TRUE(t.flow.IsBooked()) << "the claim booked the game";
             const DealBooking left = t.flow.LeaveDeal(phase, 3, 0);
-            const DealBooking end = t.flow.BookDeal();
+            EXPECT_TRUE(PlayOnAtTheEnd(t.flow));
             ASSERT_EQ(t.Listed(), listed + 1) << "the claimed game is listed once";
             const GameRecord& record = *LastGameRecord(t.table->gameListHandle);
             EXPECT_EQ(std::vector<std::int32_t>(record.values, record.values + 4), claimedValues)
                 << "listed as claimed, not as given up";
-            EXPECT_EQ(left.cashChange + end.cashChange, 0);
+            EXPECT_EQ(left.cashChange, 0);
             EXPECT_EQ(t.flow.DealBooked().cashChange, claimedMoney);
             EXPECT_EQ(t.Cash(), cash + claimedMoney);
             // The money moves once (a game worth nothing to seat 0 moves none).
@@ -375,7 +367,7 @@ TEST(SchafkopfDealBooking, TheStartOfPlayThatFindsNoGameBooksTheDeal) {
             series::Series t(series::Options{}, seed);
             t.flow.KeepRoundsMadeBy(dialogue ? &MakeDialogueRounds : &MakeAskingRounds);
             t.flow.Attach(t.table.get());
-            t.flow.SetBooking(FourSeatTableFlow::Booking::kGame);
+            t.flow.BeginDeal(FourSeatTableFlow::Booking::kGame);
             t.flow.Deal(false);
             SchafkopfRounds& rounds = t.Rounds();
             const std::int32_t listed = GameListHead(t.table->gameListHandle)->count;
@@ -401,8 +393,12 @@ TEST(SchafkopfDealBooking, TheStartOfPlayThatFindsNoGameBooksTheDeal) {
             EXPECT_EQ(t.flow.Stage(), FourSeatStage::kGameEnd) << seed;
             EXPECT_EQ(t.flow.DealBooked().gameBooked, dialogue) << seed;
             EXPECT_EQ(listedNow, listed + (dialogue ? 1 : 0)) << seed;
-            if (dialogue)
-                EXPECT_FALSE(t.flow.BookDeal().gameBooked) << "booked once, seed " << seed;
+            if (dialogue) {
+                FourSeatComputerChooser computer;
+                EXPECT_EQ(t.flow.PlayUntil(computer), FourSeatPlayEnd::kGameEnd) << seed;
+                EXPECT_EQ(GameListHead(t.table->gameListHandle)->count, listed + 1)
+                    << "booked once, seed " << seed;
+            }
         }
         EXPECT_EQ(unplayed, 2);
         EXPECT_GE(played, 3);
@@ -414,7 +410,7 @@ TEST(SchafkopfDealBooking, AGiveUpBeforePlayBooksTheDeal) {
     series::Series t(series::Options{}, 7);
     t.flow.KeepRoundsMadeBy(&MakeDialogueRounds);
     t.flow.Attach(t.table.get());
-    t.flow.SetBooking(FourSeatTableFlow::Booking::kGame);
+    t.flow.BeginDeal(FourSeatTableFlow::Booking::kGame);
     t.flow.Deal(false);
     t.Rounds().StartQuestion();
     const std::int32_t listed = GameListHead(t.table->gameListHandle)->count;
@@ -424,7 +420,8 @@ TEST(SchafkopfDealBooking, AGiveUpBeforePlayBooksTheDeal) {
     EXPECT_EQ(t.flow.Stage(), FourSeatStage::kGameEnd);
     EXPECT_EQ(GameListHead(t.table->gameListHandle)->count, listed + 1);
     EXPECT_FALSE(t.flow.Apply(FourSeatMove::GiveUp(0, FourSeatMove::kGiveUpPlain)));
-    EXPECT_FALSE(t.flow.BookDeal().gameBooked);
+    EXPECT_TRUE(PlayOnAtTheEnd(t.flow));
+    EXPECT_EQ(GameListHead(t.table->gameListHandle)->count, listed + 1) << "booked once";
 }
 
 // The computer seats' answers at a table a person sits at: the flow plays them from the seat
@@ -472,7 +469,7 @@ TEST(SchafkopfDealBooking, TheDoppelkopfStepsAreRefusedAtASchafkopfTable) {
     series::Series t(series::Options{}, 11);
     t.flow.KeepRoundsMadeBy(&MakeDialogueRounds);
     t.flow.Attach(t.table.get());
-    t.flow.SetBooking(FourSeatTableFlow::Booking::kGame);
+    t.flow.BeginDeal(FourSeatTableFlow::Booking::kGame);
     t.flow.Deal(false);
     t.flow.Apply(FourSeatMove::Ask());
     const int question = t.table->biddingPhase;
@@ -535,7 +532,7 @@ TEST(SchafkopfDealBooking, TheOwedSoloIsTakenOnlyWhereASeatOwesIt) {
         }
         t.flow.KeepRoundsMadeBy(&MakeDialogueRounds);
         t.flow.Attach(t.table.get());
-        t.flow.SetBooking(FourSeatTableFlow::Booking::kGame);
+        t.flow.BeginDeal(FourSeatTableFlow::Booking::kGame);
         t.flow.Deal(false);
         if (c.owes >= 0)
             t.table->dealer = static_cast<std::int16_t>((c.owes + 3) % 4);

@@ -245,6 +245,9 @@ class Series : public Driver {
         table->SetSeatKinds(kinds);
         table->listGames = 1;
         AttachFlow();
+        // The series' deals book nothing in the flow but the games PlayOut plays (see
+        // SeriesSeats): a harness that steps the cards itself books its own.
+        flow.BeginDeal(FourSeatTableFlow::Booking::kNothing);
         StartStopwatch(table.get());
     }
     SchafkopfComputerPlayer& Game() { return *table->Game(); }
@@ -279,6 +282,7 @@ class Series : public Driver {
         potUnitsBefore = Game().potUnits;
         AttachFlow(); // a harness may have put its own table in place
         flow.Deal(keepCards);
+        flow.BeginDeal(FourSeatTableFlow::Booking::kNothing);
         NoteDealer(*table);
         finalSolo = flow.Apply(FourSeatMove::OwedSolo());
         Rounds().StartQuestion();
@@ -298,7 +302,6 @@ class Series : public Driver {
     void AttachFlow() {
         flow.KeepRoundsMadeBy(&MakeAskingRounds);
         flow.Attach(table.get());
-        flow.SetBooking(FourSeatTableFlow::Booking::kNothing);
     }
     SchafkopfRounds& Rounds() { return static_cast<SchafkopfRounds&>(*flow.Rounds()); }
 
@@ -330,10 +333,9 @@ class Series : public Driver {
         // A caller that dealt and bid itself plays the deal on through the same flow.
         AttachFlow();
         if (flow.IsBooked())
-            flow.BeginDeal();
+            flow.BeginDeal(FourSeatTableFlow::Booking::kNothing);
         SeriesSeats seats{*this};
         const FourSeatPlayEnd end = flow.PlayUntil(seats);
-        flow.SetBooking(FourSeatTableFlow::Booking::kNothing);
         switch (end) {
         case FourSeatPlayEnd::kGameEnd:
             break;
@@ -374,7 +376,7 @@ class Series : public Driver {
                 inPlay = true;
                 // The card that decides the game books it, as at the director's tables; a
                 // deal that ends in its bidding is not played and not booked.
-                flow.SetBooking(FourSeatTableFlow::Booking::kGame);
+                flow.BeginDeal(FourSeatTableFlow::Booking::kGame);
                 s.StartOfPlay();
                 s.CheckTrickNumber();
                 flow.PutAway();
@@ -653,7 +655,7 @@ class Series : public Driver {
         // A caller that dealt or read the game itself plays it on through the same flow.
         AttachFlow();
         if (flow.IsBooked())
-            flow.BeginDeal();
+            flow.BeginDeal(FourSeatTableFlow::Booking::kNothing);
         const bool played = FourSeatOneComputerMove::Play(flow);
         // A table reports a computer seat that plays no card as a fault; so does the series.
         const int card = Game().trickCards[seat];

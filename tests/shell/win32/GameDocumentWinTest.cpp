@@ -716,16 +716,17 @@ TEST_F(GameDocumentWinTest, ADoppelkopfGameOpenedAtItsEndIsNotBookedAgain) {
         played = dk_play::Settle(table);
     }
     ASSERT_TRUE(played);
-    dk_play::PlayToDecision(table);
+    // The computer plays the game to its end through the table's flow, whose last trick books
+    // it, and the table shows its end.
+    auto* pane = dynamic_cast<FourPlayerTablePane*>(GetTablePane());
+    ASSERT_NE(pane, nullptr);
+    FourSeatComputerChooser computer;
+    ASSERT_EQ(pane->Flow().PlayUntil(computer), FourSeatPlayEnd::kGameEnd);
+    ASSERT_TRUE(pane->Flow().IsBooked());
     // The human takes seat 0 back, and the seats their styles from the rules, as at the table.
     const std::uint8_t atTheTable[4] = {0, 1, 1, 1};
     table.SetSeatKinds(atTheTable);
     table.PassDealInfo();
-    // The game was played to its end beside the table: its flow books it, as the last trick
-    // played at the table does, and the table shows its end.
-    auto* pane = dynamic_cast<FourPlayerTablePane*>(GetTablePane());
-    ASSERT_NE(pane, nullptr);
-    pane->Flow().BookDeal();
     GetTablePane()->SetPhase(TablePhase::kGameOver, 0);
     ASSERT_NE(table.gameListHandle, nullptr);
     const std::int32_t listed = GameListHead(table.gameListHandle)->count;

@@ -20,16 +20,11 @@
 
 namespace {
 
-// The keys: characters of the option record's key string.
+// The line's own keys: characters of the option record's key string (the others are the
+// four-seat table's).
 constexpr int kKeyReservation = 4;
 constexpr int kKeyPass = 5;
-constexpr int kKeyYes = 6;
-constexpr int kKeyNo = 7;
 constexpr int kKeyPlay = 8;
-constexpr int kKeyContinue = 9;
-constexpr int kKeyFirstSuit = 10; // 10 to 13: Diamonds to Clubs
-constexpr int kKeyListUp = 15;
-constexpr int kKeyListDown = 16;
 constexpr int kAnnounceFunctionKey = 4; // F5
 constexpr int kCannotAnnounce = 60; // "Sorry.  You can't announce that!"
 constexpr int kWrongTimeLoses = 159; // "You have made your bid at the wrong time and have lost."
@@ -41,10 +36,6 @@ constexpr int kSupersauKind = 7;
 constexpr int kDiamondAce = 8;
 
 constexpr int kFirstPlace = 12; // a choice of 12 + n is exchange place n
-
-bool IsEnter(int key) {
-    return key == 13 || key == 3;
-}
 
 bool IsYesNoStep(int step) {
     return step == kDkPhaseRequiredSolo || step == kDkPhaseSolo || step == kDkPhaseExchange;
@@ -69,24 +60,21 @@ void DoppelkopfTablePane::HandleKey(std::int8_t signedKey) {
     switch (phase) {
     case TablePhase::kDeal:
         if (step == kDkPhaseReservations)
-            done = PressButtonByKey(key, kKeyReservation, kDkReservationButton) ||
-                   PressButtonByKey(key, kKeyPass, kDkPassButton) ||
-                   PressButtonByKey(key, kKeyContinue, kDkContinueButton) ||
-                   (IsEnter(key) && PressButtonByKey(key, -1, kDkContinueButton));
+            done = PressKeyedItem(key,
+                                  {{kKeyReservation, kDkReservationButton},
+                                   {kKeyPass, kDkPassButton},
+                                   {kKeyContinue, kDkContinueButton}},
+                                  kDkContinueButton);
         break;
     case TablePhase::kBidding:
         if (IsYesNoStep(step)) {
-            done = PressButtonByKey(key, kKeyYes, kDkYesButton) ||
-                   PressButtonByKey(key, kKeyNo, kDkNoButton) ||
-                   PressButtonByKey(key, kKeyContinue, kDkYesNoContinueButton) ||
-                   (IsEnter(key) && PressButtonByKey(key, -1, kDkYesNoContinueButton));
+            done = PressKeyedItem(key,
+                                  {{kKeyYes, kDkYesButton},
+                                   {kKeyNo, kDkNoButton},
+                                   {kKeyContinue, kDkYesNoContinueButton}},
+                                  kDkYesNoContinueButton);
         } else if (step != kDkPhaseMarriage) {
-            for (int suit = 0; suit < 4 && !done; ++suit)
-                done = ToggleButtonByKey(key, kKeyFirstSuit + suit, kDkDiamondButton + suit);
-            done = done || PressButtonByKey(key, kKeyPlay, kDkPlayButton) ||
-                   (IsEnter(key) && PressButtonByKey(key, -1, kDkPlayButton)) ||
-                   StepComboByKey(key, kKeyListDown, gameTypesItem, true) ||
-                   StepComboByKey(key, kKeyListUp, gameTypesItem, false);
+            done = ChooseGameByKey(key, kDkDiamondButton, {kKeyPlay, kDkPlayButton}, gameTypesItem);
         }
         break;
     case TablePhase::kPlay:
@@ -99,8 +87,8 @@ void DoppelkopfTablePane::HandleKey(std::int8_t signedKey) {
         }
         break;
     case TablePhase::kSpecial:
-        done = PressButtonByKey(key, kKeyContinue, kDkYesNoContinueButton) ||
-               (IsEnter(key) && PressButtonByKey(key, -1, kDkYesNoContinueButton));
+        done =
+            PressKeyedItem(key, {{kKeyContinue, kDkYesNoContinueButton}}, kDkYesNoContinueButton);
         break;
     default:
         break;
@@ -111,27 +99,21 @@ void DoppelkopfTablePane::HandleKey(std::int8_t signedKey) {
 
 // ---- Mouse buttons -----------------------------------------------------------------------------
 
-void DoppelkopfTablePane::HandleRightClick() {
+void DoppelkopfTablePane::AnswerRightClick() {
     const int step = Step();
     switch (phase) {
     case TablePhase::kDeal:
         if (step == kDkPhaseReservations)
-            PressButtonByKey(0, -1, kDkReservationButton) ||
-                PressButtonByKey(0, -1, kDkContinueButton);
+            PressFirstItem({kDkReservationButton, kDkContinueButton});
         break;
     case TablePhase::kBidding:
         if (IsYesNoStep(step))
-            PressButtonByKey(0, -1, kDkPassButton) ||
-                PressButtonByKey(0, -1, kDkYesNoContinueButton);
+            PressFirstItem({kDkPassButton, kDkYesNoContinueButton});
         else if (step != kDkPhaseMarriage)
-            PressButtonByKey(0, -1, kDkPlayButton);
+            PressFirstItem({kDkPlayButton});
         break;
     case TablePhase::kSpecial:
-        PressButtonByKey(0, -1, kDkYesNoContinueButton);
-        break;
-    case TablePhase::kPlay:
-    case TablePhase::kGameOver:
-        FourPlayerTablePane::HandleRightClick();
+        PressFirstItem({kDkYesNoContinueButton});
         break;
     default:
         break;
@@ -142,9 +124,9 @@ void DoppelkopfTablePane::HandleRightClick() {
 void DoppelkopfTablePane::HandleMiddleClick() {
     const int step = Step();
     if (phase == TablePhase::kDeal && step == kDkPhaseReservations)
-        PressButtonByKey(0, -1, kDkPassButton);
+        PressFirstItem({kDkPassButton});
     else if (phase == TablePhase::kBidding && IsYesNoStep(step))
-        PressButtonByKey(0, -1, kDkNoButton);
+        PressFirstItem({kDkNoButton});
 }
 
 // ---- The human's answers -----------------------------------------------------------------------

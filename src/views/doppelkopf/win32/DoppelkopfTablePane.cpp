@@ -285,54 +285,39 @@ bool DoppelkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* brok
     return true;
 }
 
-// What the table does once it is in a phase.
-void DoppelkopfTablePane::StartPhase(TablePhase newPhase, int flag) {
-    auto* game = Doppelkopf();
-    if (!game)
-        return;
-    switch (newPhase) {
-    case TablePhase::kDeal:
-        if (Step() == kDkPhaseReservations && settings && settings->body.animationOn)
-            ShowReservationButtons(true);
-        NotifyTable(13);
-        if (Step() == kDkPhaseReservations)
-            RunReservationAnswers(flag == 0);
+// The questions of the deal: the reservations (their buttons shown at once with animation).
+void DoppelkopfTablePane::StartDealQuestions(int flag) {
+    if (Step() == kDkPhaseReservations && settings && settings->body.animationOn)
+        ShowReservationButtons(true);
+    NotifyTable(13);
+    if (Step() == kDkPhaseReservations)
+        RunReservationAnswers(flag == 0);
+}
+
+void DoppelkopfTablePane::StartBiddingQuestions(int flag) {
+    switch (Step()) {
+    case kDkPhaseRequiredSolo:
+        NotifyTable(18);
+        RunRequiredSoloAnswers(flag == 0);
         break;
-    case TablePhase::kBidding:
-        switch (Step()) {
-        case kDkPhaseRequiredSolo:
-            NotifyTable(18);
-            RunRequiredSoloAnswers(flag == 0);
-            break;
-        case kDkPhaseSolo:
-            RunSoloAnswers(flag == 0);
-            break;
-        case kDkPhaseExchange:
-            RunPickUpAnswers(flag == 0);
-            break;
-        case kDkPhaseMarriage:
-            break;
-        default:
-            NotifyTable(11);
-            break;
-        }
+    case kDkPhaseSolo:
+        RunSoloAnswers(flag == 0);
         break;
-    case TablePhase::kPlay:
-        if (!flag && game->player && game->player->IsSoloGame() && window) {
-            RECT play;
-            GetPlayArea(&play);
-            InvalRect(window, &play);
-        }
+    case kDkPhaseExchange:
+        RunPickUpAnswers(flag == 0);
         break;
-    case TablePhase::kGameOver:
-    case TablePhase::kListOver:
-        if (!flag && !IsRemoteTable() && phase != TablePhase::kLeaving &&
-            !IsSeat(game->throwInSeat))
-            ShowStateMessage();
+    case kDkPhaseMarriage:
         break;
     default:
+        NotifyTable(11);
         break;
     }
+}
+
+// A thrown-in deal ends without the state message.
+bool DoppelkopfTablePane::EndShowsStateMessage() {
+    auto* game = Doppelkopf();
+    return game && !IsSeat(game->throwInSeat);
 }
 
 void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {

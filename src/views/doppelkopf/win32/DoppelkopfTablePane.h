@@ -38,7 +38,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void SetPhase(TablePhase phase, int flag) override;
     void UpdateMenus() override;
     void LayoutControls(int computeScale) override;
-    void HandleRightClick() override;
+    void AnswerRightClick() override;
     void HandleMiddleClick() override;
     void HandleKey(std::int8_t key) override;
     // TablePane
@@ -233,7 +233,9 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     bool PrepareDeal(int flag);
     void PrepareBidding();
     void PrepareGameOver(int flag, bool* broke);
-    void StartPhase(TablePhase newPhase, int flag) override;
+    void StartDealQuestions(int flag) override;
+    void StartBiddingQuestions(int flag) override;
+    bool EndShowsStateMessage() override;
     void ReadGameCode(int code, int checkedSuit, GameType* type);
     // The computer seats' answers while one is due, each shown and (with sound) spoken, with
     // the pauses between them; answers the seat whose answer settled the question, else -1.

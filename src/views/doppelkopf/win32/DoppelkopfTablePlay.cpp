@@ -136,8 +136,9 @@ bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy
     ShowPlayedCard(0, card, 1, animate ? 1 : 0);
     int shown = shownBefore, sau = sauBefore, supersau = supersauBefore;
     ShowNewAnnouncements(&shown);
-    for (int step = 0;
-         step < 4 && phase == TablePhase::kPlay && FourSeatStepRestOfTrick::Play(Flow()); ++step) {
+    for (int step = 0; step < 4 && phase == TablePhase::kPlay &&
+                       Flow().StepAtScreen(FourSeatTableFlow::ScreenStep::kRestOfTrick);
+         ++step) {
         const int seat = player.seatToMove;
         const int claim = Flow().LastClaimingSeat();
         if (player.announcementCount > shown)

@@ -119,3 +119,35 @@ bool FourPlayerTablePane::ToggleButtonByKey(int key, int index, int item) {
 bool FourPlayerTablePane::StepComboByKey(int key, int index, int list, bool up) {
     return index != -1 && KeyMatches(key, index) && Buttons().StepList(list, up);
 }
+
+namespace {
+
+bool IsEnter(int key) {
+    return key == 13 || key == 3;
+}
+
+} // namespace
+
+bool FourPlayerTablePane::PressKeyedItem(int key, std::initializer_list<KeyedItem> items,
+                                         int enterItem) {
+    for (const KeyedItem& keyed : items)
+        if (PressButtonByKey(key, keyed.index, keyed.item))
+            return true;
+    return enterItem != -1 && IsEnter(key) && PressButtonByKey(key, -1, enterItem);
+}
+
+bool FourPlayerTablePane::ChooseGameByKey(int key, int firstSuitItem, KeyedItem play, int list) {
+    for (int suit = 0; suit < 4; ++suit)
+        if (ToggleButtonByKey(key, kKeyFirstSuit + suit, firstSuitItem + suit))
+            return true;
+    return PressKeyedItem(key, {play}, play.item) ||
+           (list != -1 && (StepComboByKey(key, kKeyListDown, list, true) ||
+                           StepComboByKey(key, kKeyListUp, list, false)));
+}
+
+bool FourPlayerTablePane::PressFirstItem(std::initializer_list<int> items) {
+    for (const int item : items)
+        if (PressButtonByKey(0, -1, item))
+            return true;
+    return false;
+}

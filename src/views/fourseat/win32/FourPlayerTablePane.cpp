@@ -501,11 +501,11 @@ int FourPlayerTablePane::KeyCommand(int code) {
 }
 
 int FourPlayerTablePane::NextChoice(int jump) {
-    return SelectNextCard(jump);
+    return chosenCard.LeftOf(jump != 0);
 }
 
 int FourPlayerTablePane::PreviousChoice(int jump) {
-    return SelectPreviousCard(jump);
+    return chosenCard.RightOf(jump != 0);
 }
 
 RECT& FourPlayerTablePane::SelectionFrame() {
@@ -990,7 +990,31 @@ bool FourPlayerTablePane::PrepareLinePhase(TablePhase newPhase, int flag, bool* 
 }
 
 void FourPlayerTablePane::StartLinePhase(TablePhase newPhase, int flag) {
-    StartPhase(newPhase, flag);
+    auto* game = dynamic_cast<DoppelkopfController*>(controller);
+    if (!game)
+        return;
+    switch (newPhase) {
+    case TablePhase::kDeal:
+        StartDealQuestions(flag);
+        break;
+    case TablePhase::kBidding:
+        StartBiddingQuestions(flag);
+        break;
+    case TablePhase::kPlay:
+        if (!flag && game->player && game->player->IsSoloGame() && window) {
+            RECT area;
+            GetSoloPlayArea(&area);
+            InvalRect(window, &area);
+        }
+        break;
+    case TablePhase::kGameOver:
+    case TablePhase::kListOver:
+        if (!flag && !IsRemote() && phase != TablePhase::kLeaving && EndShowsStateMessage())
+            ShowStateMessage();
+        break;
+    default:
+        break;
+    }
 }
 
 void FourPlayerTablePane::MarkPhaseEntered() {
@@ -1246,19 +1270,18 @@ int FourPlayerTablePane::FindSelectedCard() {
     return chosenCard.Place();
 }
 
-int FourPlayerTablePane::SelectNextCard(int jump) {
-    return chosenCard.LeftOf(jump != 0);
-}
-
-int FourPlayerTablePane::SelectPreviousCard(int jump) {
-    return chosenCard.RightOf(jump != 0);
-}
-
 void FourPlayerTablePane::SetSelection(int code) {
     chosenCard.Choose(code);
 }
 
 void FourPlayerTablePane::HandleRightClick() {
+    if (phase == TablePhase::kPlay || phase == TablePhase::kGameOver)
+        input.RightClick();
+    else
+        AnswerRightClick();
+}
+
+void FourPlayerTablePane::AnswerRightClick() {
     input.RightClick();
 }
 

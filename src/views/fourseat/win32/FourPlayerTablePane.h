@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "ResourceIds.h" // the table's buttons (items of the table window)
@@ -63,7 +64,10 @@ class FourPlayerTablePane : public TablePane,
     void SetSelection(int code) override;
     void Draw(const RECT* rect) override;
     void DrawCard(std::int16_t code, const RECT* rect) override;
+    // In play and at the game's end the table's own answer (put away, go on); in the other
+    // phases the line's dialogue answers (AnswerRightClick).
     void HandleRightClick() override;
+    virtual void AnswerRightClick();
     void HandleClick(int x, int y, int doubleClick) override;
     void HandleKey(std::int8_t key) override;
     void HandleCommand(int id) override;
@@ -95,7 +99,15 @@ class FourPlayerTablePane : public TablePane,
     // money: then the bill stays up and the table leaves for the cemetery.
     void ChangePhase(TablePhase newPhase, int flag);
     virtual bool PreparePhase(TablePhase, int, bool*) { return true; }
-    virtual void StartPhase(TablePhase, int) {}
+    // What the table does once it is in a phase (StartLinePhase): the line's questions of the
+    // deal and of the bidding begin (flag 0: a phase entered by the table's own play); a solo
+    // game's play draws the line's solo area again; the game's end shows the state message
+    // unless the table is remote, the player leaves, or the line's end shows none.
+    virtual void StartDealQuestions(int) {}
+    virtual void StartBiddingQuestions(int) {}
+    // The area drawn again as a solo game's play begins.
+    virtual void GetSoloPlayArea(RECT* area) { GetPlayArea(area); }
+    virtual bool EndShowsStateMessage() { return true; }
     bool IsOpenSeries() override;
     bool DealCashBooked(std::int64_t* cents) override;
     void SetStakeState(int value) override;
@@ -141,8 +153,6 @@ class FourPlayerTablePane : public TablePane,
     virtual void PlayCardAt(int x, int y, int index, int commit);
     virtual void DragCard(int x, int y, int index);
     virtual int FindSelectedCard();
-    virtual int SelectNextCard(int jump);
-    virtual int SelectPreviousCard(int jump);
     virtual bool SuppressIdleSounds();
     // Whether the card was taken; redraw tells whether the table must show it played.
     virtual bool HumanPlaysCard(int card, bool* redraw, bool secondCopy);
@@ -186,9 +196,6 @@ class FourPlayerTablePane : public TablePane,
     // The flow of the table's deals, over its controller: the director's at a table the
     // director runs, else the pane's own. Every card, trick and booking goes through it.
     FourSeatTableFlow& Flow();
-    // The line's bidding rounds the pane's own flow holds: the flow answers where the whole deal
-    // stands and whose move is due, the questions before the first card included.
-    void SetOwnRounds(FourSeatRounds* rounds) { ownFlow.SetRounds(rounds); }
     // The seat whose card the flow told last among its events from the count on (a computer
     // step's card); -1 when none was played.
     int CardSeatSince(std::size_t eventCount);
@@ -213,6 +220,23 @@ class FourPlayerTablePane : public TablePane,
     bool PressButtonByKey(int key, int index, int item);
     bool ToggleButtonByKey(int key, int index, int item);
     bool StepComboByKey(int key, int index, int list, bool up);
+    // The key characters both lines' dialogues read at the same places of the key string.
+    static constexpr int kKeyYes = 6, kKeyNo = 7, kKeyContinue = 9;
+    static constexpr int kKeyFirstSuit = 10; // 10 to 13: Diamonds to Clubs
+    static constexpr int kKeyListUp = 15, kKeyListDown = 16;
+    // A key character and the item it presses.
+    struct KeyedItem {
+        int index;
+        int item;
+    };
+    // The first item whose key character the key is, in the order given, is pressed; else
+    // Enter presses enterItem (-1: none).
+    bool PressKeyedItem(int key, std::initializer_list<KeyedItem> items, int enterItem);
+    // A game chosen by the keys: a suit button toggled (firstSuitItem and the three after
+    // it), the play item pressed by its key or Enter, the list of games (-1: none) stepped.
+    bool ChooseGameByKey(int key, int firstSuitItem, KeyedItem play, int list);
+    // A mouse button's answer: the first of the items shown and enabled is pressed.
+    bool PressFirstItem(std::initializer_list<int> items);
 
     std::int16_t cardsPerHand = 8;
     void* document = nullptr;

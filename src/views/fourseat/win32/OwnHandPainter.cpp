@@ -7,54 +7,10 @@
 OwnHandPainter::OwnHandPainter(const RECT* handPlaces, RECT* visibleParts, int placeCount)
     : places(handPlaces), visible(visibleParts), capacity(placeCount) {}
 
-std::vector<OwnCardStep> OwnHandPainter::Plan(const std::uint8_t* cards, int count,
-                                              const OwnHandLook& look) const {
-    std::vector<OwnCardStep> steps;
-    const int n = std::clamp(count, 0, capacity);
-    RECT lastDrawn = {0, 0, 0, 0};
-    for (int step = 0; step < n; ++step) {
-        OwnCardStep out;
-        const int i = look.suitsLeft ? n - 1 - step : step;
-        out.index = i;
-        out.visible = places[i];
-        if (!look.fullSize) {
-            if (!cards[i])
-                out.cloth = places[i];
-            steps.push_back(out);
-            continue;
-        }
-        // A card lying under the next one drawn keeps only its strip.
-        const int over = look.suitsLeft ? i - 1 : i + 1;
-        if (over >= 0 && over < n && cards[over] >= 1 && cards[over] <= 32) {
-            if (look.suitsLeft) {
-                out.visible.left = std::max(out.visible.left, out.visible.right - look.strip);
-            } else {
-                out.visible.right = std::min(out.visible.right, out.visible.left + look.strip);
-            }
-        }
-        if (!cards[i]) {
-            // The cloth where the place shows, not under the last card's strip.
-            RECT erase = out.visible;
-            if (!IsRectEmpty(&lastDrawn)) {
-                if (look.suitsLeft) {
-                    erase.right = std::min(erase.right, lastDrawn.left);
-                } else {
-                    erase.left = std::max(erase.left, lastDrawn.right);
-                }
-            }
-            if (erase.right > erase.left)
-                out.cloth = erase;
-        }
-        lastDrawn = places[i];
-        steps.push_back(out);
-    }
-    return steps;
-}
-
 void OwnHandPainter::Draw(HandCanvas& canvas, const std::uint8_t* cards, int count,
                           const OwnHandLook& look, int selection, const RECT& selectionRect,
                           const RECT* client) {
-    for (OwnCardStep& step : Plan(cards, count, look)) {
+    for (OwnCardStep& step : PlanOwnHand(places, cards, std::clamp(count, 0, capacity), look)) {
         const int i = step.index;
         visible[i] = step.visible;
         const RECT& place = places[i];

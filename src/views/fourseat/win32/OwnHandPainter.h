@@ -1,13 +1,13 @@
-// The human's own hand at the bottom of a four-seat table: in which order its cards are drawn,
-// which part of each card shows when full-size cards lie over one another, where the cloth of a
-// played card's place shows again, and the frame of the chosen card. The table lays the places
-// out; the painter draws into them through the table's canvas.
+// The human's own hand at the bottom of a four-seat table, drawn as the hand's row plans it
+// (OwnHandRow), and the frame of the chosen card. The table lays the places out; the painter
+// draws into them through the table's canvas and keeps the part of each that shows.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
-#include <vector>
+
+#include "views/common/win32/OwnHandRow.h"
 
 // What the painter draws with: the card picture, the card as the table shows it (the chosen
 // one framed) and the table's cloth.
@@ -22,31 +22,12 @@ class HandCanvas {
     ~HandCanvas() = default;
 };
 
-// How the hand lies: full size, each card under the next drawn keeps a strip of `strip`
-// pixels; else every card has its own place. Suits left: drawn right to left.
-struct OwnHandLook {
-    bool fullSize = false;
-    bool suitsLeft = false;
-    int strip = 0;
-};
-
-// One place of the hand, in drawing order: the part that shows and, for a place without a card
-// in a full-size hand, the cloth drawn again (empty: none, or the whole place for a two-row hand).
-struct OwnCardStep {
-    int index = 0;
-    RECT visible = {0, 0, 0, 0};
-    RECT cloth = {0, 0, 0, 0};
-};
-
 class OwnHandPainter {
   public:
     // The table's places of the hand and the parts of them that show (the painter keeps the
     // latter up to date as it draws).
     OwnHandPainter(const RECT* places, RECT* visible, int capacity);
 
-    // The order the places are drawn in and what of each shows, by the cards held (0: none).
-    std::vector<OwnCardStep> Plan(const std::uint8_t* cards, int count,
-                                  const OwnHandLook& look) const;
     // Draws the hand; the chosen card (selection at selectionRect) gets its frame again.
     // The clip is the client area afterwards (null: as the drawing left it).
     void Draw(HandCanvas& canvas, const std::uint8_t* cards, int count, const OwnHandLook& look,

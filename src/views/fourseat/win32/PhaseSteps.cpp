@@ -276,12 +276,11 @@ void PhaseSteps::Change(TablePhase newPhase, int flag) {
     bool broke = false; // the game's booking found the player's money gone
     // A deal begun (or a game read in play): booked once more at its end.
     if (newPhase != TablePhase::kGameOver && newPhase != TablePhase::kListOver) {
-        table.PhaseFlow().BeginDeal();
         // The flow books the game its end decides: with its money here, at a table another
         // runs not at all (its director books it).
-        table.PhaseFlow().SetBooking(table.PlayedElsewhere()
-                                         ? FourSeatTableFlow::Booking::kNothing
-                                         : FourSeatTableFlow::Booking::kGameAndMoney);
+        table.PhaseFlow().BeginDeal(table.PlayedElsewhere()
+                                        ? FourSeatTableFlow::Booking::kNothing
+                                        : FourSeatTableFlow::Booking::kGameAndMoney);
     }
     if (!table.PrepareLinePhase(newPhase, flag, &broke))
         return;

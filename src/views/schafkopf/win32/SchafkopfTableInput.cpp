@@ -22,24 +22,15 @@ namespace {
 constexpr int kHouseAnnounceAnyTime = 1 << 1;
 constexpr int kHouseNoSuggestion = 1 << 2;
 
-// The bidding keys: characters of the option record's key string.
+// The line's own bidding keys: characters of the option record's key string (the others are
+// the four-seat table's).
 constexpr int kKeyIPlay = 4;
 constexpr int kKeyGood = 5;
-constexpr int kKeyYes = 6;
-constexpr int kKeyNo = 7;
 constexpr int kKeyReady = 8;
-constexpr int kKeyContinue = 9;
-constexpr int kKeyFirstSuit = 10; // 10 to 13: Diamonds to Clubs
-constexpr int kKeyListUp = 15;
-constexpr int kKeyListDown = 16;
 
 // The key codes the suit buttons and "Weiter" go by; the table maps them to their items.
 constexpr int kDiamondKeyCode = 105; // 105 to 108
 constexpr int kWeiterKeyCode = 110;
-
-bool IsEnter(int key) {
-    return key == 3 || key == 13;
-}
 
 void Enable(HMENU menu, std::initializer_list<int> ids, bool flag) {
     for (int id : ids)
@@ -205,36 +196,27 @@ void SchafkopfTablePane::HandleKey(std::int8_t signedKey) {
     const int bidding = game ? game->biddingPhase : 0;
     bool done = false;
     if (phase == TablePhase::kDeal && bidding == kPhaseAsking) {
-        done = PressButtonByKey(key, kKeyIPlay, kIPlayButton) ||
-               PressButtonByKey(key, kKeyNo, kNoButton) ||
-               PressButtonByKey(key, kKeyContinue, kContinueButton) ||
-               (IsEnter(key) && PressButtonByKey(key, -1, kContinueButton));
+        done = PressKeyedItem(
+            key, {{kKeyIPlay, kIPlayButton}, {kKeyNo, kNoButton}, {kKeyContinue, kContinueButton}},
+            kContinueButton);
     } else if (phase == TablePhase::kBidding) {
         switch (bidding) {
         case kPhaseRequiredSolo:
-            done = PressButtonByKey(key, kKeyYes, kYesButton) ||
-                   PressButtonByKey(key, kKeyNo, kAuctionNoButton) ||
-                   PressButtonByKey(key, kKeyContinue, kWeiterKeyCode) ||
-                   (IsEnter(key) && PressButtonByKey(key, -1, kWeiterKeyCode));
+            done = PressKeyedItem(
+                key,
+                {{kKeyYes, kYesButton}, {kKeyNo, kAuctionNoButton}, {kKeyContinue, kWeiterKeyCode}},
+                kWeiterKeyCode);
             break;
         case kPhaseCallAce:
-            for (int suit = 0; suit < 4 && !done; ++suit)
-                done = ToggleButtonByKey(key, kKeyFirstSuit + suit, kDiamondKeyCode + suit);
-            done = done || PressButtonByKey(key, kKeyReady, kReadyButton) ||
-                   (IsEnter(key) && PressButtonByKey(key, -1, kReadyButton));
+            done = ChooseGameByKey(key, kDiamondKeyCode, {kKeyReady, kReadyButton}, -1);
             break;
         case kPhaseWait:
-            done = IsEnter(key) && PressButtonByKey(key, -1, kContinueButton);
+            done = PressKeyedItem(key, {}, kContinueButton);
             break;
         default:
-            if (bidding == kPhaseNameGame || bidding == kPhaseNamed)
-                done = PressButtonByKey(key, kKeyGood, kGoodButton);
-            for (int suit = 0; suit < 4 && !done; ++suit)
-                done = ToggleButtonByKey(key, kKeyFirstSuit + suit, kDiamondKeyCode + suit);
-            done = done || PressButtonByKey(key, kKeyReady, kReadyButton) ||
-                   (IsEnter(key) && PressButtonByKey(key, -1, kReadyButton)) ||
-                   StepComboByKey(key, kKeyListDown, soloTypesItem, true) ||
-                   StepComboByKey(key, kKeyListUp, soloTypesItem, false);
+            done = ((bidding == kPhaseNameGame || bidding == kPhaseNamed) &&
+                    PressButtonByKey(key, kKeyGood, kGoodButton)) ||
+                   ChooseGameByKey(key, kDiamondKeyCode, {kKeyReady, kReadyButton}, soloTypesItem);
             break;
         }
     }
@@ -244,24 +226,19 @@ void SchafkopfTablePane::HandleKey(std::int8_t signedKey) {
 
 // ---- Mouse buttons -----------------------------------------------------------------------------
 
-void SchafkopfTablePane::HandleRightClick() {
+void SchafkopfTablePane::AnswerRightClick() {
     auto* game = Schafkopf();
     const int bidding = game ? game->biddingPhase : 0;
     switch (phase) {
     case TablePhase::kDeal:
         if (bidding == kPhaseAsking)
-            PressButtonByKey(0, -1, kIPlayButton) || PressButtonByKey(0, -1, kNoButton) ||
-                PressButtonByKey(0, -1, kContinueButton);
+            PressFirstItem({kIPlayButton, kNoButton, kContinueButton});
         break;
     case TablePhase::kBidding:
         if (bidding == kPhaseRequiredSolo)
-            PressButtonByKey(0, -1, kYesButton) || PressButtonByKey(0, -1, kWeiterKeyCode);
+            PressFirstItem({kYesButton, kWeiterKeyCode});
         else
-            PressButtonByKey(0, -1, kReadyButton);
-        break;
-    case TablePhase::kPlay:
-    case TablePhase::kGameOver:
-        FourPlayerTablePane::HandleRightClick();
+            PressFirstItem({kReadyButton});
         break;
     default:
         break;
@@ -272,5 +249,5 @@ void SchafkopfTablePane::HandleRightClick() {
 void SchafkopfTablePane::HandleMiddleClick() {
     auto* game = Schafkopf();
     if (phase == TablePhase::kDeal && game && game->biddingPhase == kPhaseAsking)
-        PressButtonByKey(0, -1, kNoButton);
+        PressFirstItem({kNoButton});
 }

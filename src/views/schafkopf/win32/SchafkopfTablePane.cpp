@@ -410,50 +410,42 @@ bool SchafkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke
     return true;
 }
 
-// What the table does once it is in a phase.
-void SchafkopfTablePane::StartPhase(TablePhase newPhase, int flag) {
+// The questions of the deal: the asking, or the step past a deal whose partners stand.
+void SchafkopfTablePane::StartDealQuestions(int) {
     auto* game = Schafkopf();
     if (!game)
         return;
-    switch (newPhase) {
-    case TablePhase::kDeal:
-        NotifyTable(12);
-        if (game->biddingPhase == kPhaseAsking) {
-            RunAskRound(GetActiveWindow() != nullptr);
-        } else if (game->biddingPhase == kPhaseFixedPartners ||
-                   game->biddingPhase == kPhasePartnerCards) {
-            PressContinue();
-        }
-        break;
-    case TablePhase::kBidding:
-        if (game->biddingPhase == kPhaseRequiredSolo) {
-            NotifyTable(16);
-            RunAuctionRound(!flag);
-            // A person who owes no required solo has nothing to answer: the others go on.
-            if (game->HasRequiredSolos(0) && Flow().Apply(FourSeatMove::Answer(0, kAnswerNone)))
-                FinishAuctionRound();
-        } else if (game->biddingPhase != kPhaseCallAce && game->biddingPhase != kPhaseWait) {
-            NotifyTable(11);
-            RunChoiceRound(!flag);
-        }
-        break;
-    case TablePhase::kPlay:
-        if (!flag && game->Game() && game->Game()->IsSoloGame() && window) {
-            RECT play, strip;
-            GetPlayArea(&play);
-            GetClientRect(window, &strip);
-            strip.top = play.bottom;
-            InvalRect(window, &strip);
-        }
-        break;
-    case TablePhase::kGameOver:
-    case TablePhase::kListOver:
-        if (!flag && !IsRemote() && phase != TablePhase::kLeaving)
-            ShowStateMessage();
-        break;
-    default:
-        break;
+    NotifyTable(12);
+    if (game->biddingPhase == kPhaseAsking) {
+        RunAskRound(GetActiveWindow() != nullptr);
+    } else if (game->biddingPhase == kPhaseFixedPartners ||
+               game->biddingPhase == kPhasePartnerCards) {
+        PressContinue();
     }
+}
+
+void SchafkopfTablePane::StartBiddingQuestions(int flag) {
+    auto* game = Schafkopf();
+    if (!game)
+        return;
+    if (game->biddingPhase == kPhaseRequiredSolo) {
+        NotifyTable(16);
+        RunAuctionRound(!flag);
+        // A person who owes no required solo has nothing to answer: the others go on.
+        if (game->HasRequiredSolos(0) && Flow().Apply(FourSeatMove::Answer(0, kAnswerNone)))
+            FinishAuctionRound();
+    } else if (game->biddingPhase != kPhaseCallAce && game->biddingPhase != kPhaseWait) {
+        NotifyTable(11);
+        RunChoiceRound(!flag);
+    }
+}
+
+// A solo game's play draws the strip below the play area again, across the window.
+void SchafkopfTablePane::GetSoloPlayArea(RECT* area) {
+    RECT play;
+    GetPlayArea(&play);
+    GetClientRect(window, area);
+    area->top = play.bottom;
 }
 
 void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {

@@ -36,7 +36,7 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     void UpdateMenus() override;
     void ApplySettings() override;
     void Draw(const RECT* rect) override;
-    void HandleRightClick() override;
+    void AnswerRightClick() override;
     void HandleMiddleClick() override;
     void HandleKey(std::int8_t key) override;
     void GiveUp(int seat, int failed, int silent) override;
@@ -153,7 +153,9 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     bool PreparePhase(TablePhase newPhase, int flag, bool* broke) override;
     bool PrepareDeal(int flag);
     void ShowQuestion(int flag);
-    void StartPhase(TablePhase newPhase, int flag) override;
+    void StartDealQuestions(int flag) override;
+    void StartBiddingQuestions(int flag) override;
+    void GetSoloPlayArea(RECT* area) override;
     // The texts on the plates in the first trick (SchafkopfTableDraw.cpp).
     void WriteFirstTrickPlates(SchafkopfComputerPlayer& play);
 };

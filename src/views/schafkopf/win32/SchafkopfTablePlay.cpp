@@ -146,7 +146,7 @@ void SchafkopfTablePane::RunComputerMoves() {
     // At most the three seats before the human play here, each shown as the flow tells it.
     for (int step = 0; step < 4; ++step) {
         const std::size_t told = Flow().Events().size();
-        if (!FourSeatStepBeforePerson::Play(Flow()))
+        if (!Flow().StepAtScreen(FourSeatTableFlow::ScreenStep::kSeatsBeforePerson))
             break;
         const int claim = Flow().LastClaimingSeat();
         ShowPlayChanges(*this, *player, &announcements, &partnerKnown);
@@ -224,7 +224,8 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
         DrawOwnHand(cards);
     }
     ShowPlayedCard(0, card, 1, 1);
-    for (int step = 0; step < 4 && FourSeatStepRestOfTrick::Play(Flow()); ++step) {
+    for (int step = 0; step < 4 && Flow().StepAtScreen(FourSeatTableFlow::ScreenStep::kRestOfTrick);
+         ++step) {
         const int claim = Flow().LastClaimingSeat();
         ShowPlayChanges(*this, *player, &announcements, &partnerKnown);
         const int seat = player->seatToMove;

@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kSortMarkerPicture = 3210;
 
-bool IsHandCardCode(int code) {
-    return code >= 1 && code <= 32;
-}
-
 } // namespace
 
 SkatHandRow::~SkatHandRow() {
@@ -29,40 +25,9 @@ void SkatHandRow::Reset(const RECT places[10]) {
     std::copy(places, places + 10, strips);
 }
 
-void SkatHandRow::Plan(const RECT places[10], const std::uint8_t cards[10], bool fullSize,
-                       bool suitsLeft, int cut, Step steps[10]) {
-    RECT lastDrawn = {0, 0, 0, 0};
-    for (int step = 0; step < 10; ++step) {
-        const int i = suitsLeft ? 9 - step : step;
-        Step& at = steps[step];
-        at = {i, IsHandCardCode(cards[i]), !IsHandCardCode(cards[i]), places[i]};
-        if (!fullSize)
-            continue;
-        // A card under the next one drawn keeps only the strip the next leaves.
-        RECT visible = places[i];
-        const int over = suitsLeft ? i - 1 : i + 1;
-        if (over >= 0 && over < 10 && IsHandCardCode(cards[over])) {
-            if (suitsLeft)
-                visible.left = std::max<LONG>(visible.left, visible.right - cut);
-            else
-                visible.right = std::min<LONG>(visible.right, visible.left + cut);
-        }
-        strips[i] = visible;
-        if (at.card) {
-            lastDrawn = places[i];
-            continue;
-        }
-        // An empty place: the cloth, less what the card drawn before it covers.
-        at.cloth = visible;
-        if (!IsRectEmpty(&lastDrawn)) {
-            if (suitsLeft)
-                at.cloth.right = std::min(at.cloth.right, lastDrawn.left);
-            else
-                at.cloth.left = std::max(at.cloth.left, lastDrawn.right);
-        }
-        at.clothShown = at.cloth.right > at.cloth.left;
-        lastDrawn = {0, 0, 0, 0};
-    }
+void SkatHandRow::KeepStrips(const std::vector<OwnCardStep>& steps) {
+    for (const OwnCardStep& step : steps)
+        strips[step.index] = step.visible;
 }
 
 const RECT* SkatHandRow::StripOf(const RECT places[10], const RECT& card, bool suitsLeft) const {

@@ -29,6 +29,7 @@
 #include "records/SettingsLayout.h"
 #include "settings/Settings.h"
 #include "views/common/win32/FoyerPane.h"
+#include "views/common/win32/OwnHandRow.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
 #include "views/skat/win32/SkatDeclarationCaption.h"
@@ -143,17 +144,20 @@ void SkatTablePane::DrawOwnHand(const std::uint8_t* cards) {
     const bool trickWaits = phase == TablePhase::kPlay && putAway;
     // A card of the own hand that lies in the trick is no longer the hand's.
     const int played = phase == TablePhase::kPlay && Skat() ? Shown().TrickCard(0) : 0;
-    SkatHandRow::Step steps[10];
-    handRow.Plan(handRects, cards, full, suitsLeft, GetCardOverlap() + 1, steps);
-    for (const SkatHandRow::Step& step : steps) {
+    const std::vector<OwnCardStep> steps =
+        PlanOwnHand(handRects, cards, 10, {full, suitsLeft, GetCardOverlap() + 1});
+    // The small rows keep no strips: their cards are drawn whole.
+    if (full)
+        handRow.KeepStrips(steps);
+    for (const OwnCardStep& step : steps) {
         if (!step.card) {
-            if (step.clothShown)
+            if (!IsRectEmpty(&step.cloth))
                 DrawClothUnder(&step.cloth);
             continue;
         }
-        const int card = cards[step.place];
+        const int card = cards[step.index];
         const bool gone = (trickWaits && card == selection) || (IsCard(played) && card == played);
-        DrawCard(static_cast<std::int16_t>(gone ? 0 : card), &handRects[step.place]);
+        DrawCard(static_cast<std::int16_t>(gone ? 0 : card), &handRects[step.index]);
     }
 }
 

@@ -325,20 +325,20 @@ void SkatTablePane::PlayKey(int key) {
     int place = 0;
     switch (key) {
     case kLeft:
-        place = SelectPreviousCard(0);
+        place = StepSelection(false, 0);
         break;
     case kRight:
-        place = SelectNextCard(0);
+        place = StepSelection(true, 0);
         break;
     case kUp:
         if (oneRow)
             return;
-        place = SelectPreviousCard(1);
+        place = StepSelection(false, 1);
         break;
     case kDown:
         if (oneRow)
             return;
-        place = SelectNextCard(1);
+        place = StepSelection(true, 1);
         break;
     default:
         return;

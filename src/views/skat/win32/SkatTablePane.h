@@ -377,9 +377,8 @@ class SkatTablePane : public TablePane {
     // Plays the human's card; false when refused. `going` ends clear when the card ended the
     // game (a misplay that loses).
     virtual bool HumanPlaysCard(int card, bool& going);
-    // The place (1 to 12) the keyboard selects next or before; 0 while a trick waits.
-    virtual int SelectNextCard(int rowSwitch);
-    virtual int SelectPreviousCard(int rowSwitch);
+    // The place (1 to 12) the keyboard selects next (forward) or before; 0 while a trick waits.
+    int StepSelection(bool forward, int rowSwitch);
     virtual int SelectedHandPosition(); // 1 to 10, 11 and 12 the skat places, 0 none
     virtual bool CanSayContra();
     // The sound events of the declared game, in the declarer's voice.

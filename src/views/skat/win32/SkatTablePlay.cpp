@@ -681,73 +681,41 @@ int SkatTablePane::SelectedHandPosition() {
     return 0;
 }
 
-int SkatTablePane::SelectNextCard(int rowSwitch) {
+// The walk through the hand places 1 to 10 (forward: to the right), a row of five on with
+// rowSwitch; in the skat phase the skat places 11 and 12 stand after the hand's last place
+// forward and before its first backward.
+int SkatTablePane::StepSelection(bool forward, int rowSwitch) {
     if (phase == TablePhase::kPlay && putAway)
         return 0;
     if (phase != TablePhase::kBidding && phase != TablePhase::kPlay)
         return 1;
     const bool skatPhase = phase == TablePhase::kBidding;
     const int current = SelectedHandPosition();
+    const int skatAhead = forward ? 11 : 12; // the skat place met at the hand's end
     if (skatPhase && current == 0)
         return 11;
     if (skatPhase && current == 12)
-        return 1;
+        return forward ? 1 : 11;
     if (skatPhase && current == 11)
-        return 12;
+        return forward ? 12 : 10;
     std::uint8_t row[10] = {};
     ShownHandRow(row);
+    const int step = forward ? 1 : -1;
     int start;
     if (current == 0)
-        start = rowSwitch ? 6 : 1;
+        start = forward && rowSwitch ? 6 : 1;
     else if (rowSwitch)
         start = current + 5 > 10 ? current - 5 : current + 5;
     else
-        start = current + 1;
-    if (skatPhase && rowSwitch && current && start < current)
-        return 11;
-    for (int step = 0; step < 10; ++step) {
-        int place = start + step;
-        if (place > 10) {
+        start = current + step;
+    if (skatPhase && rowSwitch && current && (forward ? start < current : start > current))
+        return skatAhead;
+    for (int n = 0; n < 10; ++n) {
+        int place = start + step * n;
+        if (place > 10 || place < 1) {
             if (skatPhase)
-                return 11;
-            place -= 10;
-        }
-        if (IsCardCode(row[place - 1]))
-            return place;
-    }
-    return 1;
-}
-
-int SkatTablePane::SelectPreviousCard(int rowSwitch) {
-    if (phase == TablePhase::kPlay && putAway)
-        return 0;
-    if (phase != TablePhase::kBidding && phase != TablePhase::kPlay)
-        return 1;
-    const bool skatPhase = phase == TablePhase::kBidding;
-    const int current = SelectedHandPosition();
-    if (skatPhase && current == 0)
-        return 11;
-    if (skatPhase && current == 12)
-        return 11;
-    if (skatPhase && current == 11)
-        return 10;
-    std::uint8_t row[10] = {};
-    ShownHandRow(row);
-    int start;
-    if (current == 0)
-        start = 1;
-    else if (rowSwitch)
-        start = current + 5 > 10 ? current - 5 : current + 5;
-    else
-        start = current - 1;
-    if (skatPhase && rowSwitch && current && start > current)
-        return 12;
-    for (int step = 0; step < 10; ++step) {
-        int place = start - step;
-        if (place < 1) {
-            if (skatPhase)
-                return 12;
-            place += 10;
+                return skatAhead;
+            place -= step * 10;
         }
         if (IsCardCode(row[place - 1]))
             return place;

@@ -623,11 +623,8 @@ TEST_F(FourTableTest, ArrowKeysMoveTheSelectionAndReturnPlaysIt) {
 
     // An empty hand answers no card instead of scanning for ever.
     StartPlay({0, 0, 0, 0, 0, 0, 0, 0});
-    EXPECT_EQ(table_->SelectNextCard(0), 0);
-    EXPECT_EQ(table_->SelectNextCard(1), 0);
-    EXPECT_EQ(table_->SelectPreviousCard(0), 0);
-    EXPECT_EQ(table_->SelectPreviousCard(1), 0);
-    table_->HandleKey(28);
+    for (const int arrow : {28, 29, 30, 31})
+        table_->HandleKey(static_cast<std::int8_t>(arrow));
     EXPECT_EQ(table_->played.size(), 1u);
 }
 

@@ -18,55 +18,6 @@ struct FourHandPlaces {
     OwnHandPainter painter{places, visible, 4};
 };
 
-struct ExpectedStep {
-    int index, visibleLeft, visibleRight, clothLeft, clothRight; // cloth 0, 0: none
-};
-
-void ExpectSteps(const std::vector<OwnCardStep>& steps, const std::vector<ExpectedStep>& expected) {
-    ASSERT_EQ(steps.size(), expected.size());
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(steps[k].index, expected[k].index);
-        EXPECT_EQ(steps[k].visible.left, expected[k].visibleLeft);
-        EXPECT_EQ(steps[k].visible.right, expected[k].visibleRight);
-        EXPECT_EQ(steps[k].cloth.left, expected[k].clothLeft);
-        EXPECT_EQ(steps[k].cloth.right, expected[k].clothRight);
-    }
-}
-
-// Suits right the hand is drawn left to right, each card over the one before: a card keeps
-// its strip when a card lies on it, and a played card's place shows cloth only beyond the card
-// drawn before it.
-TEST(OwnHandPainterTest, FullSizeCardsKeepTheirStripsAndThePlayedPlaceShowsCloth) {
-    FourHandPlaces hand;
-    const OwnHandLook look{true, false, 20};
-    const std::uint8_t middlePlayed[4] = {5, 6, 0, 7};
-    ExpectSteps(hand.painter.Plan(middlePlayed, 4, look),
-                {{0, 10, 30, 0, 0}, {1, 30, 100, 0, 0}, {2, 50, 70, 0, 0}, {3, 70, 140, 0, 0}});
-    const std::uint8_t lastPlayed[4] = {5, 6, 7, 0};
-    ExpectSteps(hand.painter.Plan(lastPlayed, 4, look),
-                {{0, 10, 30, 0, 0}, {1, 30, 50, 0, 0}, {2, 50, 120, 0, 0}, {3, 70, 140, 120, 140}});
-}
-
-// Suits left the hand is drawn right to left: the strip is a card's right edge, and the first
-// place's cloth ends where the card drawn before it begins.
-TEST(OwnHandPainterTest, SuitsLeftDrawsFromTheRightAndMirrorsTheStrips) {
-    FourHandPlaces hand;
-    const std::uint8_t firstPlayed[4] = {0, 5, 6, 7};
-    ExpectSteps(
-        hand.painter.Plan(firstPlayed, 4, {true, true, 20}),
-        {{3, 120, 140, 0, 0}, {2, 100, 120, 0, 0}, {1, 30, 100, 0, 0}, {0, 10, 80, 10, 30}});
-}
-
-// In two rows every card has its own place: nothing is covered, an empty place is cloth, and
-// only the places of the hand's count are drawn.
-TEST(OwnHandPainterTest, TwoRowHandShowsWholePlaces) {
-    FourHandPlaces hand;
-    const std::uint8_t cards[4] = {5, 0, 6, 7};
-    ExpectSteps(hand.painter.Plan(cards, 3, {false, false, 20}),
-                {{0, 10, 80, 0, 0}, {1, 30, 100, 30, 100}, {2, 50, 120, 0, 0}});
-}
-
 // A tall card drawn at a place of the hand is clipped to what shows of that place: found by the
 // left edge, or the right edge with suits left; a rectangle off the hand has no part.
 TEST(OwnHandPainterTest, VisiblePartIsFoundByThePlacesOuterEdge) {

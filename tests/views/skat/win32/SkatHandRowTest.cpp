@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
+#include "views/common/win32/OwnHandRow.h"
 #include "views/skat/win32/SkatHandRow.h"
 
 namespace {
@@ -26,10 +28,12 @@ TEST(SkatHandRowTest, AFullSizeCardKeepsTheStripTheNextLeavesAndAnEmptyPlaceTheR
     for (bool suitsLeft : {false, true}) {
         SCOPED_TRACE(suitsLeft);
         SkatHandRow row;
-        SkatHandRow::Step steps[10];
-        row.Plan(places, cards, true, suitsLeft, kStep, steps);
+        const std::vector<OwnCardStep> steps =
+            PlanOwnHand(places, cards, 10, {true, suitsLeft, kStep});
+        row.KeepStrips(steps);
+        ASSERT_EQ(steps.size(), 10u);
         for (int step = 0; step < 10; ++step)
-            EXPECT_EQ(steps[step].place, suitsLeft ? 9 - step : step);
+            EXPECT_EQ(steps[step].index, suitsLeft ? 9 - step : step);
         for (int i = 0; i < 10; ++i) {
             SCOPED_TRACE(i);
             const int over = suitsLeft ? i - 1 : i + 1;
@@ -42,17 +46,21 @@ TEST(SkatHandRowTest, AFullSizeCardKeepsTheStripTheNextLeavesAndAnEmptyPlaceTheR
             EXPECT_TRUE(EqualRect(&row.strips[i], &strip));
         }
         auto stepOf = [&](int place) {
-            for (const SkatHandRow::Step& step : steps)
-                if (step.place == place)
+            for (const OwnCardStep& step : steps)
+                if (step.index == place)
                     return step;
-            return SkatHandRow::Step{};
+            return OwnCardStep{};
         };
-        EXPECT_TRUE(stepOf(0).card && !stepOf(0).clothShown);
+        auto clothShown = [&](int place) {
+            const OwnCardStep step = stepOf(place);
+            return !IsRectEmpty(&step.cloth);
+        };
+        EXPECT_TRUE(stepOf(0).card && !clothShown(0));
         // Place 3 lies wholly under its neighbours' cards, drawn before it or over it.
-        EXPECT_FALSE(stepOf(3).clothShown);
+        EXPECT_FALSE(clothShown(3));
         // Place 9 ends the row: left to right it shows its part past place 8's card; from the
         // right it is drawn first and shows the strip place 8's card, drawn later, leaves.
-        EXPECT_TRUE(stepOf(9).clothShown);
+        EXPECT_TRUE(clothShown(9));
         EXPECT_EQ(stepOf(9).cloth.left, suitsLeft ? places[9].right - kStep : places[8].right);
         EXPECT_EQ(stepOf(9).cloth.right, places[9].right);
         // A card drawn alone at its place is clipped to its strip; other places are no hand's.
@@ -71,16 +79,15 @@ TEST(SkatHandRowTest, TheSmallRowsShowEveryCardWholeAndEveryEmptyPlaceAsCloth) {
     const std::uint8_t cards[10] = {1, 0, 3, 4, 5, 6, 7, 0, 9, 10};
     SkatHandRow row;
     row.Reset(places);
-    SkatHandRow::Step steps[10];
-    row.Plan(places, cards, false, false, kStep, steps);
-    for (const SkatHandRow::Step& step : steps) {
-        SCOPED_TRACE(step.place);
-        EXPECT_EQ(step.card, cards[step.place] != 0);
-        EXPECT_EQ(step.clothShown, cards[step.place] == 0);
-        if (step.clothShown) {
-            EXPECT_TRUE(EqualRect(&step.cloth, &places[step.place]));
+    const std::vector<OwnCardStep> steps = PlanOwnHand(places, cards, 10, {false, false, kStep});
+    for (const OwnCardStep& step : steps) {
+        SCOPED_TRACE(step.index);
+        EXPECT_EQ(step.card, cards[step.index] != 0);
+        EXPECT_EQ(!IsRectEmpty(&step.cloth), cards[step.index] == 0);
+        if (!step.card) {
+            EXPECT_TRUE(EqualRect(&step.cloth, &places[step.index]));
         }
-        EXPECT_TRUE(EqualRect(&row.strips[step.place], &places[step.place]));
+        EXPECT_TRUE(EqualRect(&row.strips[step.index], &places[step.index]));
     }
 }
 
