@@ -15,6 +15,10 @@ controller holds it, and every box inside the main window. Besides the cards:
   inside the table apart from each other and from the cards;
 - the status bar's bid value is drawn once: the strip it stands in holds the same pixels as
   the status bar drawn afresh with that value;
+- in the auction (after the deal, after the human's first raise and once he has won it) every
+  seat's plate shows its picture whole with a word on it (its name, or what the seat said), and
+  a paint of the whole table writes one text on each plate; after the first raise the player's
+  own plate carries his bid;
 - in play every seat's plate shows its picture whole with a name on it and no square of the
   table's green on it (a turn mark's ground left behind), and the turn mark stands beside the
   plate of the seat to move and beside no other;
@@ -83,11 +87,12 @@ def covered_by(rect, boxes):
 
 
 def seat_findings(harness, s, screen, boxes, what):
-    """In play, every seat's plate with its name on it, and the turn mark beside the plate of the
-    seat to move (none while a trick waits) and beside no other; the plates are not drawn in the
-    auction, where they carry the bids, nor under the result panel at the end."""
+    """In the auction and in play, every seat's plate whole with a word on it (in the auction its
+    name or what the seat said there); in play the turn mark beside the plate of the seat to
+    move (none while a trick waits) and beside no other. Under the result panel at the end no
+    plate is drawn."""
     phase = s["skat"][0]
-    if phase != PLAY:
+    if phase not in (AUCTION, PLAY):
         return []
     size = s["size"][0]
     origin = s["origin"]
@@ -97,7 +102,8 @@ def seat_findings(harness, s, screen, boxes, what):
         boxes = boxes + [s["box"][2:6]]
     # In the first trick the declarer's plate (and a Contra seat's) carries the game on the
     # wider second plate of the smaller tables.
-    announced = {game(s)["declarer"]} if size < 2 and s["skseries"][7] == 1 else set()
+    announced = ({game(s)["declarer"]} if phase == PLAY and size < 2 and s["skseries"][7] == 1
+                 else set())
     findings = []
     for seat, plate in enumerate(SKAT_PLATES):
         if seat in announced:
@@ -105,6 +111,8 @@ def seat_findings(harness, s, screen, boxes, what):
         rect = s[f"plate{plate}"]
         findings += pc.plate_findings(screen, origin, rect, harness.picture(ids[plate]),
                                       f"{what}: the plate of seat {seat}", covered_by(rect, boxes))
+    if phase != PLAY:
+        return findings
     marks = [s.get(f"turnmark{seat}") for seat in range(3)]
     marks = [m if m and not covered_by(m, boxes) else None for m in marks]
     to_move = game(s)["toplay"] if phase == PLAY else None
@@ -374,6 +382,35 @@ class SkatPixel(sgh.Run):
                 s = self.h.wait(lambda t: c in t["skmarks"], f"size {self.size}: card {c} marked again")
         return s
 
+    def plate_texts(self, s):
+        """The texts one paint of the whole table writes on each seat's plate: {seat: [texts]}."""
+        seq = last_text(self.h)
+        self.h.send("skredraw", 1)
+        self.h.wait_texts()
+        written = {seat: [] for seat in range(3)}
+        for box, text in texts_after(self.h, seq, 0) + texts_after(self.h, seq, -1):
+            x, y = (box[0] + box[2]) // 2, (box[1] + box[3]) // 2
+            for seat, plate in enumerate(SKAT_PLATES):
+                if th.inside(s[f"plate{plate}"], x, y) and text.strip():
+                    written[seat].append(text)
+        return written
+
+    def auction_plates(self, s, what, own=None):
+        """The auction's plates: one text on each plate in a paint of the whole table (a word
+        written over a name mixes their letters), and with own the player's word on his own."""
+        written = self.plate_texts(s)
+        for seat in range(3):
+            check(len(written[seat]) == 1, f"size {self.size} {what}: a paint of the table writes "
+                                           f"{written[seat]} on the plate of seat {seat}, not one text")
+        if own is not None:
+            check(written[0][-1:] == [own], f"size {self.size} {what}: the player's own plate reads "
+                                            f"{written[0]}, not his bid {own!r}")
+
+    def after_first_raise(self, s):
+        """The player's first bid stands on his own plate, the others' words on theirs."""
+        self.look("first-raise")
+        self.auction_plates(s, "after the first raise", str(game(s)["bid"]))
+
     def bid_value_once(self, s, what):
         """The status bar's bid value drawn once: its strip as the table draws it now equals the
         strip after the whole table is drawn afresh."""
@@ -413,10 +450,13 @@ class SkatPixel(sgh.Run):
         s = self.h.send_all([("size", self.size), ("anim", 0), ("click", 1), ("putaway", 0), ("delay", 0)])
         s = self.deal(1)
         self.look("deal")
+        self.auction_plates(s, "the deal")
         if self.size == 2:
             check(self.manual_deal_greyed("the auction") is False,
                   "Windows > Manual Deal... is greyed while the human bids")
         s = self.auction_a(s)
+        self.look("auction")
+        self.auction_plates(s, "the auction won")
         self.bid_value_once(s, "auction")
         self.press(s, sgh.TAKE_SKAT, f"size {self.size}: Take Skat")
         s = self.h.wait(lambda t: t["skat"][0] == DECLARATION and self.at_rest(t), f"size {self.size}: the skat")
