@@ -55,8 +55,8 @@ RECT Offset(RECT rect, POINT by) {
 
 namespace {
 
-// trick, keep-clear, taken, avoided, table, y, x
-using PlaceCost = std::tuple<long, long, long, long, long, long, long>;
+// trick, keep-clear, taken, avoided, other seats, table, y, x
+using PlaceCost = std::tuple<long, long, long, long, long, long, long, long>;
 
 // The best place for the window inside bounds, and its cost.
 std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RECT& bounds,
@@ -76,6 +76,8 @@ std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RE
         addRect(r);
     for (const RECT& r : room.taken)
         addRect(r);
+    for (const RECT& r : room.otherSeats)
+        addRect(r);
 
     bool found = false;
     PlaceCost best{};
@@ -89,6 +91,7 @@ std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RE
                                  OverlapAll(window, room.keepClear),
                                  OverlapAll(window, room.taken),
                                  OverlapAll(window, room.avoid),
+                                 OverlapAll(window, room.otherSeats),
                                  Overlap(window, room.table),
                                  y,
                                  x};
@@ -235,7 +238,27 @@ bool SavedPlaceServes(const SideWindowRoom& room, const RECT& window) {
 
 } // namespace
 
-SideWindowRoom CurrentSideWindowRoom(HWND except) {
+namespace {
+
+// A claimer's open cards at the Skat table stand by the claimer: the figures of the other
+// seats are covered only where no place off them is left.
+void AddOtherSeats(SideWindowRoom& room, int slot, POINT origin) {
+    auto* table = dynamic_cast<TablePane*>(gPaneSlots[0]);
+    if (!table || table->GetPlayerCount() != 3 || !table->claimCardsShown)
+        return;
+    const int seat = table->claimSeat;
+    if (!((seat == 1 && slot == kOpenCardsSlot1) || (seat == 2 && slot == kOpenCardsSlot2)))
+        return;
+    // The seats' areas: seat 1 left (element 5), seat 2 right (element 7).
+    RECT other = {0, 0, 0, 0};
+    table->GetElementRect(seat == 1 ? 7 : 5, &other);
+    if (!IsRectEmpty(&other))
+        room.otherSeats.push_back(Offset(other, origin));
+}
+
+} // namespace
+
+SideWindowRoom CurrentSideWindowRoom(HWND except, int slot) {
     SideWindowRoom room;
     room.screen = {gScreenRect.left, gScreenRect.top, gScreenRect.right, gScreenRect.bottom};
     room.table = {0, 0, 0, 0};
@@ -260,6 +283,7 @@ SideWindowRoom CurrentSideWindowRoom(HWND except) {
         POINT origin = {0, 0};
         ClientToScreen(table, &origin);
         AddTrickAndHand(room, gPaneSlots[0], origin);
+        AddOtherSeats(room, slot, origin);
         EnumChildWindows(table, AddShownControl, reinterpret_cast<LPARAM>(&room.neverCover));
     }
     for (int slot = 1; slot < kWindowSlotCount; ++slot) {
@@ -279,12 +303,13 @@ void PlaceOpenedSideWindow(HWND window, int slot) {
     RECT frame;
     GetWindowRect(window, &frame);
     const long width = frame.right - frame.left, height = frame.bottom - frame.top;
-    const SideWindowRoom room = CurrentSideWindowRoom(window);
+    const SideWindowRoom room = CurrentSideWindowRoom(window, slot);
     POINT place;
     place.x = Inside(frame.left, width, gScreenRect.left, gScreenRect.right);
     place.y = Inside(frame.top, height, gScreenRect.top, gScreenRect.bottom);
     const RECT saved = {place.x, place.y, place.x + width, place.y + height};
-    if (gSettings->body.windowRects[slot].top == 0 || !SavedPlaceServes(room, saved))
+    if (gSettings->body.windowRects[slot].top == 0 || !SavedPlaceServes(room, saved) ||
+        OverlapAll(saved, room.otherSeats) != 0)
         place = FindSideWindowPlace(room, width, height);
     if (place.x != frame.left || place.y != frame.top)
         SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
@@ -303,8 +328,8 @@ void PlaceSideWindowsAgain() {
             continue;
         RECT frame;
         GetWindowRect(window, &frame);
-        const SideWindowRoom room = CurrentSideWindowRoom(window);
-        if (SavedPlaceServes(room, frame))
+        const SideWindowRoom room = CurrentSideWindowRoom(window, slot);
+        if (SavedPlaceServes(room, frame) && OverlapAll(frame, room.otherSeats) == 0)
             continue;
         const POINT place =
             FindSideWindowPlace(room, frame.right - frame.left, frame.bottom - frame.top);
