@@ -154,6 +154,7 @@
 #include "views/win32/SchafkopfTestTable.h"
 #include "views/win32/ScriptedDoppelkopf.h"
 #include "games/doppelkopf/MarriageClaimDeal.h"
+#include "views/common/win32/OpenCardsPane.h"
 #include "views/common/win32/TableServices.h"
 #include "support/StoryModePin.h"
 
@@ -1613,6 +1614,21 @@ void PublishSideWindows(std::string& out) {
                       long(client.right), long(client.bottom), long(close.x), long(close.y),
                       long(frame.left), long(frame.top));
         out += text;
+        // An open-cards window's cards as its pane lays them: "opencards<slot>" the card
+        // cell's width and height, one overlapped row (1) or two rows (0), the places, then
+        // the picture code of each place (0 none).
+        if (auto* open = dynamic_cast<OpenCardsPane*>(gPaneSlots[slot])) {
+            std::uint8_t cards[kMaxOpenCards] = {};
+            open->CopyPlayerHand(cards);
+            const RECT cell = open->CardCell(nullptr);
+            std::string line = "opencards" + std::to_string(slot) + " " +
+                               std::to_string(cell.right) + " " + std::to_string(cell.bottom) +
+                               " " + (open->OverlappedRow() ? "1" : "0") + " " +
+                               std::to_string(open->cardsPerHand);
+            for (int i = 0; i < open->cardsPerHand; ++i)
+                line += " " + std::to_string(cards[i]);
+            out += line + "\n";
+        }
     }
     auto* table = dynamic_cast<TablePane*>(GetTablePane());
     if (!table || !table->controller)

@@ -15,7 +15,7 @@
 
 #include "RemoteTableLoopback.h"
 #include "games/doppelkopf/DoppelkopfController.h"
-#include "games/doppelkopf/DoppelkopfRounds.h"
+#include "games/schafkopf/FourSeatAskingRounds.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/GameList.h"
 #include "net/channel/NetworkChannel.h"
@@ -41,7 +41,7 @@ class ClientTable : public DirectedTable {
   public:
     explicit ClientTable(DoppelkopfController& controller) : game(controller) {
         flow.Attach(&game);
-        flow.SetRounds(&rounds);
+        flow.KeepRoundsMadeBy(&MakeDialogueRounds);
     }
     GameKind GetGameCode() override { return GameKind::kDoppelkopf; }
     void ApplyClaim(int, int) override {}
@@ -80,7 +80,6 @@ class ClientTable : public DirectedTable {
         int position, code, phase;
     };
     DoppelkopfController& game;
-    DoppelkopfRounds rounds{&game};
     FourSeatTableFlow flow;
     std::vector<Signal> signals;
     int deals = 0, gamesStarted = 0, startsTold = 0, tricks = 0;

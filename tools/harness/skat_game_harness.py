@@ -172,11 +172,15 @@ class Run:
                 time.sleep(0.1)
         sys.exit(f"{what}: the auction did not end")
 
+    def after_first_raise(self, s):
+        """A look at the table once the human's first raise is answered (none here)."""
+
     def auction_a(self, s):
         """The human (middlehand) bids 18 by Raise, then the next value from the bid list while
         forehand still holds, then goes on."""
         self.press_until(s, RAISE, "deal 1: Raise", lambda t: game(t)["bid"] >= 18)
         s = self.h.wait(lambda t: game(t)["bid"] >= 18 and self.at_rest(t), "deal 1: 18 by Raise")
+        self.after_first_raise(s)
         listed = False
         if s["skat"][0] == AUCTION and self.item(s, BID_LIST)["active"]:
             bid = game(s)["bid"]

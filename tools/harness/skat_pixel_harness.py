@@ -15,6 +15,10 @@ controller holds it, and every box inside the main window. Besides the cards:
   inside the table apart from each other and from the cards;
 - the status bar's bid value is drawn once: the strip it stands in holds the same pixels as
   the status bar drawn afresh with that value;
+- in the auction (after the deal, after the human's first raise and once he has won it) every
+  seat's plate shows its picture whole with a word on it (its name, or what the seat said), and
+  a paint of the whole table writes one text on each plate; after the first raise the player's
+  own plate carries his bid;
 - in play every seat's plate shows its picture whole with a name on it and no square of the
   table's green on it (a turn mark's ground left behind), and the turn mark stands beside the
   plate of the seat to move and beside no other;
@@ -29,8 +33,11 @@ folder (mouseS-NNN-step.png, mouseS-sizeS-first-card-NN.png). The small table's 
 the sound off, so that no sound's pause paints the table between a click and its next frames.
 After each Put Away, the place of the figure movie that ran last shows what the table shows
 when painted afresh (no frame of the clip left on the figure). In the large game the computer
-declarer claims the rest after the second trick and the human declines (its open cards show no
-empty frame), in the middle one he gives up; at each end the result panel lies wholly inside the
+declarer claims the rest after the second trick: while the question is up, and at the large and
+the small table again once the human has declined (at the middle one he gives up), the
+claimer's open cards show every card he holds whole, each its own picture at its place in the
+window, and the window lies over none of the human's cards, the trick, the plates and the
+status bar; at each end the result panel lies wholly inside the
 main window with no window over it, and Last Trick shows the game's last trick. Last, the score
 list, long enough to scroll (lines added as booked games, some with the longest game name),
 scrolled by clicks on its arrows, by its thumb dragged to the top and by a click below the
@@ -83,11 +90,12 @@ def covered_by(rect, boxes):
 
 
 def seat_findings(harness, s, screen, boxes, what):
-    """In play, every seat's plate with its name on it, and the turn mark beside the plate of the
-    seat to move (none while a trick waits) and beside no other; the plates are not drawn in the
-    auction, where they carry the bids, nor under the result panel at the end."""
+    """In the auction and in play, every seat's plate whole with a word on it (in the auction its
+    name or what the seat said there); in play the turn mark beside the plate of the seat to
+    move (none while a trick waits) and beside no other. Under the result panel at the end no
+    plate is drawn."""
     phase = s["skat"][0]
-    if phase != PLAY:
+    if phase not in (AUCTION, PLAY):
         return []
     size = s["size"][0]
     origin = s["origin"]
@@ -97,7 +105,8 @@ def seat_findings(harness, s, screen, boxes, what):
         boxes = boxes + [s["box"][2:6]]
     # In the first trick the declarer's plate (and a Contra seat's) carries the game on the
     # wider second plate of the smaller tables.
-    announced = {game(s)["declarer"]} if size < 2 and s["skseries"][7] == 1 else set()
+    announced = ({game(s)["declarer"]} if phase == PLAY and size < 2 and s["skseries"][7] == 1
+                 else set())
     findings = []
     for seat, plate in enumerate(SKAT_PLATES):
         if seat in announced:
@@ -105,6 +114,8 @@ def seat_findings(harness, s, screen, boxes, what):
         rect = s[f"plate{plate}"]
         findings += pc.plate_findings(screen, origin, rect, harness.picture(ids[plate]),
                                       f"{what}: the plate of seat {seat}", covered_by(rect, boxes))
+    if phase != PLAY:
+        return findings
     marks = [s.get(f"turnmark{seat}") for seat in range(3)]
     marks = [m if m and not covered_by(m, boxes) else None for m in marks]
     to_move = game(s)["toplay"] if phase == PLAY else None
@@ -374,6 +385,35 @@ class SkatPixel(sgh.Run):
                 s = self.h.wait(lambda t: c in t["skmarks"], f"size {self.size}: card {c} marked again")
         return s
 
+    def plate_texts(self, s):
+        """The texts one paint of the whole table writes on each seat's plate: {seat: [texts]}."""
+        seq = last_text(self.h)
+        self.h.send("skredraw", 1)
+        self.h.wait_texts()
+        written = {seat: [] for seat in range(3)}
+        for box, text in texts_after(self.h, seq, 0) + texts_after(self.h, seq, -1):
+            x, y = (box[0] + box[2]) // 2, (box[1] + box[3]) // 2
+            for seat, plate in enumerate(SKAT_PLATES):
+                if th.inside(s[f"plate{plate}"], x, y) and text.strip():
+                    written[seat].append(text)
+        return written
+
+    def auction_plates(self, s, what, own=None):
+        """The auction's plates: one text on each plate in a paint of the whole table (a word
+        written over a name mixes their letters), and with own the player's word on his own."""
+        written = self.plate_texts(s)
+        for seat in range(3):
+            check(len(written[seat]) == 1, f"size {self.size} {what}: a paint of the table writes "
+                                           f"{written[seat]} on the plate of seat {seat}, not one text")
+        if own is not None:
+            check(written[0][-1:] == [own], f"size {self.size} {what}: the player's own plate reads "
+                                            f"{written[0]}, not his bid {own!r}")
+
+    def after_first_raise(self, s):
+        """The player's first bid stands on his own plate, the others' words on theirs."""
+        self.look("first-raise")
+        self.auction_plates(s, "after the first raise", str(game(s)["bid"]))
+
     def bid_value_once(self, s, what):
         """The status bar's bid value drawn once: its strip as the table draws it now equals the
         strip after the whole table is drawn afresh."""
@@ -413,10 +453,13 @@ class SkatPixel(sgh.Run):
         s = self.h.send_all([("size", self.size), ("anim", 0), ("click", 1), ("putaway", 0), ("delay", 0)])
         s = self.deal(1)
         self.look("deal")
+        self.auction_plates(s, "the deal")
         if self.size == 2:
             check(self.manual_deal_greyed("the auction") is False,
                   "Windows > Manual Deal... is greyed while the human bids")
         s = self.auction_a(s)
+        self.look("auction")
+        self.auction_plates(s, "the auction won")
         self.bid_value_once(s, "auction")
         self.press(s, sgh.TAKE_SKAT, f"size {self.size}: Take Skat")
         s = self.h.wait(lambda t: t["skat"][0] == DECLARATION and self.at_rest(t), f"size {self.size}: the skat")
@@ -528,6 +571,8 @@ class MouseGame(SkatPixel):
         self.h.send("skclaim", declarer)
         box, _ = self.answer_box(f"size {self.size}: the claim of seat {declarer}")
         self.look("claim-asked")
+        self.open_cards_findings(self.h.state(), declarer, "claim-asked")
+        self.open_cards_place(self.h.state(), declarer)
         buttons = {c["text"].replace("&", ""): c for c in box["controls"] if c["kind"] == "Button"}
         button = buttons.get("OK" if self.claim == "accept" else "Cancel")
         check(button is not None, f"size {self.size}: the claim's question has no {self.claim} button "
@@ -548,7 +593,7 @@ class MouseGame(SkatPixel):
         s = self.settle(f"size {self.size}: the claim answered")
         self.look(f"claim-{answered}-on")
         if self.claim == "decline":
-            self.open_cards_findings(s, declarer)
+            self.open_cards_findings(s, declarer, "claim-declined")
             self.open_cards_place(self.h.state(), declarer)
 
     def open_cards_place(self, s, seat):
@@ -571,28 +616,62 @@ class MouseGame(SkatPixel):
             check(rect[2] <= rect[0] or not th.intersects(window["rect"], on_screen),
                   f"size {self.size}: the claimer's open cards at {window['rect']} lie over {name} at {on_screen}")
 
-    def open_cards_findings(self, s, seat):
-        """A claimer's open cards: its window shows the cards the seat holds, no empty frame."""
-        window = side(s, OPEN_CARDS_SLOTS[seat - 1])
-        check(window is not None, f"size {self.size}: the claimer's open cards are not shown")
-        if not window:
-            return
-        held = [c for c in s["seathand" + str(seat)] if c] if f"seathand{seat}" in s else None
+    def open_cards_findings(self, s, seat, step):
+        """A claimer's open cards as the player sees them: the window shows every card the seat
+        holds whole, each its own picture at its place as the pane lays them, no card's face at
+        a place without a card, and no room in the window beyond its cards (a large white box
+        around a few cards)."""
+        slot = OPEN_CARDS_SLOTS[seat - 1]
         self.h.drawn()
-        screen = th.Screen.steady(os.path.join(self.h.args.work, f"size{self.size}-open-cards.png"))
+        s = self.h.state()
+        window = side(s, slot)
+        laid = s.get(f"opencards{slot}")
+        check(window is not None and laid is not None,
+              f"size {self.size} {step}: the claimer's open cards are not shown")
+        if window is None or laid is None:
+            return
+        name = f"size{self.size}-open-cards-{step}"
+        screen = th.Screen.steady(os.path.join(self.h.args.work, f"{name}.png"))
+        s = self.h.state()
+        window, laid = side(s, slot), s.get(f"opencards{slot}") or laid
         o, (w, h) = window["origin"], window["size"]
-        # An empty frame: a white cell framed in black, where a card shows its colours. The
-        # cards stand in two rows: in a row, a run of columns white from top to bottom as wide
-        # as half a card is a cell without a card (a face is white only between its pips).
-        widest = 0
-        for top, bottom in ((o[1] + 4, o[1] + h // 2 - 4), (o[1] + h // 2 + 4, o[1] + h - 4)):
-            run = 0
-            for x in range(o[0] + 2, o[0] + w - 2):
-                white = all(screen.at(x, y) == pc.WHITE for y in range(top, bottom, 2))
-                run = run + 1 if white else 0
-                widest = max(widest, run)
-        check(widest < 20, f"size {self.size}: the open cards of seat {seat} show an empty white frame "
-                           f"({widest} columns white side by side; the seat holds {held})")
+        width, height, overlapped, n = laid[:4]
+        cards = engine_codes(laid[4:4 + n])
+        held = [c for c in cards if c]
+        check(held, f"size {self.size} {step}: the claimer's open cards hold no card ({laid})")
+        if overlapped:
+            step_x = 8 * width // 18 + 1
+            places = [[1 + i * step_x, 1, 1 + i * step_x + width, 1 + height] for i in range(len(held))]
+            # Each card covers the one before it but for a strip: only the last is whole.
+            shown, rects = held[-1:], places[-1:]
+            grid = [(len(held) - 1) * step_x + width + 2, height + 2]
+        else:
+            # Up to five places in one row, more in two (the upper one the longer).
+            rows = 2 if n > 5 else 1
+            columns = (n + 1) // 2 if n > 5 else n
+            rects = [[1 + c * (width + 1), 1 + r * (height + 1), 1 + c * (width + 1) + width,
+                      1 + r * (height + 1) + height] for r in range(rows) for c in range(columns)]
+            shown = (cards + [0] * len(rects))[:len(rects)]
+            grid = [columns * (width + 1) + 1, rows * (height + 1) + 1]
+        # The box the player is asked in may lie over the window: its part is not looked at.
+        o_t = s["origin"]
+        boxes = [[r[0] - o_t[0], r[1] - o_t[1], r[2] - o_t[0], r[3] - o_t[1]]
+                 for r in (v["rect"] for v in (th.read_windows(self.h) or {"windows": []})["windows"]
+                           if v["kind"] == "#32770" and v["slot"] not in (0, 16, slot))]
+        seen = [(c, r) for c, r in zip(shown, rects)
+                if not any(th.intersects([r[0] + o[0] - s["origin"][0], r[1] + o[1] - s["origin"][1],
+                                          r[2] + o[0] - s["origin"][0], r[3] + o[1] - s["origin"][1]], b)
+                           for b in boxes)]
+        check(any(c for c, _ in seen), f"size {self.size} {step}: a box covers every open card of seat {seat}")
+        for finding in pc.hand_findings(screen, o, [c for c, _ in seen], [r for _, r in seen],
+                                        self.looker.pictures, None, f"the open cards of seat {seat}"):
+            check(False, f"size {self.size} {step} ({name}.png): {finding}")
+        if step == "claim-asked":
+            check(all(cards), f"size {self.size} {step}: the claimer's open cards show {cards.count(0)} empty "
+                              f"places beside his {len(held)} cards ({name}.png)")
+        check(w <= grid[0] + 2 and h <= grid[1] + 2,
+              f"size {self.size} {step}: the open cards' window is {w} x {h}, its cards take {grid[0]} x "
+              f"{grid[1]} ({name}.png): an empty box around them")
 
     def result_uncovered(self, s):
         """The result panel at the end: no side window lies over it."""
@@ -807,7 +886,7 @@ def run(harness, pictures):
             table.hand_declaration()
     # The small table's game with the sound off: no pause for a card's sound paints the table
     # between the click and the card's next frames.
-    for size, claim, sound in ((2, "decline", 1), (0, "accept", 1), (1, None, 0)):
+    for size, claim, sound in ((2, "decline", 1), (0, "accept", 1), (1, "decline", 0)):
         harness.send("size", size)
         harness.send("soundon", sound)
         mouse = MouseGame(harness, pictures, size, f"mouse{size}", claim)

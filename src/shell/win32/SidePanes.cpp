@@ -35,6 +35,11 @@ Pane* MakeOpenCardsPane(GameKind kind, HWND window) {
     case GameKind::kSkat:
         pane = new OpenCardsPaneWin;
         pane->InitSide(TableController(), gOpenCardsPlayer, gSettings, Table(), kSkatHand);
+        // A claimer's cards: the window holds the cards he has at the claim and no empty
+        // places around them.
+        if (TablePane* table = Table();
+            table && table->claimCardsShown && table->claimSeat == gOpenCardsPlayer)
+            pane->FitToHeld();
         break;
     case GameKind::kDoppelkopf:
     case GameKind::kSchafkopf:

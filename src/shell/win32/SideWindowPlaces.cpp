@@ -62,7 +62,7 @@ bool TouchesMain(const SideWindowRoom& room, const RECT& window) {
 // the trick, the plates and the bill, the hand, the status bar and the hand's panel, the open
 // side windows; then the table, whether it lies away from the main window, the top and the
 // left, which only choose among equal places.
-using PlaceCost = std::tuple<long, long, long, long, long, long, long, long, long>;
+using PlaceCost = std::tuple<long, long, long, long, long, long, long, long, long, long>;
 
 PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
     const long away = IsRectEmpty(&room.main) || TouchesMain(room, window) ? 0 : 1;
@@ -71,6 +71,7 @@ PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
             OverlapAll(window, room.keepClear),
             OverlapAll(window, room.avoid),
             OverlapAll(window, room.taken),
+            OverlapAll(window, room.otherSeats),
             Overlap(window, room.table),
             away,
             window.top,
@@ -101,7 +102,8 @@ std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RE
     if (!IsRectEmpty(&room.main))
         addRect(room.main);
     for (const std::vector<RECT>* areas :
-         {&room.mustSee, &room.neverCover, &room.bill, &room.keepClear, &room.avoid, &room.taken})
+         {&room.mustSee, &room.neverCover, &room.bill, &room.keepClear, &room.avoid, &room.taken,
+          &room.otherSeats})
         for (const RECT& r : *areas)
             addRect(r);
 
@@ -275,7 +277,27 @@ bool PlaceServes(const SideWindowRoom& room, const RECT& window, bool playersPla
 
 } // namespace
 
-SideWindowRoom CurrentSideWindowRoom(HWND except) {
+namespace {
+
+// A claimer's open cards at the Skat table stand by the claimer: the figures of the other
+// seats are covered only where no place off them is left.
+void AddOtherSeats(SideWindowRoom& room, int slot, POINT origin) {
+    auto* table = dynamic_cast<TablePane*>(gPaneSlots[0]);
+    if (!table || table->GetPlayerCount() != 3 || !table->claimCardsShown)
+        return;
+    const int seat = table->claimSeat;
+    if (!((seat == 1 && slot == kOpenCardsSlot1) || (seat == 2 && slot == kOpenCardsSlot2)))
+        return;
+    // The seats' areas: seat 1 left (element 5), seat 2 right (element 7).
+    RECT other = {0, 0, 0, 0};
+    table->GetElementRect(seat == 1 ? 7 : 5, &other);
+    if (!IsRectEmpty(&other))
+        room.otherSeats.push_back(Offset(other, origin));
+}
+
+} // namespace
+
+SideWindowRoom CurrentSideWindowRoom(HWND except, int slot) {
     SideWindowRoom room;
     room.screen = {gScreenRect.left, gScreenRect.top, gScreenRect.right, gScreenRect.bottom};
     room.table = {0, 0, 0, 0};
@@ -307,6 +329,7 @@ SideWindowRoom CurrentSideWindowRoom(HWND except) {
         OffsetRect(&client, origin.x, origin.y);
         ShownControls shown = {client, &room.mustSee};
         EnumChildWindows(table, AddShownControl, reinterpret_cast<LPARAM>(&shown));
+        AddOtherSeats(room, slot, origin);
     }
     for (int slot = 1; slot < kWindowSlotCount; ++slot) {
         HWND window = gWindowSlots[slot];
@@ -325,12 +348,13 @@ void PlaceOpenedSideWindow(HWND window, int slot) {
     RECT frame;
     GetWindowRect(window, &frame);
     const long width = frame.right - frame.left, height = frame.bottom - frame.top;
-    const SideWindowRoom room = CurrentSideWindowRoom(window);
+    const SideWindowRoom room = CurrentSideWindowRoom(window, slot);
     POINT place;
     place.x = Inside(frame.left, width, gScreenRect.left, gScreenRect.right);
     place.y = Inside(frame.top, height, gScreenRect.top, gScreenRect.bottom);
     const RECT saved = {place.x, place.y, place.x + width, place.y + height};
-    if (gSettings->body.windowRects[slot].top == 0 || !PlaceServes(room, saved, true))
+    if (gSettings->body.windowRects[slot].top == 0 || !PlaceServes(room, saved, true) ||
+        OverlapAll(saved, room.otherSeats) != 0)
         place = FindSideWindowPlace(room, width, height);
     if (place.x != frame.left || place.y != frame.top)
         SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
@@ -349,8 +373,8 @@ void PlaceSideWindowsAgain() {
             continue;
         RECT frame;
         GetWindowRect(window, &frame);
-        const SideWindowRoom room = CurrentSideWindowRoom(window);
-        if (PlaceServes(room, frame, false))
+        const SideWindowRoom room = CurrentSideWindowRoom(window, slot);
+        if (PlaceServes(room, frame, false) && OverlapAll(frame, room.otherSeats) == 0)
             continue;
         const POINT place =
             FindSideWindowPlace(room, frame.right - frame.left, frame.bottom - frame.top);

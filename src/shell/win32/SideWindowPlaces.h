@@ -24,6 +24,8 @@ struct SideWindowRoom {
     std::vector<RECT> keepClear;  // the player's hand
     std::vector<RECT> avoid;      // the status bar and the hand's panel
     std::vector<RECT> taken;      // the side windows open now
+    std::vector<RECT> otherSeats; // a claimer's cards: the other seats' figures, covered only
+                                  // where no place clear of the above avoids them
 };
 // Each kind of area above counts before the next: a place covers one only where every place
 // that keeps off it covers more of an earlier one. A place that covers none of them is free.
@@ -31,7 +33,8 @@ struct SideWindowRoom {
 // The top-left corner for a window of the size: the free place over the main window; where the
 // main window has none (or is smaller than the window), the place on the screen that covers the
 // least of the areas in their order, over the main window where that covers no more than beside
-// it. Of equal places the one that covers the least of the table, then one over or against the
+// it. Of equal places the one that covers the least of the other seats' figures (a claimer's
+// cards), then of the table, then one over or against the
 // main window, then the highest, then the leftmost. The places tried lie against the edges of
 // the table, the screen, the main window and every area.
 POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height);
@@ -39,8 +42,9 @@ POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height);
 // The room as the program has it now: the screen, the main window's part of it (none while
 // the main window is minimised), the table window with the places of its questions, buttons,
 // Put Away, trick, plates, bill and the player's hand, the main window's caption and menu bar,
-// and the open side windows other than except.
-SideWindowRoom CurrentSideWindowRoom(HWND except);
+// and the open side windows other than except; for the window of slot, a claimer's open cards
+// at the Skat table, the other seats' figures.
+SideWindowRoom CurrentSideWindowRoom(HWND except, int slot = -1);
 
 // A window just opened and sized: without a saved place for its slot it goes where
 // FindSideWindowPlace puts it; with one, a window that reaches past the screen's edge is moved

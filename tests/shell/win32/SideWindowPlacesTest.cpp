@@ -495,3 +495,29 @@ TEST(SideWindowPlaceSearch, TheAreasCountInTheirOrder) {
         EXPECT_EQ(place.y, c.expected.y) << c.what;
     }
 }
+
+// A claimer's open cards keep off the other seats' figures where the table leaves room: of two
+// places clear of the trick, the plates and the hand, the one by the claimer; with no room off
+// the figure the status bar is still kept clear before it.
+TEST(SideWindowPlaceSearch, AClaimersCardsStandOffTheOtherSeat) {
+    SideWindowRoom room;
+    room.screen = {0, 0, 1024, 768};
+    room.main = {0, 0, 1024, 768};
+    room.table = {0, 20, 1024, 768};
+    room.neverCover = {{300, 200, 700, 400}};                  // the trick
+    room.keepClear = {{0, 0, 1024, 20}, {130, 600, 400, 768}}; // menu bar, the hand's cards
+    room.avoid = {{0, 570, 1024, 768}};                        // the bar and the hand's panel
+    room.otherSeats = {{0, 20, 300, 570}};                     // the figure at the left
+    const POINT place = FindSideWindowPlace(room, 250, 170);
+    const RECT window = {place.x, place.y, place.x + 250, place.y + 170};
+    for (const RECT& part : {room.neverCover[0], room.keepClear[0], room.keepClear[1],
+                             room.avoid[0], room.otherSeats[0]})
+        EXPECT_FALSE(Intersect(window, part)) << Text(window);
+
+    // The whole table taken but for the figure and the bar: the figure before the bar.
+    room.neverCover = {{300, 20, 1024, 570}};
+    const POINT left = FindSideWindowPlace(room, 250, 170);
+    const RECT leftWindow = {left.x, left.y, left.x + 250, left.y + 170};
+    EXPECT_FALSE(Intersect(leftWindow, room.avoid[0])) << Text(leftWindow);
+    EXPECT_FALSE(Intersect(leftWindow, room.neverCover[0])) << Text(leftWindow);
+}

@@ -419,6 +419,61 @@ TEST_F(SkatSideWindowsTest, OpenCardsShowTheSeatsHandInTheTablesOrder) {
     gSettings->ReloadCardPictures();
 }
 
+// A claimer's window holds the cards he has at the claim and no more places: seven cards after
+// three tricks lie in four columns over three, side by side in the table's order, each cell
+// the picture of its card, the window no larger than they are.
+TEST_F(SkatSideWindowsTest, AClaimersOpenCardsFitTheCardsHeld) {
+    ASSERT_TRUE(DealComputerGame(5, 1));
+    for (int trick = 0; trick < 3; ++trick) {
+        game->BeginTurn(true);
+        while (game->SeatToPlay() >= 0) {
+            if (game->SeatToPlay() == 0)
+                ASSERT_TRUE(PlayFirstTakenCard());
+            else
+                PlayComputers();
+        }
+        game->CompleteTrick();
+    }
+    gSettings->body.cardSize = 1;
+    gSettings->body.superSmallCards = 0;
+    gSettings->body.ownCardsFullSize = 0;
+    gSettings->ReloadCardPictures();
+    WindowRect b = {0, 0, 0, 0};
+    gSettings->GetCardSetBounds(0, &b);
+    const int w = b.right - b.left, h = b.bottom - b.top;
+    for (const int player : {1, 2}) {
+        SCOPED_TRACE("player " + std::to_string(player));
+        std::uint8_t row[10] = {};
+        ASSERT_TRUE(table->ShownSeatRow(player, row));
+        std::vector<int> held;
+        for (std::uint8_t card : row)
+            if (card != 0)
+                held.push_back(card);
+        ASSERT_EQ(held.size(), 7u) << "three tricks played";
+        OpenCardsPane pane;
+        pane.InitSide(game.get(), player, gSettings, table, 10);
+        pane.FitToHeld();
+        RECT bounds;
+        pane.GetBounds(&bounds);
+        EXPECT_EQ(bounds.right, 4 * (w + 1) + 1);
+        EXPECT_EQ(bounds.bottom, 2 * (h + 1) + 1);
+        Surface drawn(bounds.right, bounds.bottom);
+        drawn.Begin();
+        pane.Draw(&bounds);
+        drawn.End();
+        for (int place = 0; place < 7; ++place) {
+            const RECT cell = {1 + (place % 4) * (w + 1), 1 + (place / 4) * (h + 1),
+                               1 + (place % 4) * (w + 1) + w, 1 + (place / 4) * (h + 1) + h};
+            Surface expected(bounds.right, bounds.bottom);
+            expected.Begin();
+            DrawPicture(static_cast<HBITMAP>(gSettings->cardPictures[0][held[place]]), &cell);
+            expected.End();
+            EXPECT_TRUE(drawn.SameAs(expected, cell.left, cell.top, cell.left, cell.top, w, h))
+                << "place " << place;
+        }
+    }
+}
+
 // ---- Score sheet -----------------------------------------------------------------------------
 
 TEST_F(SkatSideWindowsTest, ScoreSheetLinesAndTotalsAreTheListsBytes) {

@@ -1,5 +1,6 @@
 #include "views/common/win32/OpenCardsPane.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/CardCodes.h"
@@ -65,6 +66,27 @@ bool OpenCardsPane::OverlappedRow() const {
     return fullSize && !smallFaces;
 }
 
+void OpenCardsPane::FitToHeld() {
+    heldOnly = false;
+    const int places = cardsPerHand;
+    cardsPerHand = kMaxOpenCards;
+    std::uint8_t cards[kMaxOpenCards];
+    CopyPlayerHand(cards);
+    int held = 0;
+    for (std::uint8_t card : cards)
+        held += card != 0 ? 1 : 0;
+    heldOnly = true;
+    cardsPerHand = static_cast<std::int16_t>(held > 0 ? std::min(held, places) : places);
+}
+
+int OpenCardsPane::GridColumns() const {
+    return cardsPerHand > 5 ? (cardsPerHand + 1) / 2 : cardsPerHand;
+}
+
+int OpenCardsPane::GridRows() const {
+    return cardsPerHand > 5 ? 2 : 1;
+}
+
 void OpenCardsPane::CopyPlayerHand(std::uint8_t* cards) {
     std::uint8_t row[kRowPlaces] = {};
     static_assert(kRowPlaces >= 10, "a table's row is ten places");
@@ -73,7 +95,14 @@ void OpenCardsPane::CopyPlayerHand(std::uint8_t* cards) {
     if (!(tablePane && tablePane->ShownSeatRow(player, row)) && controller)
         controller->CopyHand(row, player);
     std::memset(cards, 0, kMaxOpenCards);
-    std::memcpy(cards, row, cardsPerHand);
+    if (!heldOnly) {
+        std::memcpy(cards, row, std::min<int>(cardsPerHand, kRowPlaces));
+        return;
+    }
+    int place = 0;
+    for (std::uint8_t card : row)
+        if (card != 0 && place < cardsPerHand)
+            cards[place++] = card;
 }
 
 void OpenCardsPane::GetBounds(RECT* bounds) {
@@ -82,7 +111,7 @@ void OpenCardsPane::GetBounds(RECT* bounds) {
     if (OverlappedRow())
         SetRect(bounds, 0, 0, (n - 1) * (8 * w / 18) + w + n + 1, h + 2);
     else
-        SetRect(bounds, 0, 0, (w + 1) * (n / 2) + 1, 2 * h + 3);
+        SetRect(bounds, 0, 0, (w + 1) * GridColumns() + 1, (h + 1) * GridRows() + 1);
 }
 
 void OpenCardsPane::Draw(const RECT*) {
@@ -107,11 +136,14 @@ void OpenCardsPane::Draw(const RECT*) {
         EraseRect(&rest);
         return;
     }
-    for (int column = 0; column < n / 2; ++column) {
+    const int columns = GridColumns();
+    for (int column = 0; column < columns; ++column) {
         DrawPlace(cards[column], cell);
         RECT below = cell;
         OffsetRect(&below, 0, h + 1);
-        DrawPlace(cards[n / 2 + column], below);
+        // The lower row of an odd count is one place shorter: its last cell shows the ground.
+        if (GridRows() == 2)
+            DrawPlace(columns + column < n ? cards[columns + column] : 0, below);
         OffsetRect(&cell, w + 1, 0);
     }
 }

@@ -34,6 +34,13 @@ class OpenCardsPane : public Pane {
     RECT CardCell(int* set);
     // Whether the hand is shown as one overlapped row.
     bool OverlappedRow() const;
+    // The window shows the cards the player holds now and no more places: a claimer's hand as
+    // it lies at the claim, side by side from the first place, the window no larger than they
+    // are. Cards played later leave their places empty at the end of the row.
+    void FitToHeld();
+    // The grid of places: up to five in one row, more in two rows (the upper one the longer).
+    int GridColumns() const;
+    int GridRows() const;
     // The cards of the player as the table lays them, or as the controller gives them; places
     // beyond cardsPerHand are 0.
     void CopyPlayerHand(std::uint8_t* cards);
@@ -41,6 +48,7 @@ class OpenCardsPane : public Pane {
     std::int16_t player = 1;
     TablePane* tablePane = nullptr;
     std::int16_t cardsPerHand = 8;
+    bool heldOnly = false; // FitToHeld: the cards held side by side, no empty places between
 
   protected:
     // A place of the two-row grid: its card, or the window's ground where none is.

@@ -330,6 +330,7 @@ void TablePane::SetPhase(TablePhase newPhase, int flag) {
     const bool gameEnds = gameOver || newPhase == TablePhase::kNoGame || newPhase == TablePhase::kDeal;
     if (gameEnds && claimCardsShown) {
         claimCardsShown = 0;
+        claimSeat = -1;
         if (auto& close = GetTableServices().closePlayerWindows)
             close();
     }
@@ -338,6 +339,7 @@ void TablePane::SetPhase(TablePhase newPhase, int flag) {
 
 void TablePane::ShowClaimerCards(int seat) {
     claimCardsShown = 1;
+    claimSeat = static_cast<std::int16_t>(seat);
     if (auto& open = GetTableServices().openPlayerWindow)
         open(seat);
 }

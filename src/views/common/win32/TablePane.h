@@ -274,6 +274,7 @@ class TablePane : public Pane, public DirectedTable {
     std::uint8_t startFlag = 0;
     std::int16_t turnMarkSeat = -1; // the seat whose plate carries the turn icon, -1 none
     std::uint8_t claimCardsShown = 0; // an open-cards window was opened for a claim
+    std::int16_t claimSeat = -1;      // the seat whose cards it shows, -1 none
     // The game just booked took the last of the player's money: its bill stays up until the
     // player goes on from it, and the cemetery opens then.
     std::uint8_t cemeteryAfterBill = 0;

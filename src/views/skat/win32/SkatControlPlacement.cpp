@@ -64,14 +64,26 @@ void SkatControlPlacement::Place() const {
 }
 
 // The auction's buttons and bid list in a row from x, standing on the line bottom; pulled
-// left where the client area ends before the row does.
+// left where the client area ends before the row does. The row keeps off the seats' plates,
+// where the bids are read: right of a plate it would cover, or where no room is left there,
+// above it.
 void SkatControlPlacement::PlaceAuctionRow(int x, int bottom) const {
     constexpr int kGap = 6, kRightMargin = 2;
     const int ids[] = {kSkatPass, kSkatRaise, kSkatHold, kSkatBidList};
-    int rowWidth = -kGap;
-    for (int id : ids)
+    int rowWidth = -kGap, rowHeight = 0;
+    for (int id : ids) {
         rowWidth += WidthOf(ItemRect(id)) + kGap;
-    x = std::min<int>(x, around.client.right - kRightMargin - rowWidth);
+        rowHeight = std::max(rowHeight, HeightOf(ItemRect(id)));
+    }
+    const int rightmost = around.client.right - kRightMargin - rowWidth;
+    x = std::min(x, rightmost);
+    for (const RECT* plate;
+         (plate = FirstMet({x, bottom - rowHeight, x + rowWidth, bottom}, around.plates, 3));) {
+        if (plate->right + kGap <= rightmost)
+            x = plate->right + kGap;
+        else
+            bottom = plate->top - kGap;
+    }
     for (int id : ids) {
         const RECT item = ItemRect(id);
         Move(id, x, bottom - HeightOf(item));

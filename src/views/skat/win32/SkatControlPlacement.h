@@ -1,8 +1,8 @@
 // Where the Skat table's controls stand when the window is wider than the dialog template
 // needs: Take Skat and Hand at the right, the auction's buttons and bid list in a row right of
-// the own hand above the status bar, the declaration block (game list, announcements, Play and
-// Declare Hand) in the skat area clear of every card, Put Away above the status bar clear of
-// the trick and the opponents' rows, and Continue on the closing picture.
+// the own hand above the status bar and clear of the seats' plates, the declaration block (game
+// list, announcements, Play and Declare Hand) in the skat area clear of every card, Put Away above
+// the status bar clear of the trick and the opponents' rows, and Continue on the closing picture.
 #pragma once
 
 #include <windows.h>
@@ -20,6 +20,7 @@ struct SkatControlSurroundings {
     RECT skat[2] = {};
     RECT trick[3] = {};
     RECT opponents[20] = {}; // seat 1's row, then seat 2's
+    RECT plates[3] = {};     // the seats' name plates, which carry their bids in the auction
 };
 
 class SkatControlPlacement {

@@ -223,8 +223,11 @@ void SkatTablePane::HumanMove(int action) {
 int SkatTablePane::AuctionStep(int action) {
     if (!Skat())
         return kSkatAuctionOpen;
-    if (action != kAuctionStart && Shown().AuctionSeatToMove() == 0)
+    if (action != kAuctionStart && Shown().AuctionSeatToMove() == 0) {
         HumanMove(action);
+        // The player's own word on his plate, as the others' stand on theirs.
+        DrawBidSpeech(0, nullptr);
+    }
     if (!IsNetworkTable())
         SpeakComputerSteps();
     ShowControlsForTurn();
@@ -552,17 +555,31 @@ void SkatTablePane::SayHold(int seat, bool withSound) {
         PlayEventSound(kHoldSound, seat);
 }
 
-// A seat's speech as the auction stands (or the text given).
+// A seat's plate as the auction stands (or with the text given), drawn whole: the plate, then
+// its one text, the seat's word or, while it has none (rearhand waiting, nobody bid yet), its
+// name. Never a word over a name: the plate comes first every time.
 void SkatTablePane::DrawBidSpeech(int seat, const char* text) {
-    SkatController* skat = Skat();
+    if (seat < 0 || seat > 2)
+        return;
     if (text && text[0]) {
         WriteSeatPlate(seat, text);
         return;
     }
-    if (!skat || seat < 0 || seat > 2)
+    if (!Skat())
         return;
+    char word[kSkatTextSize] = {};
+    AuctionWord(seat, word, sizeof word);
+    if (word[0])
+        WriteSeatPlate(seat, word);
+    else
+        DrawSeatPlate(seat);
+}
+
+// The word a seat's plate carries as the auction stands; empty while it has said nothing.
+void SkatTablePane::AuctionWord(int seat, char* word, std::size_t size) {
+    word[0] = 0;
     if (Passed(seat)) {
-        WriteSeatPlate(seat, speechTexts[kPassText]);
+        std::snprintf(word, size, "%s", speechTexts[kPassText]);
         return;
     }
     if (Waiting(seat))
@@ -571,15 +588,12 @@ void SkatTablePane::DrawBidSpeech(int seat, const char* text) {
     const int bid = shown.Bid();
     const int limit = shown.SeatLimit(seat);
     if (shown.Bidder() == seat) {
-        if (bid >= 18 && bid <= limit) {
-            char number[16];
-            std::snprintf(number, sizeof number, "%d", bid);
-            WriteSeatPlate(seat, number);
-        }
-    } else {
-        WriteSeatPlate(seat, bid > kBidPass && bid <= limit ? speechTexts[kHoldText]
-                                                            : speechTexts[kHearText]);
+        if (bid >= 18 && bid <= limit)
+            std::snprintf(word, size, "%d", bid);
+        return;
     }
+    std::snprintf(word, size, "%s",
+                  bid > kBidPass && bid <= limit ? speechTexts[kHoldText] : speechTexts[kHearText]);
 }
 
 // ---- drawing ----------------------------------------------------------------------------
@@ -590,8 +604,9 @@ void SkatTablePane::DrawAuction() {
     PortScope port(window);
     TextFont(3);
     TextSize(10);
-    DrawBidSpeech(1, nullptr);
-    DrawBidSpeech(2, nullptr);
+    // Every seat's plate, the player's own with his bid among them.
+    for (int seat = 0; seat < 3; ++seat)
+        DrawBidSpeech(seat, nullptr);
     DrawBidValue();
     if (Shown().InBockRound()) {
         RECT bar;

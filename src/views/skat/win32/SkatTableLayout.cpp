@@ -149,6 +149,8 @@ void SkatTablePane::MoveControlsBeside(const RECT& bounds) {
     std::copy(std::begin(skatPlaces), std::end(skatPlaces), around.skat);
     std::copy(std::begin(trickRects), std::end(trickRects), around.trick);
     std::copy(&opponentRects[0][0], &opponentRects[0][0] + 20, around.opponents);
+    for (int seat = 0; seat < 3; ++seat)
+        GetSeatPlateArea(seat, &around.plates[seat]);
     SkatControlPlacement(table, around).Place();
 }
 

@@ -9,6 +9,7 @@
 // (SkatTableWin) adds what touches the window system.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -235,6 +236,8 @@ class SkatTablePane : public TablePane {
     void SayHold(int seat, bool withSound = true);
     void PlayBidSound(int value, int seat);
     void WriteSeatPlate(int seat, const char* text);
+    // The word on the seat's plate as the auction stands ("" while it has said nothing).
+    void AuctionWord(int seat, char* word, std::size_t size);
     void DrawAuction();
     void DrawBidValue();
     // A remote seat's bid move (a bid, a hold or a pass by its code) and the auction's end

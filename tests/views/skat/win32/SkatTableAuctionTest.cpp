@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "games/skat/SkatBidValues.h"
+#include "platform/win32/DialogItems.h"
+#include "platform/win32/Pictures.h"
 #include "tournament/SeatActions.h"
 #include "views/win32/SkatTestTable.h"
 
@@ -253,8 +255,9 @@ TEST_F(SkatTableAuctionTest, PlatesAndSoundsFollowTheAuction) {
     };
     const Row rows[] = {
         // The human forehand: middlehand passes at once, rearhand bids 18 and 20, then passes.
+        // The human's plate says that he holds.
         {"forehand", 2, 17, 20, {kSkatHold, kSkatHold, kSkatTakeSkat},
-         {{}, {"I pass!"}, {"I deal!", "18", "20", "I pass!"}},
+         {{"I have it!"}, {"I pass!"}, {"I deal!", "18", "20", "I pass!"}},
          {{1517, 1}, {1018, 2}, {1020, 2}, {1517, 2}}, 0, 20},
         // The human rearhand: seat 2 passes at once; the human passes; seat 1 is left alone
         // with nobody bid and a limit of 17: a passed game, said by nobody.
@@ -268,9 +271,10 @@ TEST_F(SkatTableAuctionTest, PlatesAndSoundsFollowTheAuction) {
         {"lone forehand plays", 1, 17, 20, {kSkatPass}, {{}, {"I deal!", "I pass!"}, {}},
          {{1517, 1}}, 2, 18},
         // The human middlehand bids 18; forehand (seat 2) holds; 20: forehand passes, and
-        // rearhand (seat 1) passes the human at once.
+        // rearhand (seat 1) passes the human at once. The human's plate carries his bids, then,
+        // drawn again as rearhand enters, that he holds the 20.
         {"middlehand", 1, 17, 18, {kSkatRaise, kSkatRaise, kSkatTakeSkat},
-         {{}, {"I deal!", "I pass!"}, {"I have it!", "I pass!"}},
+         {{"18", "20", "I have it!"}, {"I deal!", "I pass!"}, {"I have it!", "I pass!"}},
          {{1516, 2}, {1517, 2}, {1517, 1}}, 0, 20},
     };
     for (const Row& row : rows) {
@@ -474,6 +478,92 @@ TEST_F(SkatTableAuctionTest, TheStatusBarFollowsTheBidsAsTheyAreSpoken) {
         EXPECT_LE(log[i].value, std::max(last, coming))
             << "the bar shows " << log[i].value << " while the last bid said is " << last;
     }
+}
+
+// Through the auction every seat's plate stands on the table as it is drawn: the plate's
+// picture whole at its place, with a word on it. A seat that has spoken carries its word (the
+// human's own bid among them, which is not only the status bar's), a seat that has not yet
+// entered carries its name, and each plate gets one text in a paint. At every table size.
+TEST_F(SkatTableAuctionTest, EveryPlateStandsThroughTheAuctionWithTheWordOnIt) {
+    const SettingsBody saved = gSettings->body;
+    gSettings->body.tablePictures = 1;
+    // What the plates read when the table is drawn; an empty word: some word, not known here.
+    auto expectPlates = [&](const std::vector<std::string>& words, const std::string& when) {
+        RECT client;
+        GetClientRect(window, &client);
+        Surface drawn(client.right, client.bottom);
+        RecordTexts();
+        drawn.Begin();
+        table->Draw(&client);
+        drawn.End();
+        SetTextRecorder(nullptr);
+        for (int seat = 0; seat < 3; ++seat) {
+            const std::string at = when + ", seat " + std::to_string(seat);
+            RECT plate;
+            table->GetSeatPlateArea(seat, &plate);
+            ASSERT_FALSE(IsRectEmpty(&plate)) << at;
+            const int element = table->SeatPlateElement(seat) + (table->TableSize() >= 2 ? 4 : 0);
+            Surface bare(client.right, client.bottom);
+            bare.Begin();
+            DrawPicture(table->elementPictures[element], &plate);
+            bare.End();
+            int rim = 0, rimWrong = 0, ink = 0;
+            for (int y = plate.top; y < plate.bottom; ++y)
+                for (int x = plate.left; x < plate.right; ++x) {
+                    const bool edge = y == plate.top || y == plate.bottom - 1 || x == plate.left ||
+                                      x == plate.right - 1;
+                    const bool same = drawn.At(x, y) == bare.At(x, y);
+                    rim += edge;
+                    rimWrong += edge && !same;
+                    ink += !edge && !same;
+                }
+            // A word's letters may reach over the rim here and there.
+            EXPECT_LE(rimWrong * 10, rim) << at << ": the plate is not drawn whole";
+            EXPECT_GE(ink, 20) << at << ": no word on the plate";
+            // One text a plate: a word written over the name would mix their letters.
+            std::vector<std::string> onPlate;
+            for (const DrawnText& text : texts) {
+                const int middle = (text.box.left + text.box.right) / 2;
+                if (middle > plate.left && middle < plate.right && text.v > plate.top &&
+                    text.v < plate.bottom)
+                    onPlate.push_back(text.text);
+            }
+            ASSERT_EQ(onPlate.size(), 1u) << at << ": " << ::testing::PrintToString(onPlate);
+            if (!words[seat].empty()) {
+                EXPECT_EQ(onPlate[0], words[seat]) << at;
+            }
+            // The auction's buttons and list, windows of their own over the table, keep off it.
+            for (int id : {kSkatPass, kSkatRaise, kSkatHold, kSkatBidList}) {
+                RECT item, meet;
+                GetItemRectInClient(window, id, &item);
+                EXPECT_FALSE(Visible(id) && IntersectRect(&meet, &item, &plate))
+                    << at << ": control " << id << " lies over the plate";
+            }
+        }
+    };
+    for (int size : {2, 0, 1}) {
+        const std::string when = "size " + std::to_string(size);
+        fixed = UseFixedLimits();
+        UseTableSize(size);
+        // Seat 1 deals: the human is middlehand and bids to forehand (seat 2), rearhand
+        // (seat 1) waits.
+        fixed->limits[1] = 17;
+        fixed->limits[2] = 18;
+        StartAuction(1);
+        ASSERT_EQ(table->phase, TablePhase::kDeal) << when;
+        expectPlates({"", kNames[1], ""}, when + " at the deal");
+        Click(kSkatRaise);
+        ASSERT_EQ(game->bid, 18) << when;
+        expectPlates({"18", kNames[1], "I have it!"}, when + " after 18");
+        // 20: forehand passes, rearhand enters and passes the human at once (who then has
+        // the game, with one word or another on his plate).
+        Click(kSkatRaise);
+        ASSERT_EQ(game->bid, 20) << when;
+        ASSERT_EQ(table->phase, TablePhase::kDeal) << when;
+        expectPlates({"", "I pass!", "I pass!"}, when + " after 20");
+    }
+    gSettings->body = saved;
+    gSettings->ReloadCardPictures();
 }
 
 // A network table: the human's moves are sent with their codes, the other seats' moves come
