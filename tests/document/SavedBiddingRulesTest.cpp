@@ -181,22 +181,6 @@ std::vector<std::size_t> RuleWords() {
     return words;
 }
 
-// Where a Schafkopf file of this machine's order holds its rules record: after the game list,
-// the controller's two runs, the game object's block and its four play logs.
-std::size_t RulesRecordAt(const ByteImage& file) {
-    std::size_t at = 4 + kDocumentHeaderSize + 8;
-    auto skipHandle = [&] {
-        std::int32_t length = 0;
-        std::memcpy(&length, file.data() + at, 4);
-        at += 4 + static_cast<std::size_t>(length);
-    };
-    skipHandle();
-    at += kFirstRunSize + kSecondRunSize + kSavedRegionSize;
-    for (int seat = 0; seat < 4; ++seat)
-        skipHandle();
-    return at;
-}
-
 TEST(SavedBiddingRulesTest, EveryRuleOfASavedBiddingIsRefusedOrPlaysToTheEnd) {
     InstallAlertRecorder();
     series::Options callGame;

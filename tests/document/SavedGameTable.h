@@ -2,6 +2,10 @@
 // the program holds them: the saved-game tests save from one and read into another.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 #include "SchafkopfSeries.h"
 #include "document/SavedGameFile.h"
 #include "records/DirectorLists.h"
@@ -128,4 +132,20 @@ inline bool ReachSchafkopfMidTrick(Table& t) {
         return true;
     }
     return false;
+}
+
+// Where a Schafkopf file of this machine's order holds its rules record: after the game list,
+// the controller's two runs, the game object's block and its four play logs.
+inline std::size_t RulesRecordAt(const ByteImage& file) {
+    std::size_t at = 4 + kDocumentHeaderSize + 8;
+    auto skipHandle = [&] {
+        std::int32_t length = 0;
+        std::memcpy(&length, file.data() + at, 4);
+        at += 4 + static_cast<std::size_t>(length);
+    };
+    skipHandle();
+    at += kFirstRunSize + kSecondRunSize + kSavedRegionSize;
+    for (int seat = 0; seat < 4; ++seat)
+        skipHandle();
+    return at;
 }

@@ -950,18 +950,22 @@ class League(ss.SkatSeries):
                 s["skat"][0] in (ss.DEAL, ss.NO_GAME)
         self.h.wait(seated, f"{what}: the player seated at a new pairing", timeout=60)
 
-    def day_rows(self, what):
-        """Game Day Results day by day (each day chosen in its day list): every pairing shown as
-        (day, names, points booked, status)."""
+    def day_pairings(self, what):
+        """Game Day Results day by day (each day chosen in its day list): (day, the lines of its
+        pairings, everything the window showed) for each day of the league of four."""
         players = FEWEST_LEAGUE_PLAYERS
         days = players * (players - 1) * (players - 2) // 6
-        rows = []
         for day in range(1, days + 1):
             shown = window_rows(self.h, self.menus(), PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER,
                                 f"{what}: Game Day Results of day {day}",
                                 when_open=self.day_chooser(day, what) if day > 1 else None)
-            rows += [(day,) + pairing_row(line) for line in shown if any(" - " in t for t in line)]
-        return rows
+            yield day, [line for line in shown if any(" - " in t for t in line)], shown
+
+    def day_rows(self, what):
+        """Game Day Results day by day: every pairing shown as (day, names, points booked,
+        status)."""
+        return [(day,) + pairing_row(line) for day, pairings, _ in self.day_pairings(what)
+                for line in pairings]
 
     def check_days_booked(self, booked, what):
         """Game Day Results, day by day: each pairing the player played with its points and
@@ -1020,11 +1024,7 @@ class League(ss.SkatSeries):
         players = FEWEST_LEAGUE_PLAYERS
         days = players * (players - 1) * (players - 2) // 6
         rows = []
-        for day in range(1, days + 1):
-            shown = window_rows(self.h, self.menus(), PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER,
-                                f"{what}: Game Day Results of day {day}",
-                                when_open=self.day_chooser(day, what) if day > 1 else None)
-            pairings = [line for line in shown if any(" - " in t for t in line)]
+        for day, pairings, shown in self.day_pairings(what):
             check(len(pairings) == 1, f"{what}: day {day} shows {len(pairings)} pairings, not one: {shown}")
             for line in pairings:
                 names, booked = pairing_points([line])
