@@ -323,7 +323,11 @@ bool SkatTablePane::ShownLastGame(int* declarer, bool* won, int* points) {
 }
 
 bool SkatTablePane::DealCashBooked(std::int64_t* cents) {
-    const DealBooking& booked = Flow().Booking();
+    // The director's table books nothing here (its director does), and asking would make the
+    // pane a flow of its own there.
+    if (ShowsDirectorsFlow() || !ownFlow)
+        return false;
+    const DealBooking& booked = ownFlow->Booking();
     if (!booked.moneyBooked)
         return false;
     *cents = booked.cashChange;
