@@ -180,8 +180,8 @@ configure_build() {
 
 # build_windows ARCH BUILD_DIR [cmake --build arguments]
 # With WINDOWS_TESTS=OFF the build holds the program and its libraries only, no test program.
-# WINDOWS_UNITY=ON compiles the subsystems in unity batches: only for a build that exists for
-# its tests, never for the program a player gets.
+# WINDOWS_UNITY=ON compiles the subsystems in unity batches, as the player's program is compiled
+# (configure_player_build): the tests then run the code as the player gets it.
 build_windows() {
     local arch=$1 dir=$2 tests=${WINDOWS_TESTS:-ON} unity=${WINDOWS_UNITY:-OFF}
     shift 2
@@ -197,15 +197,21 @@ build_windows() {
 
 # The player's build (scripts/play.sh), in a folder of its own beside the tests' builds so that
 # neither flips the other's settings: the program and what it lays out only (no test folder is
-# configured), compiled file by file at the tests' -O2 but without debug information, and
-# linked without symbols (CMAKE_BUILD_TYPE=Release, CMakeLists.txt). Ninja builds it where it
-# is installed: it runs the resource generators beside the compiler and logs each one's time.
+# configured), compiled in unity batches of eight files (less than half the compiler time of
+# file by file: the Windows and standard headers are read once a batch) at the tests' -O2 but
+# without debug information, and linked without symbols (CMAKE_BUILD_TYPE=Release,
+# CMakeLists.txt). Ninja builds it where it is installed: it runs the resource generators
+# beside the compiler and logs each one's time. A player's build folder configured file by
+# file by an older script is switched over once.
 # configure_player_build ARCH DIR; build_player DIR [cmake --build arguments]
 configure_player_build() {
     local arch=$1 dir=$2 generator=()
     command -v ninja >/dev/null && generator=(-G Ninja)
     configure_build "$dir" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/$arch-w64-mingw32.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DSCHAFKOPF_TESTS=OFF -DSCHAFKOPF_UNITY_SUBSYSTEMS=OFF
+        -DCMAKE_BUILD_TYPE=Release -DSCHAFKOPF_TESTS=OFF -DSCHAFKOPF_UNITY_SUBSYSTEMS=ON || return 1
+    if ! grep -qx "SCHAFKOPF_UNITY_SUBSYSTEMS:BOOL=ON" "$dir/CMakeCache.txt"; then
+        cmake -B "$dir" -DSCHAFKOPF_UNITY_SUBSYSTEMS=ON >/dev/null || return 1
+    fi
 }
 build_player() {
     local dir=$1

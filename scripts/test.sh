@@ -7,6 +7,8 @@ set -uo pipefail
 source "$(dirname "$0")/common.sh"
 trap cleanup EXIT
 
+# The 32-bit product beside the 64-bit tests' build is compiled file by file: a file that
+# compiles only beside its neighbours in a unity batch (an include it lacks) fails the run too.
 build_product() { WINDOWS_TESTS=OFF build_windows i686 "$WIN_BUILD"; }
 
 phase "installing"
@@ -16,7 +18,7 @@ build_native || exit 2
 choose_run_build
 if [ "$RUN_ARCH" = i686 ]; then
     phase "Windows build (32-bit)"
-    build_windows i686 "$WIN_BUILD" || exit 2
+    WINDOWS_UNITY=ON build_windows i686 "$WIN_BUILD" || exit 2
 else
     # The tests run from the 64-bit build. The 32-bit product is built too, without test
     # programs, so that a compile error in it still fails the run; it builds beside the tests,
