@@ -173,6 +173,15 @@ TEST_P(NetworkRemoteTableSeeds, APersonsReservationIsPlayedThroughToTheBookedGam
                               ? -1
                               : (clientGame->player->declarer + kPersonsSeat) % 4,
                           HostGame().player->declarer < 0 ? -1 : int(HostGame().player->declarer));
+                // The person's reservation is the host's game, unless a computer seat's solo
+                // (or its exchange) goes before it.
+                const GameTypeWord bits = there.word & kGameBitsMask;
+                if (HostGame().player->declarer == kPersonsSeat)
+                    EXPECT_GT(bits, kWordNormal) << "a reservation plays no normal game";
+                else
+                    EXPECT_TRUE((bits > kWordNormal && bits < kWordMarriage) ||
+                                (there.word & kModExchange))
+                        << "the host played over the person's reservation: " << there.word;
             }
             continue;
         }
@@ -218,8 +227,8 @@ TEST_P(NetworkRemoteTableSeeds, APersonsReservationIsPlayedThroughToTheBookedGam
     ExpectSameCards();
 }
 
-// Seeds whose first games are normal games, games that the person's both Club Queens make its
-// silent solo, and games that a computer seat of the host declares (from seed 7 on: the host's
+// Seeds whose first games are the person's reservation (a solo, or the marriage of its both
+// Club Queens) and games that a computer seat's solo of the host declares before it (the host's
 // declarer reaches the table as the seat it sees).
 INSTANTIATE_TEST_SUITE_P(Seeds, NetworkRemoteTableSeeds,
                          ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 13u, 18u, 29u, 33u));
