@@ -150,12 +150,14 @@ void FourPlayerDirector::ReceiveSeatSignal(int player, int signal) {
             ReportTableFault("reservation answer out of turn", signal);
             return;
         }
-        // Every answer to the deal's first question marks the seat reported. "Reservation" (1)
-        // is the person's: the seat reserves the game the line judges its hand for, and the
-        // host's bidding finds the game from it as from every seat's reservation. "Pass" (0)
-        // and the yes and no words (2, 3), which answer no question asked here, pass.
+        // Every answer to the deal's first question marks the seat reported. A Doppelkopf
+        // "Reservation" (1) is the person's: the seat reserves the game the line judges its
+        // hand for, and the host's bidding finds the game from it as from every seat's
+        // reservation. "Pass" (0), the yes and no words (2, 3), which answer no question asked
+        // here, and every answer at a Schafkopf table (whose persons bid as they play) pass.
         FourSeatTableFlow& flow = FlowOf(*row);
-        if (signal == kSeatSignalReservation) {
+        if (signal == kSeatSignalReservation &&
+            GameKindOf(series.gameKind) == GameKind::kDoppelkopf) {
             if (!flow.Apply(FourSeatMove::ReportedReservation(seat))) {
                 ReportTableFault("reservation refused", player);
                 return;
