@@ -94,6 +94,7 @@ class NetworkRemoteTableTest : public ::testing::Test {
         clientRules.SetDefaults();
         clientRules.body.networkGame = 1;
         SetFourSeatTestOptions(doppelkopf, schafkopf);
+        doppelkopf.cardExchange = exchangeOn ? 1 : 0;
         ResetAlertRecorder();
         SetSysBeepSilent(true);
         delete gAutoPlayController;
@@ -118,7 +119,108 @@ class NetworkRemoteTableTest : public ::testing::Test {
     void Step() { net->Step(); }
     void ExpectSameCards() { ASSERT_TRUE(net->HoldsTheHostsCards(*clientGame)); }
 
+    // The person answers the first question with the signal given, continues, and plays its
+    // first legal card whenever its turn comes, up to the booked game and the next deal.
+    void PlayFirstGame(int answer) {
+        ASSERT_EQ(table->deals, 1) << "the deal reached the client when the table opened";
+        ExpectSameCards();
+        const int faults = TableFaultCount();
+        int reservations = 0, cardsPlayed = 0;
+        for (int step = 0; step < 400 && Row().state != kTableGameEnd; ++step) {
+            ASSERT_FALSE(HasFatalFailure());
+            TableRow& row = Row();
+            if (row.state == kFourSeatReservations && !table->answered) {
+                table->answered = true;
+                ++reservations;
+                ClientDoes([answer] { SendFourPlayerSeatAction(answer); });
+                ASSERT_EQ(Row().reported[kPersonsSeat], 1) << "the host took the answer";
+                continue;
+            }
+            if (row.state == kFourSeatAfterReservations && !table->continued) {
+                // The client's Continue waits until every seat's answer has reached it.
+                ASSERT_TRUE(table->allAnswered);
+                ASSERT_EQ(table->signals.size(), 4u) << "three seats' answers and the end";
+                for (std::size_t i = 0; i < 3; ++i) {
+                    EXPECT_EQ(table->signals[i].phase, kDkPhaseReservations);
+                    EXPECT_NE(table->signals[i].position, 0) << "the person reports itself";
+                }
+                table->continued = true;
+                const int started = table->gamesStarted;
+                ClientDoes([] { SendFourPlayerSeatAction(kSeatSignalReady); });
+                if (Row().state == kTableTrickPlay) {
+                    ASSERT_EQ(table->gamesStarted, started + 1) << "the host's game reached it";
+                    const GameType there = HostGame().player->gameType;
+                    const GameType here = clientGame->player->gameType;
+                    // An exchange's game is played as the normal game it is at the person's
+                    // table: the cards as they lie after the exchange, the same trumps.
+                    exchanged = HostGame().player->cardExchanged != 0;
+                    EXPECT_EQ(here.word, there.word & ~(exchanged ? kModExchange : 0u))
+                        << "the same game at both tables";
+                    EXPECT_EQ(here.trumpSuit, there.trumpSuit);
+                    EXPECT_EQ(clientGame->player->declarer < 0
+                                  ? -1
+                                  : (clientGame->player->declarer + kPersonsSeat) % 4,
+                              HostGame().player->declarer < 0 ? -1 : int(HostGame().player->declarer));
+                    ExpectSameCards();
+                    // The person's reservation is the host's game, unless a computer seat's solo
+                    // goes before it.
+                    const GameTypeWord bits = there.word & kGameBitsMask;
+                    if (answer == kSeatSignalReservation) {
+                        if (HostGame().player->declarer == kPersonsSeat)
+                            EXPECT_GT(bits, kWordNormal) << "a reservation plays no normal game";
+                        else
+                            EXPECT_TRUE(bits > kWordNormal && bits < kWordMarriage)
+                                << "the host played over the person's reservation: "
+                                << there.word;
+                    }
+                }
+                continue;
+            }
+            if (row.state == kTableTrickPlay && row.waiting) {
+                ExpectSameCards();
+                ASSERT_EQ(table->flow.SeatToMove(), 0) << "the client knows it is its turn";
+                int card = 0;
+                for (const FourSeatMove& move : table->flow.LegalMoves(0))
+                    if (move.kind == FourSeatMoveKind::kCard) {
+                        card = move.value;
+                        break;
+                    }
+                ASSERT_NE(card, 0);
+                ASSERT_TRUE(table->flow.Apply(FourSeatMove::Card(0, card)));
+                if (table->flow.TrickWinner() < 0) {
+                    ASSERT_NE(table->flow.SeatToMove(), 0);
+                }
+                ClientDoes([card] { SendCardPlay(card); });
+                ++cardsPlayed;
+                continue;
+            }
+            Step();
+        }
+        ASSERT_EQ(Row().state, kTableGameEnd);
+        EXPECT_GT(reservations, 0);
+        EXPECT_GT(cardsPlayed, 0) << "the person played at its table";
+        EXPECT_EQ(table->gamesStarted, 1);
+        EXPECT_EQ(table->tricks, HostGame().handRowWidth) << "every trick told and taken";
+        EXPECT_TRUE(table->flow.IsGameOver()) << "the client's game is over with the host's";
+        ExpectSameCards();
+        const GameListHeader& head = *GameListHead(HostGame().gameListHandle);
+        EXPECT_EQ(head.count, 1) << "the host booked the game";
+        EXPECT_EQ(table->startsTold, table->gamesStarted);
+        EXPECT_EQ(TableFaultCount(), faults) << "the host refused nothing the client sent";
+        EXPECT_EQ(DebugReports(), 0);
+
+        SCOPED_TRACE("the acknowledgement brings the next deal to the client");
+        const int deals = table->deals;
+        ClientDoes([] { SendSeatAcknowledge(); });
+        Step();
+        EXPECT_EQ(Row().state, kFourSeatReservations);
+        EXPECT_EQ(table->deals, deals + 1);
+        ExpectSameCards();
+    }
+
     Settings rules, clientRules;
+    bool exchangeOn = false;
+    bool exchanged = false; // the host's computer seats exchanged cards before play
     DoppelkopfOptions doppelkopf{};
     SchafkopfOptions schafkopf{};
     std::unique_ptr<DoppelkopfController> clientGame;
@@ -138,93 +240,23 @@ class NetworkRemoteTableSeeds : public NetworkRemoteTableTest,
 };
 
 TEST_P(NetworkRemoteTableSeeds, APersonsReservationIsPlayedThroughToTheBookedGame) {
-    ASSERT_EQ(table->deals, 1) << "the deal reached the client when the table opened";
-    ExpectSameCards();
-    const int faults = TableFaultCount();
-    int reservations = 0, cardsPlayed = 0;
-    for (int step = 0; step < 400 && Row().state != kTableGameEnd; ++step) {
-        ASSERT_FALSE(HasFatalFailure());
-        TableRow& row = Row();
-        if (row.state == kFourSeatReservations && !table->answered) {
-            table->answered = true;
-            ++reservations;
-            ClientDoes([] { SendFourPlayerSeatAction(kSeatSignalReservation); });
-            ASSERT_EQ(Row().reported[kPersonsSeat], 1) << "the host took the answer";
-            continue;
-        }
-        if (row.state == kFourSeatAfterReservations && !table->continued) {
-            // The client's Continue waits until every seat's answer has reached it.
-            ASSERT_TRUE(table->allAnswered);
-            ASSERT_EQ(table->signals.size(), 4u) << "three seats' answers and the end";
-            for (std::size_t i = 0; i < 3; ++i) {
-                EXPECT_EQ(table->signals[i].phase, kDkPhaseReservations);
-                EXPECT_NE(table->signals[i].position, 0) << "the person reports itself";
-            }
-            table->continued = true;
-            const int started = table->gamesStarted;
-            ClientDoes([] { SendFourPlayerSeatAction(kSeatSignalReady); });
-            if (Row().state == kTableTrickPlay) {
-                ASSERT_EQ(table->gamesStarted, started + 1) << "the host's game reached it";
-                const GameType there = HostGame().player->gameType;
-                const GameType here = clientGame->player->gameType;
-                EXPECT_EQ(here.word, there.word) << "the same game at both tables";
-                EXPECT_EQ(here.trumpSuit, there.trumpSuit);
-                EXPECT_EQ(clientGame->player->declarer < 0
-                              ? -1
-                              : (clientGame->player->declarer + kPersonsSeat) % 4,
-                          HostGame().player->declarer < 0 ? -1 : int(HostGame().player->declarer));
-                // The person's reservation is the host's game, unless a computer seat's solo
-                // (or its exchange) goes before it.
-                const GameTypeWord bits = there.word & kGameBitsMask;
-                if (HostGame().player->declarer == kPersonsSeat)
-                    EXPECT_GT(bits, kWordNormal) << "a reservation plays no normal game";
-                else
-                    EXPECT_TRUE((bits > kWordNormal && bits < kWordMarriage) ||
-                                (there.word & kModExchange))
-                        << "the host played over the person's reservation: " << there.word;
-            }
-            continue;
-        }
-        if (row.state == kTableTrickPlay && row.waiting) {
-            ExpectSameCards();
-            ASSERT_EQ(table->flow.SeatToMove(), 0) << "the client knows it is its turn";
-            int card = 0;
-            for (const FourSeatMove& move : table->flow.LegalMoves(0))
-                if (move.kind == FourSeatMoveKind::kCard) {
-                    card = move.value;
-                    break;
-                }
-            ASSERT_NE(card, 0);
-            ASSERT_TRUE(table->flow.Apply(FourSeatMove::Card(0, card)));
-            if (table->flow.TrickWinner() < 0) {
-                ASSERT_NE(table->flow.SeatToMove(), 0);
-            }
-            ClientDoes([card] { SendCardPlay(card); });
-            ++cardsPlayed;
-            continue;
-        }
-        Step();
-    }
-    ASSERT_EQ(Row().state, kTableGameEnd);
-    EXPECT_GT(reservations, 0);
-    EXPECT_GT(cardsPlayed, 0) << "the person played at its table";
-    EXPECT_EQ(table->gamesStarted, 1);
-    EXPECT_EQ(table->tricks, HostGame().handRowWidth) << "every trick told and taken";
-    EXPECT_TRUE(table->flow.IsGameOver()) << "the client's game is over with the host's";
-    ExpectSameCards();
-    const GameListHeader& head = *GameListHead(HostGame().gameListHandle);
-    EXPECT_EQ(head.count, 1) << "the host booked the game";
-    EXPECT_EQ(table->startsTold, table->gamesStarted);
-    EXPECT_EQ(TableFaultCount(), faults) << "the host refused nothing the client sent";
-    EXPECT_EQ(DebugReports(), 0);
+    PlayFirstGame(kSeatSignalReservation);
+}
 
-    SCOPED_TRACE("the acknowledgement brings the next deal to the client");
-    const int deals = table->deals;
-    ClientDoes([] { SendSeatAcknowledge(); });
-    Step();
-    EXPECT_EQ(Row().state, kFourSeatReservations);
-    EXPECT_EQ(table->deals, deals + 1);
-    ExpectSameCards();
+// The host's computer seats exchange cards in the bidding (one asks, another picks up; the
+// person passes): the person's table gets the deal as it lies after the exchange and plays the
+// host's game on it to the booking, every card the host's.
+class NetworkRemoteTableExchange : public NetworkRemoteTableSeeds {
+  protected:
+    void SetUp() override {
+        exchangeOn = true;
+        NetworkRemoteTableSeeds::SetUp();
+    }
+};
+
+TEST_P(NetworkRemoteTableExchange, CardsExchangedAtTheHostReachThePersonsTable) {
+    PlayFirstGame(kSeatSignalPass);
+    EXPECT_TRUE(exchanged) << "the seed's deal brings an exchange among the computer seats";
 }
 
 // Seeds whose first games are the person's reservation (a solo, or the marriage of its both
@@ -232,6 +264,11 @@ TEST_P(NetworkRemoteTableSeeds, APersonsReservationIsPlayedThroughToTheBookedGam
 // declarer reaches the table as the seat it sees).
 INSTANTIATE_TEST_SUITE_P(Seeds, NetworkRemoteTableSeeds,
                          ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 13u, 18u, 29u, 33u));
+
+// Seeds whose first deal brings an exchange among the host's computer seats that one of them
+// picks up.
+INSTANTIATE_TEST_SUITE_P(Seeds, NetworkRemoteTableExchange,
+                         ::testing::Values(28u, 33u, 51u, 103u, 183u));
 
 // A news frame that arrives from a peer (not from the client's host) is dropped unread; a deal
 // whose hands are no card strings is dropped and changes nothing at the table.
