@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "RemoteTableLoopback.h"
@@ -26,6 +27,7 @@
 #include "tournament/DirectedTable.h"
 #include "tournament/DirectorFixture.h"
 #include "tournament/DirectorRows.h"
+#include "tournament/GameChannel.h"
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/SeatActions.h"
 #include "tournament/ThreeSeatTables.h"
@@ -269,6 +271,41 @@ INSTANTIATE_TEST_SUITE_P(Seeds, NetworkRemoteTableSeeds,
 // picks up.
 INSTANTIATE_TEST_SUITE_P(Seeds, NetworkRemoteTableExchange,
                          ::testing::Values(28u, 33u, 51u, 103u, 183u));
+
+// The person's program learns the game of its table from the host's deal: its director played
+// Skat and plays Doppelkopf at tables of four once the deal of four twelve-card hands arrived.
+// Each game's deal has a shape of its own; a deal of no game's shape is dropped unread.
+TEST_F(NetworkRemoteTableTest, TheDealNamesTheGameOfThePersonsTable) {
+    EXPECT_EQ(GameKindOf(net->client.series.gameKind), GameKind::kDoppelkopf);
+    EXPECT_EQ(net->client.seatsPerTable, 4);
+    EXPECT_EQ(table->deals, 1);
+    ExpectSameCards();
+
+    struct Shape {
+        int hand, fourth;
+        GameKind game;
+    };
+    for (const Shape& s : {Shape{10, 2, GameKind::kSkat}, Shape{12, 12, GameKind::kDoppelkopf},
+                           Shape{8, 8, GameKind::kSchafkopf}, Shape{10, 10, GameKind::kNone},
+                           Shape{12, 2, GameKind::kNone}, Shape{9, 9, GameKind::kNone}}) {
+        EXPECT_EQ(GameOfDealShape(s.hand, s.fourth), s.game) << s.hand << " " << s.fourth;
+        if (s.game != GameKind::kNone)
+            EXPECT_EQ(DealShapeOf(static_cast<int>(s.game)).handCards, s.hand);
+    }
+
+    std::string nine;
+    for (int card = 1; card <= 9; ++card)
+        nine += "0" + std::to_string(card);
+    const std::string text = "0 0 0 " + nine + " " + nine + " " + nine + " " + nine + " a b c";
+    std::vector<std::uint8_t> frame = {0, 0, 2, 0x58}; // kind 600
+    frame.insert(frame.end(), text.begin(), text.end());
+    frame.push_back(0);
+    net->AsClient();
+    EXPECT_EQ(net->clientDispatcher.Dispatch(frame, kFromClient), NetDispatchResult::Dropped);
+    net->AsHost();
+    EXPECT_EQ(table->deals, 1);
+    EXPECT_EQ(GameKindOf(net->client.series.gameKind), GameKind::kDoppelkopf);
+}
 
 // A news frame that arrives from a peer (not from the client's host) is dropped unread; a deal
 // whose hands are no card strings is dropped and changes nothing at the table.
