@@ -186,6 +186,17 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
                 director.IdleTick();
         }
     }
+    // The seed's pairing of the game with the person at the seat, played by
+    // PlayPairingAnswering; its booked game list, null when it was not booked.
+    Handle PlaySeededPairing(unsigned seed, const Case& c, int answer) {
+        SeedRandom(seed);
+        director.tables.clear();
+        OpenPersonsTable(c.kind, c.seat);
+        PlayPairingAnswering(c.seat, answer);
+        EXPECT_TRUE(director.tables.empty()) << "seed " << seed;
+        Handle list = director.lists.Results(kPairingList).at(0);
+        return director.tables.empty() && IsGameListSound(list) ? list : nullptr;
+    }
     void PlayFirstLegalCard(int seat) {
         DoppelkopfController& table = Table();
         const std::uint8_t* hand = table.hands + seat * table.handRowWidth;
@@ -526,13 +537,8 @@ TEST_P(FourSeatPersonsTableTest, BooksTheSameGamesWhateverThePersonAnswers) {
             hash = (hash ^ static_cast<std::uint32_t>(v)) * 16777619u;
         };
         for (unsigned seed = 1; seed <= 12; ++seed) {
-            SeedRandom(seed);
-            director.tables.clear();
-            OpenPersonsTable(c.kind, c.seat);
-            PlayPairingAnswering(c.seat, answer);
-            ASSERT_TRUE(director.tables.empty()) << "seed " << seed;
-            Handle list = director.lists.Results(kPairingList).at(0);
-            ASSERT_TRUE(IsGameListSound(list));
+            Handle list = PlaySeededPairing(seed, c, answer);
+            ASSERT_NE(list, nullptr);
             const GameListHeader& head = *GameListHead(list);
             mix(head.count);
             for (int i = 0; i < head.count; ++i) {
@@ -558,13 +564,8 @@ TEST_P(FourSeatPersonsTableTest, APersonsReservationIsPlayedInEveryDeal) {
         GTEST_SKIP() << "Schafkopf has no reservations";
     int games = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
-        SeedRandom(seed);
-        director.tables.clear();
-        OpenPersonsTable(c.kind, c.seat);
-        PlayPairingAnswering(c.seat, kSeatSignalReservation);
-        ASSERT_TRUE(director.tables.empty()) << "seed " << seed;
-        Handle list = director.lists.Results(kPairingList).at(0);
-        ASSERT_TRUE(IsGameListSound(list));
+        Handle list = PlaySeededPairing(seed, c, kSeatSignalReservation);
+        ASSERT_NE(list, nullptr);
         const GameListHeader& head = *GameListHead(list);
         for (int i = 0; i < head.count; ++i, ++games) {
             const auto word = static_cast<GameTypeWord>(GameListRecord(list, i)->word);
