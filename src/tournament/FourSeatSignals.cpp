@@ -150,14 +150,21 @@ void FourPlayerDirector::ReceiveSeatSignal(int player, int signal) {
             ReportTableFault("reservation answer out of turn", signal);
             return;
         }
-        // Every answer to the deal's first question marks the seat reported: "Pass" (0),
-        // "Reservation" (1) and the yes and no words (2, 3). The signal carries the answer but
-        // never the game a reservation would name, so the director, who keeps the table's
-        // order and judges its bidding, counts the person's seat as passing: the deal's rounds
-        // take the person's report as its pass (at Schafkopf they ask the computer seats once
-        // every person has reported), and the table goes on to Continue and play instead of
-        // waiting for a game no message brings.
-        FlowOf(*row).Apply(FourSeatMove::ReportedPass(seat));
+        // Every answer to the deal's first question marks the seat reported. A Doppelkopf
+        // "Reservation" (1) is the person's: the seat reserves the game the line judges its
+        // hand for, and the host's bidding finds the game from it as from every seat's
+        // reservation. "Pass" (0), the yes and no words (2, 3), which answer no question asked
+        // here, and every answer at a Schafkopf table (whose persons bid as they play) pass.
+        FourSeatTableFlow& flow = FlowOf(*row);
+        if (signal == kSeatSignalReservation &&
+            GameKindOf(series.gameKind) == GameKind::kDoppelkopf) {
+            if (!flow.Apply(FourSeatMove::ReportedReservation(seat))) {
+                ReportTableFault("reservation refused", player);
+                return;
+            }
+        } else {
+            flow.Apply(FourSeatMove::ReportedPass(seat));
+        }
         row->reported[seat] = 1;
         row->announced = 0; // the next step tells the other seats' answers
         return;

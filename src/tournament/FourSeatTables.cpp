@@ -446,6 +446,12 @@ void FourPlayerDirector::StartPersonsGame(TableRow& row) {
     case DealStart::kPlay:
         row.state = kTableTrickPlay;
         row.waiting = 0;
+        // Cards that the computer seats exchanged in the bidding (one asked, another picked
+        // up) lie in other hands now: the persons' tables get the deal as it lies before the
+        // game that is played with it.
+        if (const auto* table = flow.Controller(); table && table->player &&
+                                                   table->player->cardExchanged)
+            TellPersonsDeal(row, 0);
         TellPersonsGame(row);
         break;
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/GameKind.h"
 #include "platform/Handles.h"
 #include "platform/RootObject.h"
 
@@ -31,6 +32,16 @@ struct TableStateNews {
 };
 // The most cards a hand or the fourth group of a delivered deal holds.
 inline constexpr int kNewsMostCards = 12;
+// How many cards each hand and the fourth group of a deal of a game hold: Skat three hands of
+// ten and the skat's two, Doppelkopf four hands of twelve, Schafkopf four of eight.
+struct DealShape {
+    int handCards;
+    int fourthCards;
+};
+DealShape DealShapeOf(int gameKind);
+// The game whose deals have the shape; GameKind::kNone for a shape no game deals. A player's
+// table learns its game from the deal the host sends it.
+GameKind GameOfDealShape(int handCards, int fourthCards);
 inline constexpr int kNetworkChannelKind = 2;
 
 class GameChannel : public RootObject {

@@ -13,6 +13,7 @@
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/DirectedTable.h"
+#include "tournament/FourPlayerDirector.h"
 #include "tournament/GameDays.h"
 #include "tournament/SeriesEndDisplays.h"
 #include "tournament/TournamentDirector.h"
@@ -115,6 +116,13 @@ bool LoadDeal(TournamentDirector& d, GameController& controller, const std::uint
 }
 
 } // namespace
+
+void TournamentDirector::ReceiveTableGame(GameKind kind) {
+    if (kind == GameKind::kNone || GameKindOf(series.gameKind) == kind)
+        return;
+    if (FourPlayerDirector* four = AsFourPlayerDirector(this))
+        four->SetGameKind(static_cast<std::int8_t>(kind));
+}
 
 void TournamentDirector::ReceiveTableState(const std::uint8_t* const hands[3],
                                            const std::uint8_t* fourth, int flags,

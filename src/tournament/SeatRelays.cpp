@@ -46,12 +46,8 @@ int RelayRoute(TournamentDirector& d, int player, Local&& local, Remote&& remote
     return remote(*d.channel, &endpoint);
 }
 
-struct DealShape {
-    int handCards;
-    int fourthCards;
-};
+} // namespace
 
-// How many cards each hand and the fourth group of a deal of the game hold.
 DealShape DealShapeOf(int gameKind) {
     constexpr DealShape kSkat = {10, 2}, kDoppelkopf = {12, 12}, kSchafkopf = {8, 8};
     switch (static_cast<GameKind>(gameKind)) {
@@ -63,6 +59,17 @@ DealShape DealShapeOf(int gameKind) {
         return kSkat;
     }
 }
+
+GameKind GameOfDealShape(int handCards, int fourthCards) {
+    for (GameKind kind : {GameKind::kSkat, GameKind::kDoppelkopf, GameKind::kSchafkopf}) {
+        const DealShape shape = DealShapeOf(static_cast<int>(kind));
+        if (shape.handCards == handCards && shape.fourthCards == fourthCards)
+            return kind;
+    }
+    return GameKind::kNone;
+}
+
+namespace {
 
 // A four-seat seat as the receiver at its own seat sees it; -1 (none) passes as it is.
 int FourSeatViewOf(int receiverSeat, int seat) {

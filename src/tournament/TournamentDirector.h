@@ -164,6 +164,10 @@ class TournamentDirector : public SessionBase {
     // the fourth group; the four-player games: the fourth hand), the seat-flags word (dealer in
     // the low four bits, 0x80 a session flag, 0x40 a qualification round, 0x20 a new list),
     // the names of the other seats, the game day and the game count.
+    // The game of the player's table, as the host's deal names it (by its shape): a director of
+    // another game, or of none, plays this one from now on, so that the deal is loaded on the
+    // table of its game.
+    virtual void ReceiveTableGame(GameKind kind);
     virtual void ReceiveTableState(const std::uint8_t* const hands[3], const std::uint8_t* fourth,
                                    int flags, const char* const names[3], int day, int games);
     // Writes the name of player n (29 bytes).

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "RemoteTableLoopback.h"
@@ -26,6 +27,7 @@
 #include "tournament/DirectedTable.h"
 #include "tournament/DirectorFixture.h"
 #include "tournament/DirectorRows.h"
+#include "tournament/GameChannel.h"
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/SeatActions.h"
 #include "tournament/ThreeSeatTables.h"
@@ -94,6 +96,7 @@ class NetworkRemoteTableTest : public ::testing::Test {
         clientRules.SetDefaults();
         clientRules.body.networkGame = 1;
         SetFourSeatTestOptions(doppelkopf, schafkopf);
+        doppelkopf.cardExchange = exchangeOn ? 1 : 0;
         ResetAlertRecorder();
         SetSysBeepSilent(true);
         delete gAutoPlayController;
@@ -118,7 +121,108 @@ class NetworkRemoteTableTest : public ::testing::Test {
     void Step() { net->Step(); }
     void ExpectSameCards() { ASSERT_TRUE(net->HoldsTheHostsCards(*clientGame)); }
 
+    // The person answers the first question with the signal given, continues, and plays its
+    // first legal card whenever its turn comes, up to the booked game and the next deal.
+    void PlayFirstGame(int answer) {
+        ASSERT_EQ(table->deals, 1) << "the deal reached the client when the table opened";
+        ExpectSameCards();
+        const int faults = TableFaultCount();
+        int reservations = 0, cardsPlayed = 0;
+        for (int step = 0; step < 400 && Row().state != kTableGameEnd; ++step) {
+            ASSERT_FALSE(HasFatalFailure());
+            TableRow& row = Row();
+            if (row.state == kFourSeatReservations && !table->answered) {
+                table->answered = true;
+                ++reservations;
+                ClientDoes([answer] { SendFourPlayerSeatAction(answer); });
+                ASSERT_EQ(Row().reported[kPersonsSeat], 1) << "the host took the answer";
+                continue;
+            }
+            if (row.state == kFourSeatAfterReservations && !table->continued) {
+                // The client's Continue waits until every seat's answer has reached it.
+                ASSERT_TRUE(table->allAnswered);
+                ASSERT_EQ(table->signals.size(), 4u) << "three seats' answers and the end";
+                for (std::size_t i = 0; i < 3; ++i) {
+                    EXPECT_EQ(table->signals[i].phase, kDkPhaseReservations);
+                    EXPECT_NE(table->signals[i].position, 0) << "the person reports itself";
+                }
+                table->continued = true;
+                const int started = table->gamesStarted;
+                ClientDoes([] { SendFourPlayerSeatAction(kSeatSignalReady); });
+                if (Row().state == kTableTrickPlay) {
+                    ASSERT_EQ(table->gamesStarted, started + 1) << "the host's game reached it";
+                    const GameType there = HostGame().player->gameType;
+                    const GameType here = clientGame->player->gameType;
+                    // An exchange's game is played as the normal game it is at the person's
+                    // table: the cards as they lie after the exchange, the same trumps.
+                    exchanged = HostGame().player->cardExchanged != 0;
+                    EXPECT_EQ(here.word, there.word & ~(exchanged ? kModExchange : 0u))
+                        << "the same game at both tables";
+                    EXPECT_EQ(here.trumpSuit, there.trumpSuit);
+                    EXPECT_EQ(clientGame->player->declarer < 0
+                                  ? -1
+                                  : (clientGame->player->declarer + kPersonsSeat) % 4,
+                              HostGame().player->declarer < 0 ? -1 : int(HostGame().player->declarer));
+                    ExpectSameCards();
+                    // The person's reservation is the host's game, unless a computer seat's solo
+                    // goes before it.
+                    const GameTypeWord bits = there.word & kGameBitsMask;
+                    if (answer == kSeatSignalReservation) {
+                        if (HostGame().player->declarer == kPersonsSeat)
+                            EXPECT_GT(bits, kWordNormal) << "a reservation plays no normal game";
+                        else
+                            EXPECT_TRUE(bits > kWordNormal && bits < kWordMarriage)
+                                << "the host played over the person's reservation: "
+                                << there.word;
+                    }
+                }
+                continue;
+            }
+            if (row.state == kTableTrickPlay && row.waiting) {
+                ExpectSameCards();
+                ASSERT_EQ(table->flow.SeatToMove(), 0) << "the client knows it is its turn";
+                int card = 0;
+                for (const FourSeatMove& move : table->flow.LegalMoves(0))
+                    if (move.kind == FourSeatMoveKind::kCard) {
+                        card = move.value;
+                        break;
+                    }
+                ASSERT_NE(card, 0);
+                ASSERT_TRUE(table->flow.Apply(FourSeatMove::Card(0, card)));
+                if (table->flow.TrickWinner() < 0) {
+                    ASSERT_NE(table->flow.SeatToMove(), 0);
+                }
+                ClientDoes([card] { SendCardPlay(card); });
+                ++cardsPlayed;
+                continue;
+            }
+            Step();
+        }
+        ASSERT_EQ(Row().state, kTableGameEnd);
+        EXPECT_GT(reservations, 0);
+        EXPECT_GT(cardsPlayed, 0) << "the person played at its table";
+        EXPECT_EQ(table->gamesStarted, 1);
+        EXPECT_EQ(table->tricks, HostGame().handRowWidth) << "every trick told and taken";
+        EXPECT_TRUE(table->flow.IsGameOver()) << "the client's game is over with the host's";
+        ExpectSameCards();
+        const GameListHeader& head = *GameListHead(HostGame().gameListHandle);
+        EXPECT_EQ(head.count, 1) << "the host booked the game";
+        EXPECT_EQ(table->startsTold, table->gamesStarted);
+        EXPECT_EQ(TableFaultCount(), faults) << "the host refused nothing the client sent";
+        EXPECT_EQ(DebugReports(), 0);
+
+        SCOPED_TRACE("the acknowledgement brings the next deal to the client");
+        const int deals = table->deals;
+        ClientDoes([] { SendSeatAcknowledge(); });
+        Step();
+        EXPECT_EQ(Row().state, kFourSeatReservations);
+        EXPECT_EQ(table->deals, deals + 1);
+        ExpectSameCards();
+    }
+
     Settings rules, clientRules;
+    bool exchangeOn = false;
+    bool exchanged = false; // the host's computer seats exchanged cards before play
     DoppelkopfOptions doppelkopf{};
     SchafkopfOptions schafkopf{};
     std::unique_ptr<DoppelkopfController> clientGame;
@@ -138,91 +242,70 @@ class NetworkRemoteTableSeeds : public NetworkRemoteTableTest,
 };
 
 TEST_P(NetworkRemoteTableSeeds, APersonsReservationIsPlayedThroughToTheBookedGame) {
-    ASSERT_EQ(table->deals, 1) << "the deal reached the client when the table opened";
-    ExpectSameCards();
-    const int faults = TableFaultCount();
-    int reservations = 0, cardsPlayed = 0;
-    for (int step = 0; step < 400 && Row().state != kTableGameEnd; ++step) {
-        ASSERT_FALSE(HasFatalFailure());
-        TableRow& row = Row();
-        if (row.state == kFourSeatReservations && !table->answered) {
-            table->answered = true;
-            ++reservations;
-            ClientDoes([] { SendFourPlayerSeatAction(kSeatSignalReservation); });
-            ASSERT_EQ(Row().reported[kPersonsSeat], 1) << "the host took the answer";
-            continue;
-        }
-        if (row.state == kFourSeatAfterReservations && !table->continued) {
-            // The client's Continue waits until every seat's answer has reached it.
-            ASSERT_TRUE(table->allAnswered);
-            ASSERT_EQ(table->signals.size(), 4u) << "three seats' answers and the end";
-            for (std::size_t i = 0; i < 3; ++i) {
-                EXPECT_EQ(table->signals[i].phase, kDkPhaseReservations);
-                EXPECT_NE(table->signals[i].position, 0) << "the person reports itself";
-            }
-            table->continued = true;
-            const int started = table->gamesStarted;
-            ClientDoes([] { SendFourPlayerSeatAction(kSeatSignalReady); });
-            if (Row().state == kTableTrickPlay) {
-                ASSERT_EQ(table->gamesStarted, started + 1) << "the host's game reached it";
-                const GameType there = HostGame().player->gameType;
-                const GameType here = clientGame->player->gameType;
-                EXPECT_EQ(here.word, there.word) << "the same game at both tables";
-                EXPECT_EQ(here.trumpSuit, there.trumpSuit);
-                EXPECT_EQ(clientGame->player->declarer < 0
-                              ? -1
-                              : (clientGame->player->declarer + kPersonsSeat) % 4,
-                          HostGame().player->declarer < 0 ? -1 : int(HostGame().player->declarer));
-            }
-            continue;
-        }
-        if (row.state == kTableTrickPlay && row.waiting) {
-            ExpectSameCards();
-            ASSERT_EQ(table->flow.SeatToMove(), 0) << "the client knows it is its turn";
-            int card = 0;
-            for (const FourSeatMove& move : table->flow.LegalMoves(0))
-                if (move.kind == FourSeatMoveKind::kCard) {
-                    card = move.value;
-                    break;
-                }
-            ASSERT_NE(card, 0);
-            ASSERT_TRUE(table->flow.Apply(FourSeatMove::Card(0, card)));
-            if (table->flow.TrickWinner() < 0) {
-                ASSERT_NE(table->flow.SeatToMove(), 0);
-            }
-            ClientDoes([card] { SendCardPlay(card); });
-            ++cardsPlayed;
-            continue;
-        }
-        Step();
-    }
-    ASSERT_EQ(Row().state, kTableGameEnd);
-    EXPECT_GT(reservations, 0);
-    EXPECT_GT(cardsPlayed, 0) << "the person played at its table";
-    EXPECT_EQ(table->gamesStarted, 1);
-    EXPECT_EQ(table->tricks, HostGame().handRowWidth) << "every trick told and taken";
-    EXPECT_TRUE(table->flow.IsGameOver()) << "the client's game is over with the host's";
-    ExpectSameCards();
-    const GameListHeader& head = *GameListHead(HostGame().gameListHandle);
-    EXPECT_EQ(head.count, 1) << "the host booked the game";
-    EXPECT_EQ(table->startsTold, table->gamesStarted);
-    EXPECT_EQ(TableFaultCount(), faults) << "the host refused nothing the client sent";
-    EXPECT_EQ(DebugReports(), 0);
-
-    SCOPED_TRACE("the acknowledgement brings the next deal to the client");
-    const int deals = table->deals;
-    ClientDoes([] { SendSeatAcknowledge(); });
-    Step();
-    EXPECT_EQ(Row().state, kFourSeatReservations);
-    EXPECT_EQ(table->deals, deals + 1);
-    ExpectSameCards();
+    PlayFirstGame(kSeatSignalReservation);
 }
 
-// Seeds whose first games are normal games, games that the person's both Club Queens make its
-// silent solo, and games that a computer seat of the host declares (from seed 7 on: the host's
+// The host's computer seats exchange cards in the bidding (one asks, another picks up; the
+// person passes): the person's table gets the deal as it lies after the exchange and plays the
+// host's game on it to the booking, every card the host's.
+class NetworkRemoteTableExchange : public NetworkRemoteTableSeeds {
+  protected:
+    void SetUp() override {
+        exchangeOn = true;
+        NetworkRemoteTableSeeds::SetUp();
+    }
+};
+
+TEST_P(NetworkRemoteTableExchange, CardsExchangedAtTheHostReachThePersonsTable) {
+    PlayFirstGame(kSeatSignalPass);
+    EXPECT_TRUE(exchanged) << "the seed's deal brings an exchange among the computer seats";
+}
+
+// Seeds whose first games are the person's reservation (a solo, or the marriage of its both
+// Club Queens) and games that a computer seat's solo of the host declares before it (the host's
 // declarer reaches the table as the seat it sees).
 INSTANTIATE_TEST_SUITE_P(Seeds, NetworkRemoteTableSeeds,
                          ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 13u, 18u, 29u, 33u));
+
+// Seeds whose first deal brings an exchange among the host's computer seats that one of them
+// picks up.
+INSTANTIATE_TEST_SUITE_P(Seeds, NetworkRemoteTableExchange,
+                         ::testing::Values(28u, 33u, 51u, 103u, 183u));
+
+// The person's program learns the game of its table from the host's deal: its director played
+// Skat and plays Doppelkopf at tables of four once the deal of four twelve-card hands arrived.
+// Each game's deal has a shape of its own; a deal of no game's shape is dropped unread.
+TEST_F(NetworkRemoteTableTest, TheDealNamesTheGameOfThePersonsTable) {
+    EXPECT_EQ(GameKindOf(net->client.series.gameKind), GameKind::kDoppelkopf);
+    EXPECT_EQ(net->client.seatsPerTable, 4);
+    EXPECT_EQ(table->deals, 1);
+    ExpectSameCards();
+
+    struct Shape {
+        int hand, fourth;
+        GameKind game;
+    };
+    for (const Shape& s : {Shape{10, 2, GameKind::kSkat}, Shape{12, 12, GameKind::kDoppelkopf},
+                           Shape{8, 8, GameKind::kSchafkopf}, Shape{10, 10, GameKind::kNone},
+                           Shape{12, 2, GameKind::kNone}, Shape{9, 9, GameKind::kNone}}) {
+        EXPECT_EQ(GameOfDealShape(s.hand, s.fourth), s.game) << s.hand << " " << s.fourth;
+        if (s.game != GameKind::kNone)
+            EXPECT_EQ(DealShapeOf(static_cast<int>(s.game)).handCards, s.hand);
+    }
+
+    std::string nine;
+    for (int card = 1; card <= 9; ++card)
+        nine += "0" + std::to_string(card);
+    const std::string text = "0 0 0 " + nine + " " + nine + " " + nine + " " + nine + " a b c";
+    std::vector<std::uint8_t> frame = {0, 0, 2, 0x58}; // kind 600
+    frame.insert(frame.end(), text.begin(), text.end());
+    frame.push_back(0);
+    net->AsClient();
+    EXPECT_EQ(net->clientDispatcher.Dispatch(frame, kFromClient), NetDispatchResult::Dropped);
+    net->AsHost();
+    EXPECT_EQ(table->deals, 1);
+    EXPECT_EQ(GameKindOf(net->client.series.gameKind), GameKind::kDoppelkopf);
+}
 
 // A news frame that arrives from a peer (not from the client's host) is dropped unread; a deal
 // whose hands are no card strings is dropped and changes nothing at the table.

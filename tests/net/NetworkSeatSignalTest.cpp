@@ -148,8 +148,9 @@ TEST_F(NetworkSeatSignalTest, ThePlayersPassAndContinueTravelAndTheHostPlaysOn) 
     EXPECT_EQ(DebugReports(), 0);
 }
 
-// The player answers "Reservation" at its table: the host marks the seat reported, refuses a
-// second answer, and the table goes on to Continue and play; the player's cards, each the frame
+// The player answers "Reservation" at its table: the host marks the seat reported with the
+// person's reservation, refuses a second answer, and the table goes on to Continue and plays
+// the game the reservation makes; the player's cards, each the frame
 // its table sends, go to the host's table, whose computer seats answer, until the game is
 // booked with its bill; the player's acknowledgement brings the next deal.
 TEST_F(NetworkSeatSignalTest, AReservationIsTakenAndTheTablePlaysOnToTheBookedGame) {
@@ -165,12 +166,21 @@ TEST_F(NetworkSeatSignalTest, AReservationIsTakenAndTheTablePlaysOnToTheBookedGa
             EXPECT_EQ(SignalFrameText(reservation), HexOfPlayer(player) + " 1 1");
             EXPECT_EQ(HostReceives(reservation), NetDispatchResult::Handled);
             ASSERT_EQ(Row().reported[seat], 1) << "the reservation marks the seat reported";
-            EXPECT_EQ(table.GetAnswer(seat), kDkAnswerPass) << "counted as passing";
+            EXPECT_EQ(table.GetAnswer(seat), kDkAnswerReservation) << "the person's reservation";
             EXPECT_EQ(HostReceives(Sent(kSeatSignalPass)), NetDispatchResult::Handled);
             ASSERT_EQ(TableFaultCount(), faults + deals) << "a second answer is refused";
             ASSERT_TRUE(StepTo(kFourSeatAfterReservations));
             EXPECT_EQ(HostReceives(Sent(kSeatSignalReady)), NetDispatchResult::Handled);
             ASSERT_NE(Row().state, kFourSeatAfterReservations) << "the bidding ran";
+            if (Row().state == kTableTrickPlay) {
+                // The game is the person's reservation, unless a computer seat's solo goes
+                // before it; never the normal game nobody reserved.
+                const GameType game = table.player->gameType;
+                const GameTypeWord bits = game.word & kGameBitsMask;
+                EXPECT_GT(bits, kWordNormal) << "the reservation was played over";
+                if (table.player->declarer != seat)
+                    EXPECT_LT(bits, kWordMarriage) << "only a solo goes before the person's";
+            }
             continue;
         }
         ASSERT_EQ(Row().state, kTableTrickPlay);

@@ -35,7 +35,9 @@ class RemoteTableLoopback {
         host.InstallOptionRecords(nullptr, &hostRules, &doppelkopf, &schafkopf, nullptr);
         host.channel = &hostChannel;
         client.InstallOptionRecords(nullptr, &clientRules, &doppelkopf, &schafkopf, nullptr);
-        client.SetGameKind(static_cast<std::int8_t>(GameKind::kDoppelkopf));
+        // The person's program plays Skat, as a program does until a game is chosen: the
+        // host's deal names the game of its table.
+        client.SetGameKind(static_cast<std::int8_t>(GameKind::kSkat));
         client.channel = &clientChannel;
         clientChannel.SetDirector(&client);
         client.localTable = &table;

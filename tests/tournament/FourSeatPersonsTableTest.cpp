@@ -186,6 +186,17 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
                 director.IdleTick();
         }
     }
+    // The seed's pairing of the game with the person at the seat, played by
+    // PlayPairingAnswering; its booked game list, null when it was not booked.
+    Handle PlaySeededPairing(unsigned seed, const Case& c, int answer) {
+        SeedRandom(seed);
+        director.tables.clear();
+        OpenPersonsTable(c.kind, c.seat);
+        PlayPairingAnswering(c.seat, answer);
+        EXPECT_TRUE(director.tables.empty()) << "seed " << seed;
+        Handle list = director.lists.Results(kPairingList).at(0);
+        return director.tables.empty() && IsGameListSound(list) ? list : nullptr;
+    }
     void PlayFirstLegalCard(int seat) {
         DoppelkopfController& table = Table();
         const std::uint8_t* hand = table.hands + seat * table.handRowWidth;
@@ -509,29 +520,25 @@ TEST_P(FourSeatPersonsTableTest, EveryDealReachesEachPersonInItsOwnOrder) {
 // What the table books when the person passes and plays its first legal card: a hash over
 // every booked game's word, suit and values of twelve seeded pairings (the exchange, the
 // throw-in and all-passed deals are among them). The numbers were taken from the table before
-// its bidding went through the table's flow and the line's rounds; they must not move. No
-// signal names a game, so the person's "Reservation" and its yes and no are counted as its pass
-// and book the same games: an answer that reached the bidding as a reservation would leave the
-// table asking the person for a game no message brings, or book other games.
+// its bidding went through the table's flow and the line's rounds; they must not move. The
+// yes and no words answer no question asked there and book the games of the pass, and so does
+// every answer at Schafkopf; a Doppelkopf "Reservation" is the person's own (below).
 TEST_P(FourSeatPersonsTableTest, BooksTheSameGamesWhateverThePersonAnswers) {
     const Case c = GetParam();
     const std::uint32_t kPins[2][4] = {
         {1341430778u, 1141724646u, 2473655110u, 1151079516u},  // Schafkopf, the person at 0..3
         {2429196483u, 2868394934u, 1205735806u, 1027856290u}}; // Doppelkopf
     for (int answer = 0; answer <= 3; ++answer) {
+        if (answer == kSeatSignalReservation && c.kind != kSchafkopf)
+            continue;
         SCOPED_TRACE("answer " + std::to_string(answer));
         std::uint32_t hash = 2166136261u;
         auto mix = [&hash](std::int32_t v) {
             hash = (hash ^ static_cast<std::uint32_t>(v)) * 16777619u;
         };
         for (unsigned seed = 1; seed <= 12; ++seed) {
-            SeedRandom(seed);
-            director.tables.clear();
-            OpenPersonsTable(c.kind, c.seat);
-            PlayPairingAnswering(c.seat, answer);
-            ASSERT_TRUE(director.tables.empty()) << "seed " << seed;
-            Handle list = director.lists.Results(kPairingList).at(0);
-            ASSERT_TRUE(IsGameListSound(list));
+            Handle list = PlaySeededPairing(seed, c, answer);
+            ASSERT_NE(list, nullptr);
             const GameListHeader& head = *GameListHead(list);
             mix(head.count);
             for (int i = 0; i < head.count; ++i) {
@@ -544,6 +551,30 @@ TEST_P(FourSeatPersonsTableTest, BooksTheSameGamesWhateverThePersonAnswers) {
         }
         EXPECT_EQ(hash, kPins[c.kind == kSchafkopf ? 0 : 1][c.seat]);
     }
+    EXPECT_EQ(DebugReports(), 0);
+}
+
+// A Doppelkopf person who answers "Reservation" in every deal of twelve seeded pairings plays
+// its reservation: every booked game is a reservation's game (a solo, or the marriage of both
+// Club Queens), never the normal game, unless a computer seat's exchange or throw-in came
+// first.
+TEST_P(FourSeatPersonsTableTest, APersonsReservationIsPlayedInEveryDeal) {
+    const Case c = GetParam();
+    if (c.kind == kSchafkopf)
+        GTEST_SKIP() << "Schafkopf has no reservations";
+    int games = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        Handle list = PlaySeededPairing(seed, c, kSeatSignalReservation);
+        ASSERT_NE(list, nullptr);
+        const GameListHeader& head = *GameListHead(list);
+        for (int i = 0; i < head.count; ++i, ++games) {
+            const auto word = static_cast<GameTypeWord>(GameListRecord(list, i)->word);
+            const GameTypeWord bits = word & kGameBitsMask;
+            EXPECT_TRUE(bits > kWordNormal || (word & (kModExchange | kModThrowIn)))
+                << "seed " << seed << " game " << i << " word " << word;
+        }
+    }
+    EXPECT_GT(games, 12);
     EXPECT_EQ(DebugReports(), 0);
 }
 

@@ -180,6 +180,15 @@ class DoppelkopfController : public FourSeatController {
     void EnterBiddingPhase(int phase) { biddingPhase = static_cast<std::int16_t>(phase); }
     // A seat's answer to the reservations question: its word, and whether it holds one.
     void TakeReservationAnswer(int seat, int answer);
+    // A person's "Reservation" at a table where the person names no game (a table whose order
+    // another keeps, told only that the seat reserves): the seat reserves the game its hand is
+    // judged for, as a computer seat's hand is, and where that names no game the solo the seat
+    // must play; an exchange or a throw-in the judgement adds is not the person's (it asked for
+    // neither). From then on the bidding reads the seat's reservation as it reads a computer
+    // seat's, so that a solo goes before a marriage, an exchange or a throw-in and the game is
+    // found as at any table. False (nothing changed) for a computer seat, a seat outside 0 to
+    // 3, or outside the reservations question.
+    bool TakeJudgedReservation(int seat);
 
     // Before a computer card: the computer seats from the trick's leader are asked whether
     // they announce; the first that does ends the asking (text takes kNameTextSize bytes).
@@ -247,6 +256,8 @@ class DoppelkopfController : public FourSeatController {
     std::int16_t biddingPhase = 0;
     GameBill bill{};
     std::int16_t bids[kTableSeats] = {};
+    // This deal's persons whose reservation was taken as judged (TakeJudgedReservation).
+    std::uint8_t reservationJudged[kTableSeats] = {};
     DoppelkopfOptions* fourSeatRules = nullptr;
     ComputerPlayer* player = nullptr; // owned
 
@@ -314,7 +325,13 @@ class DoppelkopfController : public FourSeatController {
     void CopyRowFromSeat(int seat);
     // The seat n places on from forehand, always 0 to 3.
     int SeatAfterDealer(int n) const;
+    // The word of a seat whose reservation is the computer's judgement: a computer seat's, and
+    // a person's taken by TakeJudgedReservation; 0 for any other seat.
     GameTypeWord ComputerWord(int seat) const;
+    bool IsJudgedSeat(int seat) const { return seatIsComputer[seat] || reservationJudged[seat]; }
+    // The word of the game the seat names from its game bits: a solo of a seat that owes its
+    // required solo is marked as the solo it chose.
+    GameTypeWord NamedWord(int seat, GameTypeWord bits) const;
     void ReadComputerReservations();
     void OfferExchange(int seat);
     // exchangeCards: the seat's highest trumps up to the rules' limit, at most four, the

@@ -64,6 +64,8 @@ void DoppelkopfController::NewDeal(bool keepCards) {
         seat = -1;
     for (auto& bid : bids)
         bid = 0;
+    for (auto& judged : reservationJudged)
+        judged = 0;
     diamondAcesSeat = specialPairSeat = -1;
     endOfGame = {};
     // Per suit a block of six places, Nine to Ace; without nines Jack to Ace and an empty sixth
@@ -208,7 +210,7 @@ bool DoppelkopfController::SeatWouldReserve(int seat) {
 int DoppelkopfController::SeatReservationWord(int seat) const {
     if (!player || !IsSeat(seat))
         return 0;
-    if (!playStarted && !seatIsComputer[seat]) {
+    if (!playStarted && !IsJudgedSeat(seat)) {
         switch (player->seatBidPhase[seat]) {
         case kDkPhaseReservations: {
             const bool refusedSolo =
@@ -247,10 +249,25 @@ bool DoppelkopfController::SetHumanGameType(const GameType& type) {
         return false;
     if (bits == kWordMarriage && !HoldsBothClubsQueens(0))
         return false;
-    SeatBlock& block = player->seats[0];
-    block.bid = type;
-    if (block.leadFlag && bits != kWordMarriage)
-        block.bid.word |= kModSoloChoice;
+    player->seats[0].bid = {type.trumpSuit, NamedWord(0, bits)};
+    return true;
+}
+
+GameTypeWord DoppelkopfController::NamedWord(int seat, GameTypeWord bits) const {
+    return player->seats[seat].leadFlag && bits != kWordMarriage ? bits | kModSoloChoice : bits;
+}
+
+bool DoppelkopfController::TakeJudgedReservation(int seat) {
+    if (!player || !IsSeat(seat) || seatIsComputer[seat] || playStarted ||
+        biddingPhase != kDkPhaseReservations)
+        return false;
+    SeatWouldReserve(seat); // judges the hand once a deal
+    SeatBlock& block = player->seats[seat];
+    if ((block.bid.word & kGameBitsMask) <= kWordNormal)
+        player->ChooseSolo(seat);
+    block.bid.word = NamedWord(seat, block.bid.word & kGameBitsMask);
+    reservationJudged[seat] = 1;
+    TakeReservationAnswer(seat, static_cast<int>(block.bid.word));
     return true;
 }
 
@@ -419,7 +436,7 @@ int DoppelkopfController::StepBidding(int seat) {
         return 0;
     if (biddingPhase == kDkPhaseExchange && seatIsComputer[seat])
         return StepExchange();
-    if (!seatIsComputer[seat] && bids[seat] != 0)
+    if (!IsJudgedSeat(seat) && bids[seat] != 0)
         return StepHuman(seat);
     biddingPhase = kDkPhaseSettled;
     ReadComputerReservations();
@@ -431,7 +448,7 @@ int DoppelkopfController::SeatAfterDealer(int n) const {
 }
 
 GameTypeWord DoppelkopfController::ComputerWord(int seat) const {
-    return player && IsSeat(seat) && seatIsComputer[seat] ? player->seats[seat].bid.word : 0;
+    return player && IsSeat(seat) && IsJudgedSeat(seat) ? player->seats[seat].bid.word : 0;
 }
 
 // A required solo before any solo, a solo before the marriage, the exchange and the throw-in;
@@ -621,6 +638,7 @@ bool DoppelkopfController::TakeSettledGame(int declarer, const GameType& type) {
     for (int s = 0; s < kTableSeats; ++s) {
         bids[s] = kDkAnswerPass;
         player->seatBidPhase[s] = 0;
+        reservationJudged[s] = 0;
     }
     exchangeSeat = -1;
     throwInSeat = -1;

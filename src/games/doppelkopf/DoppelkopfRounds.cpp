@@ -360,6 +360,14 @@ bool DoppelkopfRounds::TakeReportedPass(int seat, std::vector<FourSeatEvent>& ev
     return true;
 }
 
+bool DoppelkopfRounds::TakeReportedReservation(int seat, std::vector<FourSeatEvent>& events) {
+    if (!table_ || !table_->TakeJudgedReservation(seat))
+        return false;
+    events.push_back(
+        RoundEvent(FourSeatEventKind::kAnswered, seat, table_->SeatReservationWord(seat)));
+    return true;
+}
+
 DoppelkopfStep DoppelkopfRounds::StepAfterRound(int* partner, std::vector<FourSeatEvent>& events) {
     *partner = -1;
     if (!table_ || !table_->player)

@@ -97,6 +97,10 @@ class DoppelkopfRounds : public FourSeatRounds {
     // A person's "No reservation" that the seat's relay reports to the director, who keeps
     // the order and tells the other seats: the answer is set and nothing else is judged.
     bool TakeReportedPass(int seat, std::vector<FourSeatEvent>& events) override;
+    // A person's "Reservation" reported so: the seat reserves the game its hand is judged for
+    // (DoppelkopfController::TakeJudgedReservation), which the bidding then reads as a computer
+    // seat's reservation.
+    bool TakeReportedReservation(int seat, std::vector<FourSeatEvent>& events) override;
     // The deal ends unplayed: the cards thrown in, an exchange nobody took up that the rules
     // end the deal with, or the reservations chose no game.
     bool EndsUnplayed() const override;

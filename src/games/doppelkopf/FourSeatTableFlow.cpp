@@ -165,6 +165,7 @@ bool FourSeatTableFlow::IsLegal(const FourSeatMove& move) const {
     case FourSeatMoveKind::kRelayedAnswer:
     case FourSeatMoveKind::kRemoteAnswer:
     case FourSeatMoveKind::kReportedPass:
+    case FourSeatMoveKind::kReportedReservation:
     case FourSeatMoveKind::kSettledGame:
         return IsBiddingStepDue(move);
     case FourSeatMoveKind::kCard:
@@ -326,6 +327,7 @@ bool FourSeatTableFlow::Apply(const FourSeatMove& move) {
     case FourSeatMoveKind::kRelayedAnswer:
     case FourSeatMoveKind::kRemoteAnswer:
     case FourSeatMoveKind::kReportedPass:
+    case FourSeatMoveKind::kReportedReservation:
     case FourSeatMoveKind::kSettledGame:
         return ApplyBiddingStep(move);
     case FourSeatMoveKind::kCard:
@@ -772,6 +774,7 @@ bool FourSeatTableFlow::IsBiddingStepDue(const FourSeatMove& move) const {
         return false;
     switch (move.kind) {
     case FourSeatMoveKind::kReportedPass:
+    case FourSeatMoveKind::kReportedReservation:
         return IsSeat(move.seat);
     case FourSeatMoveKind::kContinue:
     case FourSeatMoveKind::kOwedSolo:
@@ -816,7 +819,10 @@ bool FourSeatTableFlow::ApplyBiddingStep(const FourSeatMove& move) {
         taken = TakeRemoteAnswer(move);
         break;
     case FourSeatMoveKind::kReportedPass:
-        taken = TakeReportedPass(move);
+        taken = rounds->TakeReportedPass(move.seat, events);
+        break;
+    case FourSeatMoveKind::kReportedReservation:
+        taken = rounds->TakeReportedReservation(move.seat, events);
         break;
     default:
         break;
@@ -864,9 +870,6 @@ bool FourSeatTableFlow::TakeRemoteAnswer(const FourSeatMove& move) {
     return steps && steps->TakeRemoteAnswer(move.question, move.seat, move.value, events);
 }
 
-bool FourSeatTableFlow::TakeReportedPass(const FourSeatMove& move) {
-    return rounds && rounds->TakeReportedPass(move.seat, events);
-}
 
 int FourSeatTableFlow::ReportSeatAnswer(int seat) {
     DoppelkopfRounds* steps = DoppelkopfSteps();

@@ -204,7 +204,6 @@ class FourSeatTableFlow {
     bool StepAfterRound();
     bool ApplyRelayed(const FourSeatMove& move);
     bool TakeRemoteAnswer(const FourSeatMove& move);
-    bool TakeReportedPass(const FourSeatMove& move);
     // The steps every line's rounds have.
     bool Ask(const FourSeatMove& move);
     bool NextQuestion();

@@ -35,6 +35,7 @@ enum class FourSeatMoveKind : std::uint8_t {
     kRelayedAnswer, // value: the answer word (a table whose order another keeps; the host judges)
     kRemoteAnswer,  // value: the answer; question: the question the seat was given it in
     kReportedPass,  // a person's pass to the deal's first question, reported before the asking
+    kReportedReservation, // a person's "Reservation" to it, reported so: the game is judged
     kSettledGame,   // the game a table run elsewhere started: seat the declarer (-1 none),
                     // value its game word, suit its trump suit; the bidding ends with it
 };
@@ -110,6 +111,9 @@ struct FourSeatMove {
         return move;
     }
     static FourSeatMove ReportedPass(int seat) { return {FourSeatMoveKind::kReportedPass, seat}; }
+    static FourSeatMove ReportedReservation(int seat) {
+        return {FourSeatMoveKind::kReportedReservation, seat};
+    }
     static FourSeatMove SettledGame(int declarer, int word, int suit) {
         return {FourSeatMoveKind::kSettledGame, declarer, word, suit};
     }
@@ -196,6 +200,13 @@ class FourSeatRounds {
     // A person's pass to the deal's first question, reported by the seat's relay before the
     // asking: taken whoever is due, and nothing else is judged; false when it is not taken.
     virtual bool TakeReportedPass(int seat, std::vector<FourSeatEvent>& events) {
+        (void)seat;
+        (void)events;
+        return false;
+    }
+    // A person's reservation to the deal's first question, reported the same way: the seat
+    // reserves the game the line judges its hand for. False when it is not taken.
+    virtual bool TakeReportedReservation(int seat, std::vector<FourSeatEvent>& events) {
         (void)seat;
         (void)events;
         return false;

@@ -110,6 +110,11 @@ int TableNewsCount(std::uint32_t kind) {
 
 // The deal as the director's local receiver takes it: each hand in a row of its own.
 NetDispatchResult ReceiveDeal(TournamentDirector& director, const TableStateFields& f) {
+    const GameKind game = GameOfDealShape(static_cast<int>(f.hands[0].size()),
+                                          static_cast<int>(f.fourth.size()));
+    if (game == GameKind::kNone)
+        return NetDispatchResult::Dropped;
+    director.ReceiveTableGame(game);
     std::uint8_t rows[4][kNewsMostCards] = {};
     for (int hand = 0; hand < 3; ++hand)
         std::copy(f.hands[hand].begin(), f.hands[hand].end(), rows[hand]);

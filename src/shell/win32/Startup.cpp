@@ -76,6 +76,9 @@ void AddReceiverServices(DirectorServices& services) {
     constexpr int kNetworkTableCommand = 201;
     services.tableOpen = [] { return gTableOpen != 0; };
     services.openNetworkTable = [] {
+        // The table of the game the host's deal named.
+        if (gDirector && TableKindPlayable(GameKindOf(gDirector->series.gameKind)))
+            gChosenGameKind = GameKindOf(gDirector->series.gameKind);
         NewGame(true, true);
         if (TablePane* pane = GetTablePane())
             pane->HandleCommand(kNetworkTableCommand);

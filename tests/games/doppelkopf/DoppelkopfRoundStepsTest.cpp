@@ -313,6 +313,72 @@ TEST_F(DoppelkopfRoundStepsTest, AReportedPassIsTheSeatsAnswerOnly) {
 }
 
 
+// A person's "Reservation" that a director's relay reports (the person names no game there):
+// the seat reserves the game its hand is judged for, and the director's asking finds the
+// declarer from it as from a computer seat's reservation: a solo goes before a computer seat's
+// marriage, and of two solos the one nearer the dealer's left. The person is seat 0 or 2.
+TEST_F(DoppelkopfRoundStepsTest, AReportedReservationIsThePersonsJudgedGame) {
+    struct Case {
+        int person, dealer;
+        GameTypeWord computerWord; // seat 1's scripted reservation
+        const std::vector<int>* hand;
+        int declarer; // -1: the person
+    };
+    const GameTypeWord kSolo = kWordSuitSolo;
+    const Case cases[] = {
+        {0, 3, kWordNormal, &kNoQueenHand, -1},   // nobody else reserves
+        {2, 3, kWordNormal, &kNoQueenHand, -1},
+        {0, 3, kWordMarriage, &kNoQueenHand, -1}, // the person's solo before a marriage
+        {2, 0, kWordMarriage, &kNoQueenHand, -1},
+        {2, 0, kSolo, &kNoQueenHand, 1},          // seat 1 sits first after the dealer
+        {2, 1, kSolo, &kNoQueenHand, -1},         // the person (seat 2) sits first
+        {0, 3, kWordNormal, &kQueensHand, -1},    // both Club Queens: a marriage or a solo
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "person " << c.person << " dealer " << c.dealer
+                                        << " seat 1 " << c.computerWord);
+        MakeTable();
+        std::uint8_t kinds[4] = {1, 1, 1, 1};
+        kinds[c.person] = 0;
+        table->SetSeatKinds(kinds);
+        for (int seat = 0; seat < 4; ++seat)
+            table->words[seat] = seat == 1 ? c.computerWord : kWordNormal;
+        // The hand goes to seat 0; the person at seat 2 takes it from there.
+        Deal(*c.hand, c.dealer);
+        if (c.person != 0) {
+            std::uint8_t rows[4][12];
+            for (int seat = 0; seat < 4; ++seat)
+                std::memcpy(rows[seat], table->dealtCards + 12 * seat, 12);
+            std::swap(rows[0], rows[c.person]);
+            const std::uint8_t* hands[4] = {rows[0], rows[1], rows[2], rows[3]};
+            ASSERT_TRUE(DealGivenHands(*table, hands, 12, c.dealer));
+            rounds.Restart();
+        }
+        events.clear();
+        ASSERT_TRUE(rounds.TakeReportedReservation(c.person, events));
+        EXPECT_EQ(table->bids[c.person], kDkAnswerReservation);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].seat, c.person);
+        EXPECT_FALSE(rounds.TakeReportedReservation(c.person == 0 ? 1 : 0, events))
+            << "a computer seat reserves by itself";
+
+        rounds.StartAsking(true);
+        for (int moves = 0; moves < 12 && rounds.IsBidding(); ++moves)
+            ASSERT_TRUE(rounds.PlayComputerMove(events));
+        ASSERT_TRUE(table->playStarted);
+        const int declarer = c.declarer < 0 ? c.person : c.declarer;
+        EXPECT_EQ(table->player->declarer, declarer);
+        const GameTypeWord bits = table->player->gameType.word & kGameBitsMask;
+        if (c.hand == &kNoQueenHand && declarer == c.person)
+            EXPECT_TRUE(bits > kWordNormal && bits < kWordMarriage)
+                << "without both Club Queens the person's reservation is a solo: " << bits;
+        EXPECT_GT(bits, kWordNormal) << "a reservation plays no normal game";
+        EXPECT_EQ(table->player->gameType.word & (kModExchange | kModThrowIn), 0u);
+        EXPECT_FALSE(rounds.TakeReportedReservation(c.person, events)) << "play has started";
+    }
+}
+
+
 // The booking of a deal that a step of the bidding ends without play, when the step goes
 // through the table's flow: the flow books it as the step ends it, once.
 namespace {

@@ -4,7 +4,7 @@
 // sends its answers, Continue, cards and acknowledgement over the client's. Every frame goes
 // through the receiving program's dispatcher, as the transport hands it over, to the host's
 // seat handlers or to the client director's local receivers, which act on the real table. The
-// player answers "Reservation" at the table: the game the host plays is started at the table,
+// player answers "Reservation" at the table: the game the host plays with it is started there,
 // and the player plays each turn the table gives it until the game is over at both tables; New
 // Deal then brings the host's next deal.
 #include <windows.h>
@@ -34,7 +34,8 @@ class DoppelkopfRemoteTableTest : public DoppelkopfTableTest {
   protected:
     void SetUp() override {
         DoppelkopfTableTest::SetUp();
-        // The exchange between two computer seats moves cards the news does not carry.
+        // No exchange between two computer seats: the table's deal stays the one dealt (the
+        // network tests play exchanged deals through).
         options.cardExchange = 0;
         MakeTable();
         gSettings->body.networkGame = 1;
