@@ -174,10 +174,9 @@ bool StepGameEnd(TournamentDirector& d, TableRow& row, SkatController& skat) {
     }
     if (flow.IsBooked() && AllSeatsHave(row, row.acknowledged)) {
         if (PairingGoesOn(d, skat)) {
-            // The next deal; the game just ended keeps its flow as it ended for whoever still
-            // shows it, and the refresh starts the new game's.
-            DealNextDeal(skat);
-            RefreshTable(d, row, 0);
+            // The next deal, dealt by the new game's flow; the game just ended keeps its flow
+            // as it ended for whoever still shows it.
+            DealNextTableGame(d, row);
         } else {
             FinishPairing(d, row);
         }

@@ -179,8 +179,9 @@ bool TournamentDirector::OpenThreeSeatTable(int p0, int p1, int p2, std::uint8_t
             skat->SetSeatProfile(
                 GetParticipant(lists.List(kParticipantList), players[seat]).style, seat);
     }
-    // The table's first deal; its auction begins with the game the table's refresh starts.
-    DealNextDeal(*skat);
+    // The table's first deal, dealt by its first game's flow; the seats are told of the game
+    // the table's refresh starts over it.
+    row.game = std::make_shared<ThreeSeatGame>(skat, row, true);
     // A pairing interrupted and saved goes on from its stored list.
     const std::vector<Handle>& results = lists.Results(kPairingList);
     if (hasRow && pairing < static_cast<int>(results.size()) &&
@@ -226,12 +227,17 @@ void CountPersonsStatistics(const TournamentDirector& d, const TableRow& row, Sk
 
 } // namespace
 
-ThreeSeatGame::ThreeSeatGame(SkatController* skat, const TableRow& row) : flow(skat) {
+ThreeSeatGame::ThreeSeatGame(SkatController* skat, const TableRow& row, bool deal) : flow(skat) {
     flow.SetComputerSeats(IsComputerSeat(row, 0), IsComputerSeat(row, 1), IsComputerSeat(row, 2));
-    flow.BeginAuction();
+    if (deal)
+        flow.StartDeal(false);
+    else
+        flow.BeginAuction();
 }
 
-void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
+namespace {
+
+void StartTableGame(TournamentDirector& d, TableRow& row, int flag, bool deal) {
     SkatController* skat = SkatOf(row);
     if (!skat)
         return;
@@ -244,7 +250,7 @@ void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
     row.passedGameToBook = 0;
     row.endMarker = -1;
     row.waiting = 0;
-    row.game = std::make_shared<ThreeSeatGame>(skat, row);
+    row.game = std::make_shared<ThreeSeatGame>(skat, row, deal);
     // The director's tick steps a copy of its row: the row in the list holds the new game at
     // once, so that a seat told of the deal while the step runs (the local player's table,
     // which shows this game's flow) finds it there.
@@ -288,6 +294,16 @@ void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
     }
     // Told of its deal, the local person's table is open.
     CountPersonsStatistics(d, row, *skat);
+}
+
+} // namespace
+
+void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
+    StartTableGame(d, row, flag, false);
+}
+
+void DealNextTableGame(TournamentDirector& d, TableRow& row) {
+    StartTableGame(d, row, 0, true);
 }
 
 bool DealPlayersDealAgain(TournamentDirector& d, int player, const std::uint8_t* deal,

@@ -30,7 +30,9 @@ inline constexpr int kLowestBid = 18;
 // every move after it), how many of the auction's moves and of the flow's events the seats
 // have been told, and whether they have been told its result.
 struct ThreeSeatGame {
-    ThreeSeatGame(SkatController* skat, const TableRow& row);
+    // The game's flow over the table's controller, its auction begun: over the deal the
+    // controller holds, or (deal) over the next deal, which the flow deals first.
+    ThreeSeatGame(SkatController* skat, const TableRow& row, bool deal = false);
     SkatTableFlow flow;
     std::size_t toldMoves = 0;
     std::size_t toldEvents = 0;
@@ -51,6 +53,8 @@ inline bool IsComputerSeat(const TableRow& row, int seat) {
 void SeatWaitingPairings(TournamentDirector& d, int player);
 // Starts the table's next game and tells every participant seat its view of the deal.
 void RefreshTable(TournamentDirector& d, TableRow& row, int flag);
+// The same over the table's next deal, which the new game's flow deals.
+void DealNextTableGame(TournamentDirector& d, TableRow& row);
 void RefreshAllTables(TournamentDirector& d, int first);
 // The player's Skat table deals again the deal its player was shown: the 32 cards in the
 // player's order (its own hand, the hand of the seat after it, of the seat before it, the

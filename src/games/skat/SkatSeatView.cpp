@@ -171,10 +171,13 @@ SkatShownBound SkatSeatView::TrickPutAway() const {
     return next;
 }
 
+// The flow's booking, unless its event comes after the bound.
 bool SkatSeatView::IsBooked() const {
-    if (!IsBounded())
-        return flow->IsBooked();
-    return PlayAsShown(flow->Events(), ShownEvents(), false).booked;
+    const std::vector<SkatFlowEvent>& events = flow->Events();
+    for (std::size_t at = ShownEvents(); at < events.size(); ++at)
+        if (events[at].kind == SkatFlowEventKind::kBooked)
+            return false;
+    return flow->IsBooked();
 }
 
 bool SkatSeatView::HasDeal() const {
@@ -198,13 +201,8 @@ bool SkatSeatView::HandShown(int view) const {
 
 void SkatSeatView::HandRow(int view, std::uint8_t* cards) const {
     std::memset(cards, 0, 10);
-    if (!HandShown(view))
-        return;
-    if (!IsBounded()) {
-        flow->Controller()->CopyHand(cards, ToSeat(view));
-        return;
-    }
-    RowAsShown(ToSeat(view), cards);
+    if (HandShown(view))
+        RowAsShown(ToSeat(view), cards);
 }
 
 void SkatSeatView::RowAsShown(int seat, std::uint8_t* cards) const {
@@ -298,8 +296,6 @@ int SkatSeatView::TrickNumber() const {
     const SkatDealState* state = StateOf(flow->Controller());
     if (!state)
         return 0;
-    if (!IsBounded())
-        return state->trickNumber;
     const PlayAsShown play(flow->Events(), ShownEvents(), bound.trickPutAway);
     // Every trick taken is shown: the deal's own count (a claim a trick broke ends it).
     return play.TrickWonLater() ? play.tricksWon + 1 : state->trickNumber;
@@ -321,8 +317,6 @@ bool SkatSeatView::GameDeclared() const {
     const SkatController* skat = flow->Controller();
     if (!skat || skat->gameDeclared == 0)
         return false;
-    if (!IsBounded())
-        return true;
     const PlayAsShown play(flow->Events(), ShownEvents(), false);
     return play.declaredAt < 0 || play.declared;
 }
@@ -342,11 +336,9 @@ int SkatSeatView::Declaration() const {
     SkatController* skat = flow->Controller();
     if (!skat)
         return 0;
-    if (IsBounded()) {
-        const PlayAsShown play(flow->Events(), ShownEvents(), false);
-        if (play.declaredAt >= 0 && !play.declared)
-            return 0;
-    }
+    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    if (play.declaredAt >= 0 && !play.declared)
+        return 0;
     return skat->GetDeclarationWord();
 }
 
@@ -376,8 +368,6 @@ bool SkatSeatView::Contra() const {
     const SkatController* skat = flow->Controller();
     if (!skat || skat->contra == 0)
         return false;
-    if (!IsBounded())
-        return true;
     const PlayAsShown play(flow->Events(), ShownEvents(), false);
     return play.contraAt[0] >= 0 ? play.Shows(play.contraAt[0])
                                  : play.declared || play.declaredAt < 0;
@@ -387,8 +377,6 @@ bool SkatSeatView::Re() const {
     const SkatController* skat = flow->Controller();
     if (!skat || skat->re == 0)
         return false;
-    if (!IsBounded())
-        return true;
     const PlayAsShown play(flow->Events(), ShownEvents(), false);
     return play.contraAt[1] >= 0 ? play.Shows(play.contraAt[1]) : Contra();
 }
@@ -397,7 +385,7 @@ int SkatSeatView::ContraSeat() const {
     const SkatController* skat = flow->Controller();
     if (!skat)
         return -1;
-    if (IsBounded() && skat->contra && !Contra())
+    if (skat->contra && !Contra())
         return -1;
     return ToView(skat->contraSeat);
 }
@@ -406,8 +394,6 @@ bool SkatSeatView::ClaimActive() const {
     const SkatController* skat = flow->Controller();
     if (!skat || skat->claimActive == 0)
         return false;
-    if (!IsBounded())
-        return true;
     const PlayAsShown play(flow->Events(), ShownEvents(), false);
     return play.claimAt < 0 || play.Shows(play.claimAt);
 }
@@ -416,7 +402,7 @@ int SkatSeatView::Claimer() const {
     const SkatController* skat = flow->Controller();
     if (!skat)
         return -1;
-    if (IsBounded() && skat->claimActive && !ClaimActive())
+    if (skat->claimActive && !ClaimActive())
         return -1;
     return ToView(skat->claimer);
 }
@@ -442,8 +428,6 @@ int SkatSeatView::CardPoints(int view) const {
     const bool ramsch = state->gameType == kSkatRamsch;
     auto party = [&](int at) { return ramsch ? at : at == state->declarerSeat ? 0 : 1; };
     int points = state->cardPoints[party(seat)];
-    if (!IsBounded())
-        return points;
     // The tricks taken after the bound are not yet the party's.
     const std::vector<SkatFlowEvent>& events = flow->Events();
     for (std::size_t at = ShownEvents(); at < events.size(); ++at)
@@ -480,13 +464,8 @@ bool SkatSeatView::LastTrick(int* cards, int* leader, int* winner) const {
 void SkatSeatView::OpenRow(int view, std::uint8_t* cards) const {
     std::memset(cards, 0, 10);
     const int seat = ToSeat(view);
-    if (!HasDeal() || seat < 0 || seat >= kSkatSeats)
-        return;
-    if (!IsBounded()) {
-        flow->Controller()->CopyHand(cards, seat);
-        return;
-    }
-    RowAsShown(seat, cards);
+    if (HasDeal() && seat >= 0 && seat < kSkatSeats)
+        RowAsShown(seat, cards);
 }
 
 bool SkatSeatView::TakenTrick(int index, int* cards, int* leader, int* winner) const {
@@ -683,7 +662,7 @@ bool SkatSeatView::LastLine(SkatScoreRecord* line) const {
         return false;
     int index = SkatScoreHead(skat->listHandle)->count - 1;
     // The game booked after the bound is not on the list yet.
-    if (IsBounded() && flow->IsBooked() && !IsBooked())
+    if (flow->IsBooked() && !IsBooked())
         --index;
     if (index < 0)
         return false;
@@ -700,7 +679,7 @@ bool SkatSeatView::InBockRound() const {
     const SkatController* skat = flow->Controller();
     if (!skat)
         return false;
-    if (IsBounded() && flow->IsBooked() && !IsBooked()) {
+    if (flow->IsBooked() && !IsBooked()) {
         if (!IsSkatScoreListSound(skat->listHandle))
             return false;
         const SkatScoreRecord* booked = LastSkatScoreRecord(skat->listHandle);
@@ -765,11 +744,9 @@ int SkatSeatView::HandFlag() const {
     const SkatDealState* state = StateOf(flow->Controller());
     if (!state)
         return -1;
-    if (IsBounded()) {
-        const PlayAsShown play(flow->Events(), ShownEvents(), false);
-        if (play.declaredAt >= 0 && !play.declared)
-            return 0;
-    }
+    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    if (play.declaredAt >= 0 && !play.declared)
+        return 0;
     return state->handGame;
 }
 

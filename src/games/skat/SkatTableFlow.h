@@ -389,8 +389,8 @@ class SkatTableFlow {
 // the table that runs it) is dealt so; its auction is the flow's that runs the deal.
 void DealGivenCards(SkatController& skat, const std::uint8_t* cards, int dealerSeat);
 // Deals the table's next deal (keepCards: the deal copy again) where the deal's auction runs
-// in another flow: a director deals each of its tables so before it starts the table's game,
-// and a table the director runs keeps the cards as the record of its deal.
+// in another flow: a table the director runs keeps the cards it was told as the record of its
+// deal. (The director deals its own tables through their flows: StartDeal.)
 void DealNextDeal(SkatController& skat, bool keepCards = false);
 
 // A flow as one seat's table shows it: every seat counted from that seat (0 the seat itself,

@@ -1,6 +1,5 @@
 #include "views/skat/win32/SkatCardsPlayedPane.h"
 
-#include <optional>
 
 #include "document/GameDocument.h"
 #include "games/skat/SkatCards.h"
@@ -34,11 +33,57 @@ SkatController* SkatCardsPlayedPane::Skat() const {
     return dynamic_cast<SkatController*>(controller);
 }
 
-std::optional<SkatSeatView> SkatCardsPlayedPane::DirectorsDeal() const {
+SkatCardsPlayedPane::Played SkatCardsPlayedPane::Read() const {
     auto* table = dynamic_cast<SkatTablePane*>(gPaneSlots[0]);
-    if (!table || !table->ShowsDirectorsFlow())
-        return std::nullopt;
-    return table->Shown();
+    if (table && table->ShowsDirectorsFlow())
+        return FromSeatView(table->Shown());
+    return FromDocument();
+}
+
+SkatCardsPlayedPane::Played SkatCardsPlayedPane::FromDocument() const {
+    Played played;
+    SkatController* skat = Skat();
+    played.declared = skat && skat->gameDeclared != 0;
+    played.null = played.declared && (skat->GetDeclarationWord() & kNullWords) != 0;
+    played.ownGame = skat && skat->GetDeclarer() == 0;
+    if (!document)
+        return played;
+    const DocumentHeader& header = document->header;
+    for (int index = 0; index < 2; ++index)
+        played.skat[index] = IsPlayedCardCode(header.skatCards[index]) ? header.skatCards[index] : 0;
+    for (int trick = 0; trick < kSkatTricks; ++trick) {
+        for (int seat = 0; seat < kSkatSeats; ++seat) {
+            const int card = header.trickEntries[trick][seat];
+            played.tricks[trick][seat] = IsPlayedCardCode(card) ? card : 0;
+        }
+        // The first trick has no earlier winner: its leader is never recorded.
+        const int leader = header.trickWinners[trick];
+        if (trick >= 1 && leader >= 0 && leader < kSkatSeats)
+            played.leaders[trick] = leader;
+    }
+    return played;
+}
+
+// The cards come in natural order from the flow: the window keeps Skat rank order.
+SkatCardsPlayedPane::Played SkatCardsPlayedPane::FromSeatView(const SkatSeatView& shown) {
+    auto rankOrder = [](int card) { return IsPlayedCardCode(card) ? ToSkatRankOrder(card) : 0; };
+    Played played;
+    played.declared = shown.GameDeclared();
+    played.null = played.declared && (shown.Declaration() & kNullWords) != 0;
+    int laid[2] = {};
+    played.ownGame = shown.CardsLaidAway(&laid[0], &laid[1]);
+    for (int index = 0; index < 2; ++index)
+        played.skat[index] = played.ownGame ? rankOrder(laid[index]) : 0;
+    for (int trick = 0; trick < kSkatTricks; ++trick) {
+        int cards[kSkatSeats] = {}, leader = -1, winner = -1;
+        shown.TakenTrick(trick, cards, &leader, &winner);
+        for (int seat = 0; seat < kSkatSeats; ++seat)
+            played.tricks[trick][seat] = rankOrder(cards[seat]);
+        // The winner of a trick leads the next one.
+        if (trick + 1 < kSkatTricks)
+            played.leaders[trick + 1] = winner;
+    }
+    return played;
 }
 
 GameDocument* SkatCardsPlayedPane::GetDocument() {
@@ -46,69 +91,20 @@ GameDocument* SkatCardsPlayedPane::GetDocument() {
     return skat ? dynamic_cast<GameDocument*>(skat->document) : nullptr;
 }
 
-bool SkatCardsPlayedPane::GameDeclared() const {
-    if (const std::optional<SkatSeatView> shown = DirectorsDeal())
-        return shown->GameDeclared();
-    return Skat() && Skat()->gameDeclared != 0;
-}
-
-bool SkatCardsPlayedPane::NullDeclared() const {
-    if (const std::optional<SkatSeatView> shown = DirectorsDeal())
-        return shown->GameDeclared() && (shown->Declaration() & kNullWords) != 0;
-    return GameDeclared() && (Skat()->GetDeclarationWord() & kNullWords) != 0;
-}
-
-bool SkatCardsPlayedPane::OwnGame() const {
-    if (const std::optional<SkatSeatView> shown = DirectorsDeal()) {
-        int first = 0, second = 0;
-        return shown->CardsLaidAway(&first, &second);
-    }
-    return Skat() && Skat()->GetDeclarer() == 0;
-}
-
-// At a table the director runs, the cards come from the director's deal as the seat sees it
-// (in Skat rank order, as the document keeps them).
 int SkatCardsPlayedPane::GetSkatCard(int index) {
-    if (const std::optional<SkatSeatView> shown = DirectorsDeal()) {
-        int cards[2] = {};
-        if (index < 0 || index > 1 || !shown->CardsLaidAway(&cards[0], &cards[1]))
-            return 0;
-        return IsPlayedCardCode(cards[index]) ? ToSkatRankOrder(cards[index]) : 0;
-    }
-    if (!document || index < 0 || index > 1)
-        return 0;
-    const int card = document->header.skatCards[index];
-    return IsPlayedCardCode(card) ? card : 0;
+    return index >= 0 && index <= 1 ? Read().skat[index] : 0;
 }
 
 int SkatCardsPlayedPane::GetTrickCard(int trick, int seat) {
     if (trick < 0 || trick >= kSkatTricks || seat < 0 || seat >= kSkatSeats)
         return 0;
-    if (const std::optional<SkatSeatView> shown = DirectorsDeal()) {
-        int cards[kSkatSeats] = {}, leader = -1, winner = -1;
-        shown->TakenTrick(trick, cards, &leader, &winner);
-        return IsPlayedCardCode(cards[seat]) ? ToSkatRankOrder(cards[seat]) : 0;
-    }
-    if (!document)
-        return 0;
-    const int card = document->header.trickEntries[trick][seat];
-    return IsPlayedCardCode(card) ? card : 0;
+    return Read().tricks[trick][seat];
 }
 
-// The first trick has no earlier winner: its leader is never recorded.
 int SkatCardsPlayedPane::GetTrickLeader(int trick) {
     if (trick < 1 || trick >= kSkatTricks)
         return -1;
-    if (const std::optional<SkatSeatView> shown = DirectorsDeal()) {
-        // The winner of the trick before leads this one.
-        int cards[kSkatSeats] = {}, leader = -1, winner = -1;
-        shown->TakenTrick(trick - 1, cards, &leader, &winner);
-        return winner;
-    }
-    if (!document)
-        return -1;
-    const int seat = document->header.trickWinners[trick];
-    return seat >= 0 && seat < kSkatSeats ? seat : -1;
+    return Read().leaders[trick];
 }
 
 // Skat rank order: the Jack (step 8) stands first, then 7 to Ace. In Null the natural order:
@@ -116,7 +112,7 @@ int SkatCardsPlayedPane::GetTrickLeader(int trick) {
 void SkatCardsPlayedPane::WriteCellNumber(int card, int number, const RECT* grid) {
     if (!IsPlayedCardCode(card))
         return;
-    if (NullDeclared())
+    if (Read().null)
         card = FromSkatRankOrder(card);
     WriteColumnNumber(number, card % 8, (card - 1) / 8, grid);
 }
@@ -124,8 +120,9 @@ void SkatCardsPlayedPane::WriteCellNumber(int card, int number, const RECT* grid
 void SkatCardsPlayedPane::Draw(const RECT* rect) {
     PortScope port(window);
     document = GetDocument();
-    const bool declared = GameDeclared();
-    const bool null = NullDeclared();
+    const Played played = Read();
+    const bool declared = played.declared;
+    const bool null = played.null;
     // The Null order puts other letters over the columns: none of the old ones may stay.
     if (!declared || (null && !nullLayout))
         EraseRect(rect);
@@ -140,7 +137,7 @@ void SkatCardsPlayedPane::Draw(const RECT* rect) {
                                          "10",         UnterLabel(), OberLabel(), " K"};
     WriteColumnLetters(null ? nullLetters : suitLetters, rect);
     if (declared) {
-        if (OwnGame()) {
+        if (played.ownGame) {
             TextFace(kStyleBold);
             WriteCellNumber(GetSkatCard(0), kSkatMark, rect);
             WriteCellNumber(GetSkatCard(1), kSkatMark, rect);

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "games/skat/SkatTableFlow.h"
 #include "views/common/win32/CardsPlayedPane.h"
@@ -30,13 +29,20 @@ class SkatCardsPlayedPane : public CardsPlayedPane {
     std::uint8_t nullLayout = 0; // the last drawing used the Null game's column order
 
   private:
+    // What the window shows of the deal, from one source: the document's record of the table's
+    // own deal, or at a table the director runs the director's deal as the seat sees it (the
+    // window reads it there, not the table's controller and document). Cards in Skat rank
+    // order, 0 none.
+    struct Played {
+        bool declared = false; // a game is declared
+        bool null = false;     // and it is a Null game
+        bool ownGame = false;  // the game declared is the human's own: the skat is its to see
+        int skat[2] = {};
+        int tricks[10][3] = {};
+        int leaders[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}; // trick n's, n from 1
+    };
+    Played Read() const;
+    Played FromDocument() const;
+    static Played FromSeatView(const SkatSeatView& shown);
     SkatController* Skat() const;
-    // The director's deal as the seat sees it, at a table the director runs (the window reads
-    // it there, not the table's controller and document); nothing at any other table.
-    std::optional<SkatSeatView> DirectorsDeal() const;
-    // A game is declared, and it is a Null game.
-    bool GameDeclared() const;
-    bool NullDeclared() const;
-    // The game declared is the human's own: the skat's cards are its to see.
-    bool OwnGame() const;
 };

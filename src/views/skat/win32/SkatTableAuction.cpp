@@ -120,9 +120,7 @@ void SkatTablePane::EnterAuction(int keep) {
         ShowItem(id, true);
         EnableItem(id, false);
     }
-    if (directed)
-        OpenControlsForDirectorsTurn();
-    else
+    if (!OpenControlsForDirectorsTurn())
         for (int id : {kSkatBidList, kSkatPass, kSkatRaise, kSkatHold})
             EnableItem(id, true);
     if (animated)
@@ -175,15 +173,18 @@ bool SkatTablePane::ShowsDirectorsFlow() {
     return DirectorsFlow(nullptr) != nullptr;
 }
 
-void SkatTablePane::OpenControlsForDirectorsTurn() {
-    if (phase != TablePhase::kDeal || !ShowsDirectorsFlow())
-        return;
+bool SkatTablePane::OpenControlsForDirectorsTurn() {
+    if (!ShowsDirectorsFlow())
+        return false;
+    if (phase != TablePhase::kDeal)
+        return true;
     const SkatSeatView shown = Shown();
     const bool due = shown.Stage() == SkatFlowStage::kAuction && shown.AuctionSeatToMove() == 0;
     for (int id : {kSkatBidList, kSkatPass, kSkatRaise, kSkatHold})
         EnableItem(id, due);
     if (due)
         SelectCurrentBid();
+    return true;
 }
 
 // The human's move by its control (0 pass, 1 hold, a bid of 18 or more) as the move's code:
@@ -369,10 +370,8 @@ void SkatTablePane::ShowAnswerControls() {
 }
 
 void SkatTablePane::LockAuctionControls(int lock) {
-    if (ShowsDirectorsFlow()) {
-        OpenControlsForDirectorsTurn();
+    if (OpenControlsForDirectorsTurn())
         return;
-    }
     if (!IsNetworkTable() || controlsLocked || (!lock && Passed(0)))
         return;
     const bool enable = lock == 0;
@@ -389,12 +388,8 @@ void SkatTablePane::LockAuctionControls(int lock) {
 // The controls lock while another seat is to move; at a table the director runs they follow
 // the director's flow.
 void SkatTablePane::UpdateAuctionLock() {
-    if (!Skat())
+    if (!Skat() || OpenControlsForDirectorsTurn())
         return;
-    if (ShowsDirectorsFlow()) {
-        OpenControlsForDirectorsTurn();
-        return;
-    }
     const SkatSeatView shown = Shown();
     if (shown.AuctionSeatToMove() != 0 && (shown.IsWaiting(0) || !directorFlag))
         LockAuctionControls(1);
@@ -403,11 +398,7 @@ void SkatTablePane::UpdateAuctionLock() {
 // A remote seat's pass that makes the human's move due: the controls locked while the others
 // bid open again (at a table the director runs, as the director's flow stands).
 void SkatTablePane::UnlockForHumansTurn() {
-    if (ShowsDirectorsFlow()) {
-        OpenControlsForDirectorsTurn();
-        return;
-    }
-    if (Shown().AuctionSeatToMove() != 0)
+    if (OpenControlsForDirectorsTurn() || Shown().AuctionSeatToMove() != 0)
         return;
     controlsLocked = 0;
     LockAuctionControls(0);
@@ -506,13 +497,7 @@ void SkatTablePane::TakeGameCommand(bool hand) {
     const SkatSeatView shown = Shown();
     if (shown.IsForehandAlone() && shown.AuctionSeatToMove() == 0)
         HumanMove(kSkatLowestBid);
-    // At the director's table the director's flow alone hears how the player took the game (a
-    // game given up before its declaration is lost as taken, and booked so there); the table
-    // shows it from that flow.
-    if (ShowsDirectorsFlow())
-        SendGameTaken(hand);
-    else
-        Flow().Apply(SkatMove::TakeGame(0, hand));
+    MakeOwnMove(SkatMove::TakeGame(0, hand));
 }
 
 // ---- speech -----------------------------------------------------------------------------
@@ -663,8 +648,7 @@ void SkatTablePane::ApplyRemoteBid(const SkatMove& move) {
     const int seat = move.seat;
     if (!Skat() || seat < 0 || seat > 2 || move.kind != SkatMoveKind::kBid)
         return;
-    if (!ShowsDirectorsFlow())
-        Flow().Apply(move);
+    HearMove(move);
     if (move.value == kSkatBidHolds)
         RemoteHold(seat);
     else if (move.value == kSkatListenerPasses)
@@ -745,15 +729,9 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
     SkatController* skat = Skat();
     if (!skat)
         return;
-    // At the director's table its deal brings the end of the auction and the declaration.
-    const bool directed = ShowsDirectorsFlow();
-    if (directed) {
-        TakeDirectorsDeal(SkatFlowEventKind::kDeclared, declarer);
-    } else {
-        // The host closed the auction: its outcome closes it here (once; the bids heard here
-        // may be fewer).
-        Flow().Apply(SkatMove::AuctionOutcome(declarer));
-    }
+    // The host closed the auction: its outcome closes it here (once; the bids heard here may
+    // be fewer). At the director's table its deal brings the outcome and the declaration.
+    HearMove(SkatMove::AuctionOutcome(declarer));
     char name[kPlayerNameSize] = {};
     if (declarer >= 0 && declarer < 3)
         skat->GetPlayerNameC(name, declarer);
@@ -765,11 +743,8 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
         return;
     }
     PlayMissedBidSound();
-    const bool declared = directed ? Shown().GameDeclared()
-                                   : Flow().Apply(SkatMove::Declaration(
-                                         declarer, word, firstSkatCard, secondSkatCard,
-                                         (word & kDeclHandGameMask) != 0));
-    if (declared) {
+    if (HearMove(SkatMove::Declaration(declarer, word, firstSkatCard, secondSkatCard,
+                                       (word & kDeclHandGameMask) != 0))) {
         SetPhase(TablePhase::kPlay, 0);
         return;
     }

@@ -253,17 +253,22 @@ bool SkatTablePane::ShowsSeatPlates() const {
 // After a card left the own hand: the row closes up as the sorting lays it (a hand without
 // sorting keeps its places), and is drawn again at once, the played card's place included.
 void SkatTablePane::RedrawOwnHand() {
-    // A table that runs its own deal keeps its controller's row in the order shown: the place
-    // a card leaves there is the place drawn.
-    if (SkatController* game = Skat(); game && !ShowsDirectorsFlow()) {
-        if (sortFlag)
-            game->SortHandForDisplay(0);
-        else
-            game->ArrangeHandForDisplay(0);
-    }
+    LayOwnDealRows(false);
     std::uint8_t cards[10] = {};
     ShownHandRow(cards);
     DrawOwnHand(cards);
+}
+
+void SkatTablePane::LayOwnDealRows(bool everySeat) {
+    SkatController* skat = Skat();
+    if (!skat || ShowsDirectorsFlow())
+        return;
+    for (int seat = 0; seat < (everySeat ? 3 : 1); ++seat) {
+        if (sortFlag)
+            skat->SortHandForDisplay(seat);
+        else
+            skat->ArrangeHandForDisplay(seat);
+    }
 }
 
 // ---- the rows as shown ----------------------------------------------------------------------

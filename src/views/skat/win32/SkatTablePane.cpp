@@ -428,15 +428,8 @@ void SkatTablePane::ToggleSorting(int toggle) {
         sortFlag = sortFlag ? 0 : 1;
     if (phase == TablePhase::kBidding)
         ClearSkatMarks(0);
-    // The rows are laid as they are drawn (ShownSeatRow); a table that runs its own deal
-    // keeps its controller's rows in that order too.
-    if (SkatController* skat = Skat(); skat && !ShowsDirectorsFlow())
-        for (int seat = 0; seat < 3; ++seat) {
-            if (sortFlag)
-                skat->SortHandForDisplay(seat);
-            else
-                skat->ArrangeHandForDisplay(seat);
-        }
+    // The rows are laid as they are drawn (ShownSeatRow), the own deal's controller rows too.
+    LayOwnDealRows(true);
     InvalidateTable(1);
     RedrawTableWindows();
 }

@@ -136,6 +136,9 @@ class SkatTablePane : public TablePane {
     bool ShowsSeatPlates() const;                // the plates carry the names in this phase
     void CoverClothUnderStatusBar(const RECT& picture); // no table oval under the bar
     void RedrawOwnHand();                        // the own row closed up and drawn again
+    // A table that runs its own deal keeps its controller's rows (seat 0's, or every seat's) in
+    // the order the table lays them, so that the place a card leaves there is the place drawn.
+    void LayOwnDealRows(bool everySeat);
     // The own hand's row as the table draws it: what every click, key and mark reads.
     void ShownHandRow(std::uint8_t* row);
     virtual void DrawOpponentHand(int seat);     // SkatTableDraw.cpp
@@ -272,9 +275,9 @@ class SkatTablePane : public TablePane {
     int OwnSeat() { return Shown().ToSeat(0); }
     // Whether the flow the table shows takes the human's move now.
     bool ShownAllows(const SkatMove& move) { return Shown().Flow().IsLegal(move); }
-    // At a table the director runs the auction's controls are open exactly while the
-    // director's flow waits for the human's move.
-    void OpenControlsForDirectorsTurn();
+    // At a table the director runs the auction's controls follow the director's flow: open
+    // exactly while it waits for the human's move. False at any other table (nothing done).
+    bool OpenControlsForDirectorsTurn();
     // Whether the seat is out of the auction, or is rearhand still waiting to enter.
     bool Passed(int seat) { return Shown().HasPassed(seat); }
     bool Waiting(int seat) { return Shown().IsWaiting(seat); }
@@ -355,6 +358,17 @@ class SkatTablePane : public TablePane {
     // The director's flow of the table it runs for the local player, and the player's seat
     // there; null at any other table.
     const SkatTableFlow* DirectorsFlow(int* seat);
+    // The table's one door to the deal it shows. A table that runs its own deal (or hears a
+    // host's) takes every move into its own flow. At the director's table every move is the
+    // director's flow's: the other seats' are in it before the table hears of them, the
+    // player's own are sent there, and the table shows that flow as far as the move.
+    // Another seat's move as it reaches the table: false when it is not taken (refused, or a
+    // card of the director's seats that the player's declaration on its way brings).
+    bool HearMove(const SkatMove& move);
+    // A result booked by the table that runs the deal (the director's or the host's).
+    void HearResult(const SkatGameResult& result);
+    // The player's own card, declaration or taking up of the game: false when refused.
+    bool MakeOwnMove(const SkatMove& move);
     // The human's own moves at the director's table: checked against the director's flow as
     // the seat sees it, sent, and taken back with the director's deal. Each answers whether the
     // director took the move.

@@ -190,11 +190,7 @@ bool SkatTablePane::DeclareHumansGame(SentDeclaration* sent) {
     declaration.cards = (a & 0xFF) | ((b & 0xFF) << 8);
     // At the director's table the director's flow takes the declaration, and the table the
     // director's game.
-    const bool directed = ShowsDirectorsFlow();
-    const bool declared =
-        word >= 1 && (directed ? DeclareAtDirectors(declaration)
-                               : Flow().Apply(SkatMove::Declaration(0, word, a, b, hand)));
-    if (!declared) {
+    if (word < 1 || !MakeOwnMove(SkatMove::Declaration(0, word, a, b, hand))) {
         phase = TablePhase::kBidding;
         SysBeep(1);
         return false;
@@ -538,7 +534,7 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
     const bool directed = ShowsDirectorsFlow();
     // The card that fills the trick takes it to its winner: the badge goes by its leader.
     const int leader = Shown().TrickLeader();
-    if (directed ? !PlayCardAtDirectors(card) : !Flow().Apply(SkatMove::Card(0, card))) {
+    if (!MakeOwnMove(SkatMove::Card(0, card))) {
         const bool storyRule = gStoryMode && settings && (settings->body.pubState[1] & 1);
         // Judged by the deal's own controller, at the human's seat there.
         const SkatSeatView shown = Shown();
@@ -744,11 +740,8 @@ void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
             return;
         }
         EndGameAtDirectors(misplay ? 1 : 0);
-    } else if (directed) {
-        TakeDirectorsDeal(SkatFlowEventKind::kGaveUp, seat);
-        earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
     } else {
-        earlyEnd = !Flow().Apply(SkatMove::GiveUp(seat, kind)) || Flow().DeclarerGaveUp() ? 1 : 0;
+        earlyEnd = !HearMove(SkatMove::GiveUp(seat, kind)) || Shown().Flow().DeclarerGaveUp();
     }
     if (seat != 0) {
         char name[kPlayerNameSize] = {};

@@ -27,12 +27,7 @@ void SkatTablePane::ApplyRemoteResult(const SkatGameResult& result) {
     SkatController* game = Skat();
     if (!game || !game->dealState || result.declarer < 0 || result.declarer >= kSkatSeats)
         return;
-    // At the director's table the booking is the director's deal's, taken as it booked it;
-    // elsewhere the host's report is booked as it comes.
-    if (ShowsDirectorsFlow())
-        TakeDirectorsDeal();
-    else
-        Flow().Apply(result);
+    HearResult(result);
     controlsLocked = 0;
     EnableItem(kSkatContinue, true);
     {
@@ -45,6 +40,68 @@ void SkatTablePane::ApplyRemoteResult(const SkatGameResult& result) {
     ArmAutoContinue();
     ShowStateMessage();
     RedrawTableWindows(true, true);
+}
+
+// ---- the table's one door to the deal it shows ------------------------------------------------
+
+bool SkatTablePane::HearMove(const SkatMove& move) {
+    if (!ShowsDirectorsFlow())
+        return Flow().Apply(move);
+    switch (move.kind) {
+    case SkatMoveKind::kAuctionOutcome:
+        // The end of the auction comes with the declarer's declaration.
+        TakeDirectorsDeal(SkatFlowEventKind::kDeclared, move.value);
+        return true;
+    case SkatMoveKind::kDeclaration:
+        return Shown().GameDeclared();
+    case SkatMoveKind::kCard:
+        // The cards that answer the player's declaration are drawn once its first trick begins.
+        if (declaringAtDirectors)
+            return false;
+        TakeDirectorsDeal(SkatFlowEventKind::kCardPlayed, move.seat);
+        return true;
+    case SkatMoveKind::kContra:
+        TakeDirectorsDeal(SkatFlowEventKind::kContra, move.seat);
+        return true;
+    case SkatMoveKind::kGiveUp:
+        TakeDirectorsDeal(SkatFlowEventKind::kGaveUp, move.seat);
+        return true;
+    default:
+        // The auction's moves: the director's auction holds them, and the table reads it.
+        return true;
+    }
+}
+
+// At the director's table the booking is the director's deal's, taken as it booked it;
+// elsewhere the host's report is booked as it comes.
+void SkatTablePane::HearResult(const SkatGameResult& result) {
+    if (ShowsDirectorsFlow())
+        TakeDirectorsDeal();
+    else
+        Flow().Apply(result);
+}
+
+bool SkatTablePane::MakeOwnMove(const SkatMove& move) {
+    if (!ShowsDirectorsFlow())
+        return Flow().Apply(move);
+    switch (move.kind) {
+    case SkatMoveKind::kCard:
+        return PlayCardAtDirectors(move.value);
+    case SkatMoveKind::kDeclaration: {
+        SentDeclaration declaration;
+        declaration.word = move.value;
+        declaration.hand = move.hand ? 1 : 0;
+        declaration.cards = (move.cardA & 0xFF) | ((move.cardB & 0xFF) << 8);
+        return DeclareAtDirectors(declaration);
+    }
+    case SkatMoveKind::kTakeGame:
+        // The director's flow alone hears how the player took the game (a game given up
+        // before its declaration is lost as taken, and booked so there).
+        SendGameTaken(move.hand);
+        return true;
+    default:
+        return false;
+    }
 }
 
 const SkatTableFlow* SkatTablePane::DirectorsFlow(int* seat) {
@@ -147,13 +204,8 @@ void SkatTablePane::ApplyRemoteTrickWinner(int seat) {
 void SkatTablePane::ApplyRemoteCard(int seat, int card) {
     if (!Skat())
         return;
-    if (ShowsDirectorsFlow()) {
-        if (declaringAtDirectors)
-            return;
-        TakeDirectorsDeal(SkatFlowEventKind::kCardPlayed, seat);
-    } else if (!Flow().Apply(SkatMove::Card(seat, card))) {
+    if (!HearMove(SkatMove::Card(seat, card)))
         return;
-    }
     ShowTrick(0);
     if (badge)
         badge->SetMarker(NextSkatSeat(seat), 1);
@@ -182,9 +234,7 @@ void SkatTablePane::ApplyNextGame() {
 void SkatTablePane::ApplyRemoteContra(int seat) {
     if (!Skat())
         return;
-    if (ShowsDirectorsFlow())
-        TakeDirectorsDeal(SkatFlowEventKind::kContra, seat);
-    else if (!Flow().Apply(SkatMove::Contra(seat)))
+    if (!HearMove(SkatMove::Contra(seat)))
         return;
     InvalidateTable(1);
 }

@@ -31,6 +31,7 @@
 #include "views/common/SkatGameNames.h"
 #include "views/common/win32/LastTrickPane.h"
 #include "views/skat/win32/SkatGameLine.h"
+#include "views/skat/win32/SkatCardsPlayedPane.h"
 #include "views/skat/win32/SkatPlayerBox.h"
 #include "views/skat/win32/SkatTablePane.h"
 #include "views/win32/LeagueAtTheTable.h"
@@ -258,6 +259,40 @@ TEST_F(SkatTableLeagueDealTest, ForehandAloneTakesTheGameAtTheDirectorsTable) {
     EXPECT_EQ(table->GameNameIndex(), kSkatGrandName) << "the table names the player's game";
 }
 
+// The Cards Already Played window at the director's table, against the director's flow turned
+// to the player's seat: each trick taken (its winner told) with every seat's card in Skat rank
+// order, none after them; each trick's leader from the second on, the winner of the trick before;
+// and the two cards a declaring player put away.
+void ExpectCardsPlayedShowsDirectorsTricks(SkatCardsPlayedPane& pane, const SkatTableFlow& flow,
+                                           int own) {
+    std::vector<SkatFlowEvent> cards;
+    std::vector<int> winners;
+    for (const SkatFlowEvent& event : flow.Events()) {
+        if (event.kind == SkatFlowEventKind::kCardPlayed)
+            cards.push_back(event);
+        if (event.kind == SkatFlowEventKind::kTrickWon)
+            winners.push_back(event.seat);
+    }
+    const int taken = static_cast<int>(winners.size());
+    for (int trick = 0; trick < 10; ++trick) {
+        SCOPED_TRACE(testing::Message() << "trick " << trick + 1);
+        for (int seat = 0; seat < kViewSeats; ++seat) {
+            int expected = 0;
+            for (int at = 3 * trick; trick < taken && at < 3 * trick + 3; ++at)
+                if (cards[static_cast<std::size_t>(at)].seat == seat)
+                    expected = ToSkatRankOrder(cards[static_cast<std::size_t>(at)].value);
+            EXPECT_EQ(pane.GetTrickCard(trick, SeatToView(own, seat)), expected) << "seat " << seat;
+        }
+        EXPECT_EQ(pane.GetTrickLeader(trick),
+                  trick >= 1 && trick <= taken ? SeatToView(own, winners[trick - 1]) : -1);
+    }
+    const SkatController& deal = *flow.Controller();
+    const bool ownGame = deal.gameDeclared && deal.dealState->declarerSeat == own &&
+                         deal.dealState->gameType != kSkatRamsch;
+    EXPECT_EQ(pane.GetSkatCard(0), ownGame ? ToSkatRankOrder(deal.deck[30]) : 0);
+    EXPECT_EQ(pane.GetSkatCard(1), ownGame ? ToSkatRankOrder(deal.deck[31]) : 0);
+}
+
 // Through a whole deal (the auction with the player's bids, the declaration, every trick and
 // the booking) the table shows the director's flow itself, seen from the player's seat: the
 // same object, never a copy; the table's own flow runs no auction beside it, and every bid the
@@ -337,6 +372,9 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
                         ++played;
                     }
                 EXPECT_EQ(last.GetWinner(), SeatToView(own, won->seat));
+                SkatCardsPlayedPane grid;
+                grid.InitSide(game.get(), nullptr, gSettings);
+                ExpectCardsPlayedShowsDirectorsTricks(grid, row.game->flow, own);
                 gPaneSlots[0] = shellTable;
                 ++lastTricksChecked;
             }
