@@ -2394,6 +2394,22 @@ void TakeCommand(long number, const char* word, int value, int read) {
                                          std::vector<int>(deal.human, deal.human + 12), 3);
             table->keepCardsNextDeal = 1;
         }
+    } else if (std::strcmp(word, "dksilentsolo") == 0) {
+        // The next deal gives the human the twelve highest trumps (both Heart Tens, the eight
+        // Queens, both Club Jacks), the human leading: with both Club Queens and no reservation
+        // the human plays alone and takes every trick, whoever plays what.
+        auto* table = dynamic_cast<DoppelkopfTablePane*>(GetTablePane());
+        if (table && table->Doppelkopf()) {
+            std::vector<int> human;
+            for (int copy = 0; copy < 2; ++copy) {
+                human.push_back(Card(kDkHearts, kDkTen));
+                for (int suit = kDkDiamonds; suit <= kDkClubs; ++suit)
+                    human.push_back(Card(suit, kDkQueen));
+                human.push_back(Card(kDkClubs, kDkJack));
+            }
+            dk_table::FixDoppelkopfHands(*table->Doppelkopf(), human, 3);
+            table->keepCardsNextDeal = 1;
+        }
     } else if (std::strcmp(word, "dksolo") == 0) {
         // The next deal gives seat 1 the eight Queens and the Club and Spade Aces, a solo hand;
         // the rest goes to seats 0, 2 and 3 in the deck's order, the human leading.
