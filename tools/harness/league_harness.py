@@ -231,9 +231,10 @@ def game_counts(h, since):
 
 def plain_table_again(h, since, what):
     """After a series' end, back at the plain table: the main window's title names no series
-    and no game day, and the table, painted again, counts no game of the series' pairing (a
-    count drawn since the mark, before the end, is the series'; the one painted now is the
-    table's own)."""
+    and no game day, and the last game count the table drew since the mark (taken before the
+    series' last change of day) or draws when painted again is the plain table's own: no game
+    yet, and no games of a pairing to count to. (In the foyer a four-seat table paints no count:
+    there only the title is read.)"""
     end = time.time() + 10
     title = None
     while time.time() < end:
@@ -250,10 +251,10 @@ def plain_table_again(h, since, what):
     h.send("skredraw", 0)
     h.wait_texts()
     time.sleep(1)
-    counts = game_counts(h, mark)
-    print(f"{what}: the series' table counted {before[-1:]}, the plain table {counts}", flush=True)
-    check(not any(c.endswith(f" of {FEWEST_GAMES}") or not c.startswith("0.") for c in counts),
-          f"{what}: the plain table counts {counts} after the series' {before[-1:]}")
+    counts = before + game_counts(h, mark)
+    print(f"{what}: the table's game counts since the series' last day {counts}", flush=True)
+    check(not counts or (" of " not in counts[-1] and counts[-1].startswith("0.")),
+          f"{what}: the plain table counts {counts[-1:]} after the series")
 
 
 GIVE_UP, GIVE_UP_QUESTION = 707, "Do you really want to give up the game?"
