@@ -2394,6 +2394,30 @@ void TakeCommand(long number, const char* word, int value, int read) {
                                          std::vector<int>(deal.human, deal.human + 12), 3);
             table->keepCardsNextDeal = 1;
         }
+    } else if (std::strcmp(word, "dksilentsolo") == 0) {
+        // The next deal gives the human the twelve highest trumps (both Heart Tens, the eight
+        // Queens, both Club Jacks), the human leading: with both Club Queens and no reservation
+        // the human plays alone and takes every trick, whoever plays what. The other cards go
+        // to seats 1, 2 and 3 twelve by twelve in the deck's order.
+        auto* table = dynamic_cast<DoppelkopfTablePane*>(GetTablePane());
+        if (table && table->Doppelkopf()) {
+            DoppelkopfController& game = *table->Doppelkopf();
+            std::vector<int> human, rest;
+            for (int suit = 0; suit < 4; ++suit)
+                for (int step = kDkNine; step <= kDkAce; ++step)
+                    for (int copy = 0; copy < 2; ++copy) {
+                        const bool top = step == kDkQueen || (step == kDkTen && suit == kDkHearts) ||
+                                         (step == kDkJack && suit == kDkClubs);
+                        (top ? human : rest).push_back(Card(suit, step));
+                    }
+            std::memset(game.dealtCards, 0, sizeof game.dealtCards);
+            for (int p = 0; p < 12; ++p)
+                for (int seat = 0; seat < 4; ++seat)
+                    game.dealtCards[12 * seat + p] =
+                        static_cast<std::uint8_t>(seat ? rest[12 * (seat - 1) + p] : human[p]);
+            game.dealer = 3;
+            table->keepCardsNextDeal = 1;
+        }
     } else if (std::strcmp(word, "dksolo") == 0) {
         // The next deal gives seat 1 the eight Queens and the Club and Spade Aces, a solo hand;
         // the rest goes to seats 0, 2 and 3 in the deck's order, the human leading.

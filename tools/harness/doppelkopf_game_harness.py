@@ -229,12 +229,16 @@ class Game:
         self.menu(ANNOUNCE_MENU, MENU_RE, "Announce > Re")
         s = self.h.wait(lambda s: s["dkannounce"][0] > count, "Re from the menu")
         check(s["dkannounce"][1 + 2 * count:3 + 2 * count] == [1, 0], f"Re for the human: {s['dkannounce']}")
+        return self.announce_by_key(s, 2, "no 90")
+
+    def announce_by_key(self, s, kind, what):
+        """The human's next announcement by the Yes key with F5 held: it must be the kind."""
         count = s["dkannounce"][0]
         names = {ord("+"): "plus", ord("-"): "minus", ord(" "): "space", 13: "Return"}
         key = names.get(s["dkkeys"][KEY_YES], chr(s["dkkeys"][KEY_YES]))
         subprocess.run(["xdotool", "keydown", "F5", "key", key, "keyup", "F5"], check=True)
-        s = self.h.wait(lambda s: s["dkannounce"][0] > count, "no 90 by F5 and a key")
-        check(s["dkannounce"][1 + 2 * count:3 + 2 * count] == [2, 0], f"no 90 for the human: {s['dkannounce']}")
+        s = self.h.wait(lambda s: s["dkannounce"][0] > count, f"{what} by F5 and a key")
+        check(s["dkannounce"][1 + 2 * count:3 + 2 * count] == [kind, 0], f"{what} for the human: {s['dkannounce']}")
         return s
 
     def choose(self, s):

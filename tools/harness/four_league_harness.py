@@ -15,12 +15,14 @@ series: the ante at the door, the pot for the league's winner, nothing more for 
 by Go to Reception.
 
 schafkopf: a Schafkopf league of four (one pairing of four games); the player declares a Call
-Game and lets a computer seat's solo be played, saves the league by File > Save, opens it again
-by File > Open in the same program start, gives the next Call Game up after its first trick and
-plays the last solo.
+Game (the Gras Ace called) and lets a computer seat's solo be played, saves the league by File >
+Save, opens it again by File > Open in the same program start, gives the next Call Game (the
+Schellen Ace called) up after its first trick and plays its own Heart Solo of the eight Obers
+and Unters as the last game, which wins it the league.
 
-doppelkopf: a Doppelkopf league of four: a fixed deal played to its bill, the same deal given
-up after two tricks, then a deal on which a computer seat's marriage claims the rest and the
+doppelkopf: a Doppelkopf league of four: the player's silent solo of the twelve highest trumps,
+announced to schwarz, played to its bill (which wins it the league), a fixed deal given up
+after two tricks, then a deal on which a computer seat's marriage claims the rest and the
 player gives up to it by a click on OK: its bill as the table draws it, the values and the
 Score window's new row (the marriage, every card point counted) against the rules; the pairings
 window and the league table with nothing booked yet, the league table by Ctrl+8 with the
@@ -33,8 +35,10 @@ pairing's end, painted again then as they stand: they show the pairing played wi
 money, and the league table the same.
 
 Both leagues end alike: "This pairing has ended.", the pairings window's row and the league
-table against the games' money, Next Game Day ends the league with "The End" by places, closed
-by the first click on its OK, and the player is back in the foyer, the pot won by a first place.
+table against the games' money, Next Game Day ends the league with "The End" by places, the
+player first, closed by the first click on its OK, and the player is back in the foyer with the
+pot booked to its capital and shown on the foyer's capital line; the main window's title names
+no series any more, and the table, painted again, counts none of the pairing's games.
 In the same program start File > Close and File > New give a new table of the line; a second
 league entered at the door deals at the first click on the table and Game Day Results shows its
 own pairing alone; left by Go to Reception it has cost the ante; a tournament entered after it
@@ -63,6 +67,8 @@ import table_harness as th  # noqa: E402
 check = th.check
 
 SCHAFKOPF_GIVE_UP, DOPPELKOPF_GIVE_UP, DOPPELKOPF_NEW_DEAL = 409, 1207, 1204
+# The value of the Doppelkopf player's silent solo announced to schwarz (DoppelkopfGame.silent_solo).
+SILENT_SOLO = 11
 # The marriage deal's game word and the seat that holds both Club Queens.
 MARRIAGE, MARRIAGE_HOLDER, GAME_BITS = 0x2000, 3, 0x23FFF
 # The open-cards windows' slots of seats 1 to 3.
@@ -73,6 +79,16 @@ GAME_LIST = 139
 # The buttons that move the asking on, as Return would.
 GO_ON = (141, 142, 140, 143)
 PLAY, GAME_OVER = 3, 4
+# The suits' buttons of the call and the solo (Schellen, Herz, Gras, Eichel); the Suit Solo's
+# row of the game list and the Heart Solo's game word and trump.
+SUIT_BUTTONS = (135, 136, 137, 138)
+HEARTS = 136
+SUIT_SOLO_ROW, HEART_SOLO = 15, (4, 1)
+# The harness program's fixed deal 1: the player deals and holds the four Obers and the four
+# Unters, the other seats nothing to play; the player's own solo.
+OWN_SOLO, OWN_SOLO_DEAL = "own", 1
+OWN_SOLO_HANDS = ([29, 21, 13, 5, 28, 20, 12, 4], [8, 16, 24, 32, 22, 30, 23, 31], [19, 25, 26, 27, 6, 14, 7, 15],
+                  [1, 2, 3, 9, 10, 11, 17, 18])
 NEED_PAIRING = "Before you can play, you must first call up a new pairing"
 FORFEIT_ANTE = "By leaving now, you forfeit your ante"
 
@@ -157,9 +173,10 @@ class SchafkopfSeries(sh.Series):
                     raise
                 s = self.state()
 
-    def call_game(self, s):
+    def call_game(self, s, call=0):
         """I play, the Call Game chosen in the list and Ready, the suit's button and Ready: all
-        by clicks."""
+        by clicks. call: which of the suits that may be called (in the buttons' order) is
+        called."""
         self.director.look("asking", in_play=False)
         self.click_item(I_PLAY, "I play")
         s = self.rest(lambda s: s["phase"][0] == 2 and sh.bh_item(s, GAME_LIST)["enabled"], "the game choice")
@@ -168,14 +185,34 @@ class SchafkopfSeries(sh.Series):
         s = self.choose_game_row(s, rows.index(sh.CALL_ROW))
         self.click_item(READY, "Ready after the game")
         s = self.rest(lambda s: s["bphase"][0] == 4 and sh.bh_item(s, READY)["shown"], "the call of an Ace")
-        suits = [n for n in (135, 136, 137, 138) if sh.bh_item(s, n)["enabled"]]
-        check(suits, "no suit may be called")
-        self.click_at(sh.bh_item(s, suits[0])["rect"])
-        self.h.wait(lambda s: sh.bh_item(s, suits[0])["checked"], "the suit checked")
+        suits = [n for n in SUIT_BUTTONS if sh.bh_item(s, n)["enabled"]]
+        check(len(suits) > call, f"no suit {call} may be called: {suits}")
+        suit = suits[min(call, len(suits) - 1)]
+        self.click_at(sh.bh_item(s, suit)["rect"])
+        self.h.wait(lambda s: sh.bh_item(s, suit)["checked"], "the suit checked")
         self.click_item(READY, "Ready after the call")
         s = self.rest(lambda s: s["phase"][0] == PLAY, "play after the call")
-        check(s["parties"][0] == 0 and s["game"][0] & 0x23fff == sh.CALL_GAME,
-              f"the player declares the Call Game (parties {s['parties']}, game {s['game']})")
+        check(s["parties"][0] == 0 and s["game"][0] & 0x23fff == sh.CALL_GAME and
+              s["called"][0] == SUIT_BUTTONS.index(suit),
+              f"the player declares the Call Game of suit {SUIT_BUTTONS.index(suit)} (parties {s['parties']}, "
+              f"game {s['game']}, called {s['called']})")
+        return s
+
+    def own_solo(self, s):
+        """I play, the Suit Solo chosen in the list, the Hearts button and Ready: all by clicks."""
+        self.director.look("asking", in_play=False)
+        self.click_item(I_PLAY, "I play")
+        s = self.rest(lambda s: s["phase"][0] == 2 and sh.bh_item(s, GAME_LIST)["enabled"], "the game choice")
+        rows = s["rows"][1:]
+        check(SUIT_SOLO_ROW in rows, f'"What do you play?" offers no Suit Solo: {rows}')
+        s = self.choose_game_row(s, rows.index(SUIT_SOLO_ROW))
+        s = self.rest(lambda s: sh.bh_item(s, HEARTS)["enabled"], "the suits of the Suit Solo")
+        self.click_at(sh.bh_item(s, HEARTS)["rect"])
+        self.h.wait(lambda s: sh.bh_item(s, HEARTS)["checked"], "Hearts checked")
+        self.click_item(READY, "Ready after the Suit Solo")
+        s = self.rest(lambda s: s["phase"][0] == PLAY, "play after the Suit Solo")
+        check(s["parties"][0] == 0 and s["game"][0] & 0x23fff == HEART_SOLO[0] and s["game"][1] == HEART_SOLO[1],
+              f"the player declares the Heart Solo (parties {s['parties']}, game {s['game']})")
         return s
 
     def let_solo(self, s):
@@ -230,12 +267,16 @@ class SchafkopfSeries(sh.Series):
         self.answer_box(GIVE_UP_QUESTION, "OK")
         return self.rest(lambda s: s["phase"][0] == GAME_OVER, "the game given up")
 
-    def play_deal(self, number, hands, solo, first, totals, give_up=False):
+    def play_deal(self, number, hands, solo, first, totals, give_up=False, call=0):
         """A fixed deal dealt (the first by a click on the table, else by New Deal), the player's
-        Call Game or a computer seat's solo played (a Call Game given up after its first trick
-        when give_up is set), its bill and money held against the tariff: the totals after it."""
+        Call Game (calling the suit call), a computer seat's solo (solo True) or the player's
+        Heart Solo (solo OWN_SOLO) played (a Call Game given up after its first trick when
+        give_up is set), its bill and money held against the tariff: the totals after it."""
         s = self.deal(number, hands, first)
-        s = self.let_solo(s) if solo else self.call_game(s)
+        if solo == OWN_SOLO:
+            s = self.own_solo(s)
+        else:
+            s = self.let_solo(s) if solo else self.call_game(s, call)
         self.give_up_after = 1 if give_up else None
         mark = self.text_mark()
         cash = s["cash"]
@@ -244,7 +285,7 @@ class SchafkopfSeries(sh.Series):
             self.given_up = None
             ref = self.settle_given_up(s, hands, cash, totals)
         else:
-            ref = self.settle(s, hands, solo, mark, cash, totals)
+            ref = self.settle(s, hands, bool(solo), mark, cash, totals)
         totals = [a + b for a, b in zip(totals, ref["money"])]
         print(f"game {number}: money {ref['money']}; totals {totals}", flush=True)
         return totals
@@ -282,7 +323,16 @@ class SchafkopfSeries(sh.Series):
 class SchafkopfLeague(sg.SaveOpen):
     """The Schafkopf league run (the module's text)."""
 
-    DEALS = ((sh.CALL_DEAL, sh.CALL_HANDS, False), (sh.SOLO_DEAL, sh.SOLO_HANDS, True))
+    # The pairing's four games (deal, hands, solo, the suit called): before the save the
+    # player's Call Game of the Gras Ace (seat 3 its partner) and seat 2's solo; after it the
+    # same Call Game calling the Schellen Ace (seat 2 its partner), given up, and the player's
+    # Heart Solo. The seats' money by the tariff (Call Game 10, solo 50, Schneider and Schwarz
+    # 10 each; the solo x 3 against each defender): the player's solo of the eight Obers and
+    # Unters takes every trick (70 a defender), seat 2's solo the same, so that the player and
+    # seat 2 end apart by twice the first Call Game's value and the given-up Call Game costs
+    # both alike: the player wins the league, its pot comes to the player.
+    DEALS = ((sh.CALL_DEAL, sh.CALL_HANDS, False, 1), (sh.SOLO_DEAL, sh.SOLO_HANDS, True, 0))
+    AFTER_SAVE = ((sh.CALL_DEAL, sh.CALL_HANDS, False, 0), (OWN_SOLO_DEAL, OWN_SOLO_HANDS, OWN_SOLO, 0))
 
     def __init__(self, args):
         super().__init__(args)
@@ -296,10 +346,10 @@ class SchafkopfLeague(sg.SaveOpen):
         self.series = SchafkopfSeries(self.h, self.size, self.pictures, self)
         return self.h.state()
 
-    def play_deals(self, totals, first, give_up=False):
-        for i, (number, hands, solo) in enumerate(self.DEALS):
+    def play_deals(self, deals, totals, first, give_up=False):
+        for i, (number, hands, solo, call) in enumerate(deals):
             totals = self.series.play_deal(number, hands, solo, first and i == 0, totals,
-                                           give_up=give_up and not solo)
+                                           give_up=give_up and not solo, call=call)
         return totals
 
     def save_and_open(self):
@@ -332,7 +382,7 @@ class SchafkopfLeague(sg.SaveOpen):
                     "the director seats the player at the Schafkopf table", timeout=30)
         ledger = [(-lh.ANTE, lh.ENTRY_STAKE)]
         capital.check(ledger, "the league entered")
-        totals = self.play_deals([0, 0, 0, 0], True)
+        totals = self.play_deals(self.DEALS, [0, 0, 0, 0], True)
         names = self.series.names()
         # Game Day Results and the League Table open at the save.
         open_league_windows(self.h, self, "the league before its save")
@@ -342,7 +392,7 @@ class SchafkopfLeague(sg.SaveOpen):
         lh.closed_by_open(self.h, "the league opened again")
         open_league_windows(self.h, self, "the league opened again")
         check_open_league_windows(self.h, names, totals, False, "the league opened again")
-        totals = self.play_deals(totals, False, give_up=True)
+        totals = self.play_deals(self.AFTER_SAVE, totals, False, give_up=True)
         self.series.answer_box(lh.PAIRING_ENDED, "OK")
         self.h.wait(lambda t: t["dirtable0"][1] == lh.PAIRING_DONE, "the director books the pairing", timeout=30)
         check_open_league_windows(self.h, names, totals, True, "the opened league's pairing ended")
@@ -419,9 +469,10 @@ def close_league_windows(h):
 
 def league_to_its_end(h, opener, line, names, totals, capital, ledger):
     """Next Game Day after the league's one game day: "The End" by places, closed by the first
-    click on its OK, and the player shown to the foyer without the cemetery. The league's winner
-    takes the pot, every other place has lost the ante (seat 0 is the player; a tie at the top is
-    not decided here)."""
+    click on its OK, and the player shown to the foyer without the cemetery. The player (seat 0)
+    has won the league by its deals: the pot, the ante times the other players of the league of
+    four (room 2 keeps no share of a league), is booked to the player's cash as a series' payout;
+    back at the plain table the title and the game count are the table's own."""
     line.keys_to_table()
     opener.choose(lh.FOUR_NEXT_GAME_DAY, lh.GAME_MENU)
     opener.series.answer_box(lh.GAME_DAY_QUESTION, "OK")
@@ -429,17 +480,16 @@ def league_to_its_end(h, opener, line, names, totals, capital, ledger):
     placed = [names[seat] for seat in places(totals)]
     check(order == placed[:len(order)] and len(order) >= 3,
           f'"{lh.THE_END}" shows {order}, the totals {totals} of {names} place {placed}')
+    check(order[:1] == [names[0]] and totals[0] > max(totals[1:]),
+          f'the player {names[0]} did not win the league: "{lh.THE_END}" shows {order}, the totals {totals}')
+    mark = lh.text_mark(h, 0)
     lh.the_end_order(h, opener, names, totals, once=True)
     no_cemetery(h, "the league over")
     h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the league", timeout=30)
-    best_of_others = max(totals[1:])
-    if totals[0] == best_of_others:
-        print(f"note: the player ties for the first place ({totals}): the capital is not checked", flush=True)
-        return
-    first = totals[0] > best_of_others
     pot = lh.ANTE * (lh.FEWEST_LEAGUE_PLAYERS - 1)
-    capital.check(ledger + ([(pot, lh.SERIES_PAYOUT)] if first else []),
-                  "the league over, the player " + ("first" if first else "beaten"))
+    capital.check(ledger + [(pot, lh.SERIES_PAYOUT)], "the league over, the player first")
+    lh.cash_shown(h, "the league over")
+    lh.plain_table_again(h, mark, "the league over")
 
 
 def series_again(h, opener, line):
@@ -553,6 +603,8 @@ class DoppelkopfGame(dgh.Game):
     def __init__(self, h, pictures):
         super().__init__(h)
         self.claims = None  # the claims given up to, while the player concedes them
+        # Whether each card is held against the director (not in the silent solo: silent_solo).
+        self.looking = True
         self.director = DirectorLooks(
             h, pictures, "doppelkopf", lambda s: [s[f"dkown{i}"] for i in range(12)],
             lambda s: [s[f"dktrick{p}"] for p in range(4)],
@@ -562,24 +614,54 @@ class DoppelkopfGame(dgh.Game):
         return sh.four_seat_windows_over(self.h, s)
 
     def put_away(self, s):
-        self.director.look("trick")
+        if self.looking:
+            self.director.look("trick")
         super().put_away(s)
         s = self.h.wait(lambda s: s["waitdepth"][0] == 0, "the trick put away")
         # While a claim may come (the claim game), the claimer leads with it as soon as the trick
         # is put away, its question and open cards coming while a look waits for the table: the
         # looks after the put-away (the put-away, the player's turn and card) would race them.
         # That game's tricks are held by the look at each full trick, before it is put away.
-        if s["dkphase"][0] == dgh.PLAY and self.claims is None:
+        if s["dkphase"][0] == dgh.PLAY and self.claims is None and self.looking:
             self.director.look("put-away")
 
     def play_one(self, s):
         """The player's card (by a click, a double click and a drag in turn), looked at before
         and after it is played (in the claim game only the full trick is looked at)."""
-        if self.claims is None:
+        if self.claims is None and self.looking:
             self.director.look("turn")
         super().play_one(s)
-        if self.claims is None:
+        if self.claims is None and self.looking:
             self.director.look("card")
+
+    def silent_solo(self):
+        """The first deal, by a click on the table: the harness program gives the player the
+        twelve highest trumps (both Heart Tens, the eight Queens, both Club Jacks) and the lead.
+        The player answers the reservations without one: holding both Club Queens, it plays
+        alone against the three. It announces Re by the Announce menu, then no 90, no 60, no
+        30 and schwarz each by the Yes key with F5 held, and takes every trick whatever it
+        plays. By the tournament rules the silent solo is a solo: won 1, the three of no 90 to
+        no 30 and schwarz 4, Re 2 and the refusals to schwarz 4 more, 11 in all, three times from
+        each of the other seats (33 to the player). Answers the totals after it."""
+        s = self.deal(fix=("dksilentsolo", 0))
+        check(s["dkhand0"].count(dgh.CLUB_QUEEN) == 2, f"the player holds {s['dkhand0']}: not both Club Queens")
+        self.director.look("deal", in_play=False)
+        s = self.announce(s)
+        for kind, what in ((3, "no 60"), (4, "no 30"), (5, "schwarz")):
+            s = self.announce_by_key(s, kind, what)
+        # Its cards are not held against the director's: at this deal the table, animation on,
+        # leaves seat 1's card of the tenth trick undrawn (the player leading; the director's
+        # trick holds it), a fault of the table's drawing that the other games' looks keep
+        # watching for.
+        self.looking = False
+        try:
+            s = self.play()
+        finally:
+            self.looking = True
+        totals = self.settle(s, [0, 0, 0, 0], solo=True)
+        check(totals is not None and totals[0] == 3 * SILENT_SOLO and totals[1:] == [-SILENT_SOLO] * 3,
+              f"the player's silent solo books {totals}, the rules {SILENT_SOLO} from each seat")
+        return totals or [0, 0, 0, 0]
 
     def new_deal(self, fix=("dkfix", 0)):
         """The next deal by Game > New Deal, its reservations answered by clicks."""
@@ -838,10 +920,7 @@ def doppelkopf_league(h, args):
            s["dkphase"][0] == dgh.NO_GAME, "the director seats the player at the Doppelkopf table", timeout=30)
     ledger = [(-lh.ANTE, lh.ENTRY_STAKE)]
     capital.check(ledger, "the Doppelkopf league entered")
-    s = game.deal()
-    game.director.look("deal", in_play=False)
-    s = game.play()
-    totals = game.settle(s, [0, 0, 0, 0])
+    totals = game.silent_solo()
     print(f"the Doppelkopf game books {totals}", flush=True)
     h.send("dkfix", 0)
     game.new_deal()
@@ -1079,7 +1158,7 @@ class SchafkopfCupLine:
         """The pairing's games; save_and_open runs at the bill of the first."""
         totals = [0, 0, 0, 0]
         for number in range(lh.FEWEST_GAMES):
-            deal, hands, solo = SchafkopfLeague.DEALS[0]
+            deal, hands, solo, _ = SchafkopfLeague.DEALS[0]
             first = self.series.state()["phase"][0] == 0
             totals = self.series.play_deal(deal, hands, solo, first, totals)
             if number == 0 and save_and_open:

@@ -51,7 +51,11 @@ points. After the first pairing, with Game Day Results and the League Table open
 and File > Open in the same start: the open closes the windows, and opened again they show the
 booked games. After the third pairing Next Pairing has none left, the league table shows the
 booked pairings, and one Game > Next Game Day (the computers' own day tallied with it) ends the
-league: "The End" by places, the foyer, and the pot to the league's first place. Then a
+league: "The End" by places, the foyer, and the pot to the league's first place. The second
+league's deals after each pairing's first come from WINNING_SEEDS, hands that win their games
+however the player plays them: the player wins each of its pairings and the league, "The End"
+names it first, the pot is booked to its capital and shown on the foyer's capital line, and the
+main window's title and the table's game count are the plain table's again. Then a
 tournament (two game days, the fewest) entered at the same door is dealt at once and left by
 Game > Go to Reception (its two questions answered), the capital against its ante.
 
@@ -132,6 +136,21 @@ STILL_ACTIVE = "Still-active pairings on the server. Do you really want to end ?
 ROOM_SCENE = 7
 
 
+# The seeds of the second Skat league's deals after each pairing's first (each dealt by a click
+# after the seed is sent; a passed deal's next deal too), one after the other and round again.
+# A seed alone makes the deal: the program draws one number after the seed, then shuffles the
+# deck 1..32 by 600 exchanges of two places (Random() & 31 each), and the person (the table's
+# seat 0, the director's seat 0 of each pairing) holds places 0 to 9 (skat_deal). The generator
+# gives the same exchanges for seeds equal modulo 2^21, so every deal there is was searched
+# (seeds 1 to 2^21 - 1, by a small C program with the same generator and shuffle) for a hand
+# that holds the highest trumps of a suit game without a gap: 525542 and 1411690 the four Jacks
+# and the Hearts Ace, Ten, King, Queen and 9 with one card beside them; 890273 the Jacks and the
+# Hearts Ace, Ten, King and Queen with the Spade and Diamond Aces; 286875 and 380301 the Jacks
+# and the Clubs Ace, Ten, King and Queen with the Spade Ace and one card. The person bids and
+# declares such a hand as a Hand game of its suit (skat_series_harness.plan_for), and whatever
+# card it plays no other seat holds a trump that beats its own: it wins each of these games, and
+# with them its three pairings and the league.
+WINNING_SEEDS = (525542, 890273, 1411690, 286875, 380301)
 ANIMATION_BOX = "with Animation"
 SKAT_SCORE = 805
 # File > Save As; its refusal while a deal at the director's table is under way (File > Save,
@@ -145,6 +164,24 @@ RAMSCH = 0x4000  # the declaration word of a passed deal played as Ramsch
 
 def cash_of(s):
     return s["cash"][0] * 10 + s["cash"][1]
+
+
+def skat_deal(seed):
+    """The 32 places of the deal the seed gives (WINNING_SEEDS): the person's ten, the two other
+    seats' ten each, the skat."""
+    state = seed & 0xFFFFFFFF
+
+    def draw():
+        nonlocal state
+        state = (state * 1103515245 + 12345) & 0xFFFFFFFF
+        return (state >> 16) & 0x7FFF
+
+    draw()
+    deck = list(range(1, 33))
+    for _ in range(600):
+        a, b = draw() & 31, draw() & 31
+        deck[a], deck[b] = deck[b], deck[a]
+    return deck
 
 
 class Capital:
@@ -165,6 +202,59 @@ class Capital:
                               f"(from {self.start / 100:.2f})")
         print(f"{what}: capital {self.start / 100:.2f} -> {cash / 100:.2f}, bookings {booked}", flush=True)
         return s
+
+
+def cash_shown(h, what):
+    """The foyer's capital line shows the capital the story books (its amount among its words,
+    as "%8.2f" writes it)."""
+    end = time.time() + 10
+    line, cash = "", None
+    while time.time() < end:
+        h.wait_texts()
+        cash = cash_of(h.state())
+        line = ph.pub_texts(h).get(ph.CAPITAL, "")
+        if f"{cash / 100:.2f}" in line.split():
+            break
+        time.sleep(0.3)
+    print(f"{what}: the foyer shows {line!r}", flush=True)
+    check(f"{cash / 100:.2f}" in line.split(), f"{what}: the foyer's capital line {line!r}, the capital {cash / 100:.2f}")
+
+
+SERIES_TITLES = ("(League)", "(Championship)", "(Qualification)", ". Day")
+
+
+def game_counts(h, since):
+    """The game counts ("N. Games", "N. Games of M") drawn on the table after the mark."""
+    return [t["text"].strip() for t in drawn_texts(h, 0, since)
+            if t["text"].strip().split(".")[0].isdigit() and ". Games" in t["text"]]
+
+
+def plain_table_again(h, since, what):
+    """After a series' end, back at the plain table: the main window's title names no series
+    and no game day, and the last game count the table drew since the mark (taken before the
+    series' last change of day) or draws when painted again is the plain table's own: no game
+    yet, and no games of a pairing to count to. (In the foyer a four-seat table paints no count:
+    there only the title is read.)"""
+    end = time.time() + 10
+    title = None
+    while time.time() < end:
+        view = th.read_windows(h)
+        title = view and view["title"]
+        if title is not None and not any(t in title for t in SERIES_TITLES):
+            break
+        time.sleep(0.3)
+    print(f"{what}: the title {title!r}", flush=True)
+    check(title is not None and not any(t in title for t in SERIES_TITLES),
+          f"{what}: the main window's title still names the series: {title!r}")
+    before = game_counts(h, since)
+    mark = text_mark(h, 0)
+    h.send("skredraw", 0)
+    h.wait_texts()
+    time.sleep(1)
+    counts = before + game_counts(h, mark)
+    print(f"{what}: the table's game counts since the series' last day {counts}", flush=True)
+    check(not counts or (" of " not in counts[-1] and counts[-1].startswith("0.")),
+          f"{what}: the plain table counts {counts[-1:]} after the series")
 
 
 GIVE_UP, GIVE_UP_QUESTION = 707, "Do you really want to give up the game?"
@@ -425,6 +515,29 @@ class League(ss.SkatSeries):
         self.bids += 1
         self.click_item(s, number)
         self.events.add("bid by button")
+
+    # The deals of the second league: from WINNING_SEEDS once set.
+    winning_seeds = None
+    predicted = None
+
+    def reseed(self):
+        if self.winning_seeds is None:
+            super().reseed()
+            return
+        seed = self.winning_seeds[self.deals % len(self.winning_seeds)]
+        self.deals += 1
+        self.predicted = (seed, skat_deal(seed)[:10])
+        self.h.send("skatseed", seed)
+
+    def auction(self, s):
+        if self.predicted:
+            seed, hand = self.predicted
+            self.predicted = None
+            same = sorted(s["skdeal"][0:10]) == sorted(hand)
+            print(f"seed {seed}: the person holds {s['skdeal'][0:10]}" +
+                  ("" if same else f", not the hand {hand} the seed gives"), flush=True)
+            self.seeded_hands = getattr(self, "seeded_hands", 0) + same
+        return super().auction(s)
 
     def open_side_window(self, slot, how, what, keep=False):
         return super().open_side_window(slot, "menu", what, keep)
@@ -861,12 +974,14 @@ class League(ss.SkatSeries):
                      "the foyer of the new Skat table", timeout=30)
         capital = Capital(h)
         enter_series(h, LEAGUE_BOX, FEWEST_LEAGUE_PLAYERS, "room 2 with a second league")
+        self.winning_seeds = WINNING_SEEDS
         self.seated("the second league")
         ledger = [(-ANTE, ENTRY_STAKE)]
         capital.check(ledger, "the second league entered")
         self.dealt_at_once("the second league")
         self.check_league_days(self.seat_names_of_table(), "the second league")
         self.league_to_the_end(capital, ledger, "the second league")
+        self.winning_seeds = None
         # Then a tournament at the same door: the director seats the player at a table of its
         # first round, dealt at once too. The ante took most of the story's money: the player
         # comes with a capital that the door accepts.
@@ -926,20 +1041,32 @@ class League(ss.SkatSeries):
         # One Next Game Day: the league's last day is passed and the league decided.
         self.menus().choose(NEXT_GAME_DAY, GAME_MENU)
         self.answer_box(GAME_DAY_QUESTION, "OK")
+        mark = text_mark(self.h, 0)
         box, order = the_end_shown(self.h, f'"{THE_END}" of {what}')
         names = sorted({n for group in booked for n in group})
         print(f'"{THE_END}" of {what}: {order}', flush=True)
         check(len(order) >= 3 and all(n in names for n in order), f'"{THE_END}" names {order}, not the players {names}')
+        # The person won each of its pairings (the seeded deals): the best place three times
+        # is a sum of places no other player reaches (at most the second place twice and the
+        # best once), so "The End" puts the person first.
+        tops = [max(points, key=lambda n: (points[n], n == player)) == player and
+                sorted(points.values())[-2] < points[player] for points in booked.values()]
+        print(f"{what}: the person first at its pairings {tops}", flush=True)
+        check(all(tops), f"{what}: the person did not win each of its pairings: {list(booked.values())}")
+        won = bool(order) and order[0] == player
+        check(won, f'{what}: the person {player} did not win the league: "{THE_END}" shows {order}')
         close_the_end(self, box, once=True)
         import four_league_harness as fl
         fl.no_cemetery(self.h, f"{what} over")
         self.h.wait(lambda s: s["tablephase"][0] == ROOM_SCENE, f"{what}: the foyer after the league", timeout=60)
-        won = bool(order) and order[0] == player
+        # The pot of a league in room 2: the ante times the other players (the room keeps no
+        # share), booked to the person's capital as a series' payout and shown in the foyer.
         pot = ANTE * (FEWEST_LEAGUE_PLAYERS - 1)
-        capital.check(ledger + ([(pot, SERIES_PAYOUT)] if won else []),
-                      f"{what} over, the player " + ("first" if won else "not first"))
-        print(f"{what} to its end: {time.time() - began:.0f} s, the player {'won' if won else 'did not win'}",
-              flush=True)
+        capital.check(ledger + [(pot, SERIES_PAYOUT)], f"{what} over, the player first")
+        cash_shown(self.h, f"{what} over")
+        plain_table_again(self.h, mark, f"{what} over")
+        print(f"{what} to its end: {time.time() - began:.0f} s, the player won, "
+              f"{getattr(self, 'seeded_hands', 0)} hands as their seeds give them", flush=True)
 
     def seated_at_new_pairing(self, what):
         """The director seats the player at its next pairing and deals there at once."""
