@@ -279,20 +279,33 @@ bool PlaceServes(const SideWindowRoom& room, const RECT& window, bool playersPla
 
 namespace {
 
-// A claimer's open cards at the Skat table stand by the claimer: the figures of the other
-// seats are covered only where no place off them is left.
-void AddOtherSeats(SideWindowRoom& room, int slot, POINT origin) {
-    auto* table = dynamic_cast<TablePane*>(gPaneSlots[0]);
+// The seat whose claim the window of the slot shows at a table of three: the claimer's open
+// cards stand by the claimer; -1 for any other window.
+int ClaimerShownIn(TablePane* table, int slot) {
     if (!table || table->GetPlayerCount() != 3 || !table->claimCardsShown)
-        return;
+        return -1;
     const int seat = table->claimSeat;
-    if (!((seat == 1 && slot == kOpenCardsSlot1) || (seat == 2 && slot == kOpenCardsSlot2)))
+    return (seat == 1 && slot == kOpenCardsSlot1) || (seat == 2 && slot == kOpenCardsSlot2) ? seat
+                                                                                           : -1;
+}
+
+// The seats' figures at the table: a side window keeps off them where it can. The claimer's
+// open cards stand by the claimer: they keep off the other seats' figures only, after the
+// other windows.
+void AddFigures(SideWindowRoom& room, int slot, POINT origin) {
+    auto* table = dynamic_cast<TablePane*>(gPaneSlots[0]);
+    if (!table)
         return;
-    // The seats' areas: seat 1 left (element 5), seat 2 right (element 7).
-    RECT other = {0, 0, 0, 0};
-    table->GetElementRect(seat == 1 ? 7 : 5, &other);
-    if (!IsRectEmpty(&other))
-        room.otherSeats.push_back(Offset(other, origin));
+    const int claimer = ClaimerShownIn(table, slot);
+    for (int seat = 1; seat < table->GetPlayerCount(); ++seat) {
+        if (seat == claimer)
+            continue;
+        RECT figure = {0, 0, 0, 0};
+        table->GetSeatFigureArea(seat, &figure);
+        if (IsRectEmpty(&figure))
+            continue;
+        (claimer >= 0 ? room.otherSeats : room.avoid).push_back(Offset(figure, origin));
+    }
 }
 
 } // namespace
@@ -329,7 +342,7 @@ SideWindowRoom CurrentSideWindowRoom(HWND except, int slot) {
         OffsetRect(&client, origin.x, origin.y);
         ShownControls shown = {client, &room.mustSee};
         EnumChildWindows(table, AddShownControl, reinterpret_cast<LPARAM>(&shown));
-        AddOtherSeats(room, slot, origin);
+        AddFigures(room, slot, origin);
     }
     for (int slot = 1; slot < kWindowSlotCount; ++slot) {
         HWND window = gWindowSlots[slot];

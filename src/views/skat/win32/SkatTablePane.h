@@ -172,6 +172,7 @@ class SkatTablePane : public TablePane {
     RECT ClosingPlace(); // where the closing picture with the bill stands
     // The auction's and the declaration's controls, Put Away, "What do you play?" and the bill.
     void GetReadingPlaces(ReadingPlaces* places) override;
+    void GetSeatFigureArea(int seat, RECT* rect) override; // SkatTableLayout.cpp
     void DrawUnderItem(HDC dc, const RECT& tableRect, POINT origin) override;
     void DrawGameCount();
     void DrawSkatArea();
