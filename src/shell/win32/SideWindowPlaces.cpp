@@ -60,8 +60,9 @@ bool TouchesMain(const SideWindowRoom& room, const RECT& window) {
 
 // What a place covers, in the order the areas count: the questions, the controls and the menus,
 // the trick, the plates and the bill, the hand, the status bar and the hand's panel, the open
-// side windows; then the table, whether it lies away from the main window, the top and the
-// left, which only choose among equal places.
+// side windows; then whether it lies away from the main window (a window stands by the table
+// the player looks at, over a free part of it before it goes off elsewhere), the table, the top
+// and the left, which only choose among equal places.
 using PlaceCost = std::tuple<long, long, long, long, long, long, long, long, long, long>;
 
 PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
@@ -72,8 +73,8 @@ PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
             OverlapAll(window, room.avoid),
             OverlapAll(window, room.taken),
             OverlapAll(window, room.otherSeats),
-            Overlap(window, room.table),
             away,
+            Overlap(window, room.table),
             window.top,
             window.left};
 }

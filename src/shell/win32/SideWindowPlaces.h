@@ -34,8 +34,8 @@ struct SideWindowRoom {
 // main window has none (or is smaller than the window), the place on the screen that covers the
 // least of the areas in their order, over the main window where that covers no more than beside
 // it. Of equal places the one that covers the least of the other seats' figures (a claimer's
-// cards), then of the table, then one over or against the
-// main window, then the highest, then the leftmost. The places tried lie against the edges of
+// cards), then one over or against the main window, then the one that covers the least of the
+// table, then the highest, then the leftmost. The places tried lie against the edges of
 // the table, the screen, the main window and every area.
 POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height);
 
