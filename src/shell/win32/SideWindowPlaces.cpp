@@ -1,6 +1,7 @@
 #include "shell/win32/SideWindowPlaces.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <tuple>
 #include <utility>
 
@@ -381,19 +382,48 @@ void PlaceSideWindowsAgain() {
                                          kOpenCardsSlot1,  kOpenCardsSlot2,  kPairingsSlot,
                                          kLeagueTableSlot, kTournamentSlot,  kPlayRatingSlot,
                                          kOpenCardsSlot3,  kHintsSlot};
+    struct OpenWindow {
+        HWND window;
+        int slot;
+        RECT frame;
+        bool moves;
+    };
+    std::vector<OpenWindow> open;
     for (int slot : kPlacedAgainSlots) {
         HWND window = gWindowSlots[slot];
         if (!window || window == gWindowSlots[0] || !IsWindowVisible(window))
             continue;
         RECT frame;
         GetWindowRect(window, &frame);
-        const SideWindowRoom room = CurrentSideWindowRoom(window, slot);
-        if (PlaceServes(room, frame, false) && OverlapAll(frame, room.otherSeats) == 0)
+        open.push_back({window, slot, frame, false});
+    }
+    // Which windows go elsewhere: those whose places no longer serve at the new size.
+    for (OpenWindow& side : open) {
+        const SideWindowRoom room = CurrentSideWindowRoom(side.window, side.slot);
+        side.moves =
+            !PlaceServes(room, side.frame, false) || OverlapAll(side.frame, room.otherSeats) != 0;
+    }
+    // Each goes to its new place in turn, beside the windows that stay and those already
+    // placed: one still to be moved holds no place (its old one is about to be free).
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        const OpenWindow& side = open[i];
+        if (!side.moves)
             continue;
+        SideWindowRoom room = CurrentSideWindowRoom(side.window, side.slot);
+        for (std::size_t later = i + 1; later < open.size(); ++later) {
+            if (!open[later].moves)
+                continue;
+            auto held = std::find_if(room.taken.begin(), room.taken.end(), [&](const RECT& r) {
+                return EqualRect(&r, &open[later].frame) != FALSE;
+            });
+            if (held != room.taken.end())
+                room.taken.erase(held);
+        }
+        const RECT& frame = side.frame;
         const POINT place =
             FindSideWindowPlace(room, frame.right - frame.left, frame.bottom - frame.top);
         if (place.x != frame.left || place.y != frame.top)
-            SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
+            SetWindowPos(side.window, nullptr, place.x, place.y, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
