@@ -5,15 +5,17 @@ tournament's table of one line, by real input on the harness program with frames
 --game schafkopf, doppelkopf or skat. The program starts with the pub story; the player enters a
 league of four at room 2's door (League checked, the fewest games and players typed), is seated
 and dealt, and opens every series window the Windows menu offers by its item (at the Skat table
-the Score window too), at the large table, none with a saved place. At the player's question (the Schafkopf and Skat bidding, the
-Doppelkopf reservations), at the player's turn in play and at the bill the table changes its size
+the Score window too), at the large table, none with a saved place. At the player's question
+(the Schafkopf and Skat bidding, the Doppelkopf reservations), at the player's turn in play and at the bill the table changes its size
 as the View dialog applies one, so that each of the three moments sees the large, the middle and
 the small table, each after a change. At each, read from the published windows: every series
-window lies whole on the screen, over or against the main window, never over its menu bar, a
-question's place with its buttons or Put Away; and where the screen holds a place of its size
-off those, the plates, the trick, the player's hand, the bill's place, the status bar with the
-hand's panel (and at the Skat table the seats' figures and their speech), it covers none of them
-either; where it also holds one off the other open series windows, it covers none of those.
+window lies whole on the screen, never over the main window's menu bar, a question's place with
+its buttons, Put Away or New Deal (where the screen holds a place of its size off them: the
+Tournament window is larger than the room the small table leaves on the small screen); where
+the screen holds a place of its size off those, the plates, the trick, the player's hand, the
+bill's place, the status bar with the hand's panel (and at the Skat table the seats' figures and
+their speech), it covers none of them either; where it also holds one off the other open series
+windows, it lies over or against the main window and over no other window that has such a place.
 At the bill of the league's last size the screen is read back: the places the window must keep
 off show the same pixels with the windows open as after the windows are closed by their close
 boxes. The player then leaves for the reception, enters a tournament of two game days at the same
@@ -73,7 +75,7 @@ def covered(window, area):
     return th.intersects(window, area)
 
 
-def free_place_exists(size, screen, main, areas):
+def free_place_exists(size, screen, main, areas, by_main=True):
     """Whether a window of the size can lie whole on the screen, over or against the main window,
     off every area: the places tried stand against every edge of the areas, the screen and the
     main window, and on a grid between."""
@@ -89,7 +91,7 @@ def free_place_exists(size, screen, main, areas):
     for x in sorted(v for v in xs if 0 <= v <= screen[0] - w):
         for y in sorted(v for v in ys if 0 <= v <= screen[1] - h):
             place = [x, y, x + w, y + h]
-            if th.intersects(place, reach) and not any(th.intersects(place, a) for a in areas):
+            if (not by_main or th.intersects(place, reach)) and not any(th.intersects(place, a) for a in areas):
                 return True
     return False
 
@@ -384,8 +386,15 @@ class Run:
             keeps_off = [sides[o] for o in self.opened if o != slot and free.get(o)]
             size_of = (rect[2] - rect[0], rect[3] - rect[1])
             check(sws.inside(screen_rect, rect), f"{name} reaches past the screen {self.screen}")
-            for place in never:
-                check(not covered(rect, place), f"{name} covers a question, its buttons, Put Away or the menus {place}")
+            # Off the questions wherever the screen holds a place of its size off them (a window
+            # larger than the room the small table leaves on the small screen has none).
+            if free[slot] or free_place_exists(size_of, self.screen, main, never, by_main=False):
+                for place in never:
+                    check(not covered(rect, place), f"{name} covers a question, its buttons, Put Away or the menus "
+                                                    f"{place}")
+            else:
+                print(f"{what}: {SERIES_SLOTS[slot]}: no place of its size on the screen off every question",
+                      flush=True)
             if free[slot]:
                 for place in shown_still:
                     check(not covered(rect, place),
