@@ -141,6 +141,7 @@
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
 #include "games/skat/SkatScoreList.h"
 #include "views/skat/win32/ManualDealPane.h"
+#include "views/skat/win32/SkatDeclarationCaption.h"
 #include "views/skat/win32/SkatTablePane.h"
 #include "document/win32/GameDocumentWin.h"
 #include "net/ClubServer.h"
@@ -1088,6 +1089,13 @@ void PublishSkat(SkatTablePane* table, std::string& out) {
         Line(out, ("sktrick" + std::to_string(i)).c_str(), table->trickRects[i]);
     for (int i = 0; i < 2; ++i)
         Line(out, ("skskat" + std::to_string(i)).c_str(), table->skatPlaces[i]);
+    // Where the bill shows at the game's end, the speech boxes of the auction and the place of
+    // the question "What do you play?" over the game list.
+    Line(out, "skclosing", table->ClosingPlace());
+    Line(out, "skcaption",
+         SkatDeclarationCaption::Box(table->DeclarationListPlace(), table->TableSize()));
+    for (int i = 0; i < 2; ++i)
+        Line(out, ("skspeech" + std::to_string(i)).c_str(), table->speechRects[i]);
     // The trick stacks, whose click opens the Last Trick window.
     for (int element = 0; element < 4; ++element) {
         RECT stack;

@@ -1,6 +1,7 @@
 #include "shell/win32/SideWindowPlaces.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <tuple>
 #include <utility>
 
@@ -60,8 +61,9 @@ bool TouchesMain(const SideWindowRoom& room, const RECT& window) {
 
 // What a place covers, in the order the areas count: the questions, the controls and the menus,
 // the trick, the plates and the bill, the hand, the status bar and the hand's panel, the open
-// side windows; then the table, whether it lies away from the main window, the top and the
-// left, which only choose among equal places.
+// side windows; then whether it lies away from the main window (a window stands by the table
+// the player looks at, over a free part of it before it goes off elsewhere), the table, the top
+// and the left, which only choose among equal places.
 using PlaceCost = std::tuple<long, long, long, long, long, long, long, long, long, long>;
 
 PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
@@ -72,8 +74,8 @@ PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
             OverlapAll(window, room.avoid),
             OverlapAll(window, room.taken),
             OverlapAll(window, room.otherSeats),
-            Overlap(window, room.table),
             away,
+            Overlap(window, room.table),
             window.top,
             window.left};
 }
@@ -279,20 +281,33 @@ bool PlaceServes(const SideWindowRoom& room, const RECT& window, bool playersPla
 
 namespace {
 
-// A claimer's open cards at the Skat table stand by the claimer: the figures of the other
-// seats are covered only where no place off them is left.
-void AddOtherSeats(SideWindowRoom& room, int slot, POINT origin) {
-    auto* table = dynamic_cast<TablePane*>(gPaneSlots[0]);
+// The seat whose claim the window of the slot shows at a table of three: the claimer's open
+// cards stand by the claimer; -1 for any other window.
+int ClaimerShownIn(TablePane* table, int slot) {
     if (!table || table->GetPlayerCount() != 3 || !table->claimCardsShown)
-        return;
+        return -1;
     const int seat = table->claimSeat;
-    if (!((seat == 1 && slot == kOpenCardsSlot1) || (seat == 2 && slot == kOpenCardsSlot2)))
+    return (seat == 1 && slot == kOpenCardsSlot1) || (seat == 2 && slot == kOpenCardsSlot2) ? seat
+                                                                                           : -1;
+}
+
+// The seats' figures at the table: a side window keeps off them where it can. The claimer's
+// open cards stand by the claimer: they keep off the other seats' figures only, after the
+// other windows.
+void AddFigures(SideWindowRoom& room, int slot, POINT origin) {
+    auto* table = dynamic_cast<TablePane*>(gPaneSlots[0]);
+    if (!table)
         return;
-    // The seats' areas: seat 1 left (element 5), seat 2 right (element 7).
-    RECT other = {0, 0, 0, 0};
-    table->GetElementRect(seat == 1 ? 7 : 5, &other);
-    if (!IsRectEmpty(&other))
-        room.otherSeats.push_back(Offset(other, origin));
+    const int claimer = ClaimerShownIn(table, slot);
+    for (int seat = 1; seat < table->GetPlayerCount(); ++seat) {
+        if (seat == claimer)
+            continue;
+        RECT figure = {0, 0, 0, 0};
+        table->GetSeatFigureArea(seat, &figure);
+        if (IsRectEmpty(&figure))
+            continue;
+        (claimer >= 0 ? room.otherSeats : room.avoid).push_back(Offset(figure, origin));
+    }
 }
 
 } // namespace
@@ -329,7 +344,7 @@ SideWindowRoom CurrentSideWindowRoom(HWND except, int slot) {
         OffsetRect(&client, origin.x, origin.y);
         ShownControls shown = {client, &room.mustSee};
         EnumChildWindows(table, AddShownControl, reinterpret_cast<LPARAM>(&shown));
-        AddOtherSeats(room, slot, origin);
+        AddFigures(room, slot, origin);
     }
     for (int slot = 1; slot < kWindowSlotCount; ++slot) {
         HWND window = gWindowSlots[slot];
@@ -367,19 +382,48 @@ void PlaceSideWindowsAgain() {
                                          kOpenCardsSlot1,  kOpenCardsSlot2,  kPairingsSlot,
                                          kLeagueTableSlot, kTournamentSlot,  kPlayRatingSlot,
                                          kOpenCardsSlot3,  kHintsSlot};
+    struct OpenWindow {
+        HWND window;
+        int slot;
+        RECT frame;
+        bool moves;
+    };
+    std::vector<OpenWindow> open;
     for (int slot : kPlacedAgainSlots) {
         HWND window = gWindowSlots[slot];
         if (!window || window == gWindowSlots[0] || !IsWindowVisible(window))
             continue;
         RECT frame;
         GetWindowRect(window, &frame);
-        const SideWindowRoom room = CurrentSideWindowRoom(window, slot);
-        if (PlaceServes(room, frame, false) && OverlapAll(frame, room.otherSeats) == 0)
+        open.push_back({window, slot, frame, false});
+    }
+    // Which windows go elsewhere: those whose places no longer serve at the new size.
+    for (OpenWindow& side : open) {
+        const SideWindowRoom room = CurrentSideWindowRoom(side.window, side.slot);
+        side.moves =
+            !PlaceServes(room, side.frame, false) || OverlapAll(side.frame, room.otherSeats) != 0;
+    }
+    // Each goes to its new place in turn, beside the windows that stay and those already
+    // placed: one still to be moved holds no place (its old one is about to be free).
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        const OpenWindow& side = open[i];
+        if (!side.moves)
             continue;
+        SideWindowRoom room = CurrentSideWindowRoom(side.window, side.slot);
+        for (std::size_t later = i + 1; later < open.size(); ++later) {
+            if (!open[later].moves)
+                continue;
+            auto held = std::find_if(room.taken.begin(), room.taken.end(), [&](const RECT& r) {
+                return EqualRect(&r, &open[later].frame) != FALSE;
+            });
+            if (held != room.taken.end())
+                room.taken.erase(held);
+        }
+        const RECT& frame = side.frame;
         const POINT place =
             FindSideWindowPlace(room, frame.right - frame.left, frame.bottom - frame.top);
         if (place.x != frame.left || place.y != frame.top)
-            SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
+            SetWindowPos(side.window, nullptr, place.x, place.y, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }

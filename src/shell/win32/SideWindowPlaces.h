@@ -22,7 +22,7 @@ struct SideWindowRoom {
     std::vector<RECT> bill;       // where the bill shows at the end of a game; counts with the
                                   // trick and the plates
     std::vector<RECT> keepClear;  // the player's hand
-    std::vector<RECT> avoid;      // the status bar and the hand's panel
+    std::vector<RECT> avoid;      // the status bar and the hand's panel, the seats' figures
     std::vector<RECT> taken;      // the side windows open now
     std::vector<RECT> otherSeats; // a claimer's cards: the other seats' figures, covered only
                                   // where no place clear of the above avoids them
@@ -34,16 +34,17 @@ struct SideWindowRoom {
 // main window has none (or is smaller than the window), the place on the screen that covers the
 // least of the areas in their order, over the main window where that covers no more than beside
 // it. Of equal places the one that covers the least of the other seats' figures (a claimer's
-// cards), then of the table, then one over or against the
-// main window, then the highest, then the leftmost. The places tried lie against the edges of
+// cards), then one over or against the main window, then the one that covers the least of the
+// table, then the highest, then the leftmost. The places tried lie against the edges of
 // the table, the screen, the main window and every area.
 POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height);
 
 // The room as the program has it now: the screen, the main window's part of it (none while
 // the main window is minimised), the table window with the places of its questions, buttons,
 // Put Away, trick, plates, bill and the player's hand, the main window's caption and menu bar,
-// and the open side windows other than except; for the window of slot, a claimer's open cards
-// at the Skat table, the other seats' figures.
+// the seats' figures and the open side windows other than except; for the window of slot, a
+// claimer's open cards at the Skat table, the other seats' figures (to keep off after the
+// other windows).
 SideWindowRoom CurrentSideWindowRoom(HWND except, int slot = -1);
 
 // A window just opened and sized: without a saved place for its slot it goes where

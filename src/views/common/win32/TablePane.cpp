@@ -1057,6 +1057,10 @@ int TablePane::SeatPlateElement(int seat) {
     return GetPlayerCount() == 3 && seat == 2 ? 35 : 32 + seat;
 }
 
+void TablePane::GetSeatFigureArea(int, RECT* rect) {
+    SetRectEmpty(rect);
+}
+
 void TablePane::GetSeatPlateArea(int seat, RECT* rect) {
     SetRectEmpty(rect);
     int element = SeatPlateElement(seat);

@@ -230,6 +230,9 @@ class TablePane : public Pane, public DirectedTable {
     // Where the seat's plate (with its bids and words) lies in the table window at this size:
     // its picture's whole size; empty without one.
     void GetSeatPlateArea(int seat, RECT* rect);
+    // Where the figure of a computer seat sits at the table, in client coordinates: a side
+    // window keeps off it where it can. Empty for a seat without a figure of its own.
+    virtual void GetSeatFigureArea(int seat, RECT* rect);
     // The seat whose card the trick waits for; -1 when no trick is being played.
     virtual int SeatToMove();
     // The player-information box of a seat area (elements 4 to 7).

@@ -1174,7 +1174,11 @@ void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
 }
 
 void FourPlayerTablePane::GetReadingPlaces(ReadingPlaces* places) {
-    places->questions = {layout.BidBox(), layout.ChoiceBox(), layout.PutAwayPlace()};
+    // New Deal stands on the closing picture at the bottom of the table (the layout's place).
+    RECT atBottom;
+    CentreAtBottom(pictures.Closing(), &atBottom);
+    places->questions = {layout.BidBox(), layout.ChoiceBox(), layout.PutAwayPlace(),
+                         Buttons().NewDealPlace(atBottom)};
     RECT closing;
     CentreLow(pictures.Closing(), &closing);
     places->bill = {closing};

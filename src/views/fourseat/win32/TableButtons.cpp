@@ -53,13 +53,22 @@ void TableButtons::HideTableButtons() const {
 }
 
 void TableButtons::PlaceNewDeal(const RECT& closingPicture) const {
+    const RECT place = NewDealPlace(closingPicture);
+    if (!IsRectEmpty(&place))
+        MoveItemTo(window, kNewDealButton, place.left, place.top);
+}
+
+RECT TableButtons::NewDealPlace(const RECT& closingPicture) const {
+    RECT place = {0, 0, 0, 0};
     if (!window || !GetDlgItem(window, kNewDealButton))
-        return;
+        return place;
     RECT button;
     GetItemRectInClient(window, kNewDealButton, &button);
     const int width = button.right - button.left, height = button.bottom - button.top;
-    MoveItemTo(window, kNewDealButton, (closingPicture.left + closingPicture.right - width) / 2,
-               closingPicture.bottom - 12 - height);
+    const int left = (closingPicture.left + closingPicture.right - width) / 2;
+    const int top = closingPicture.bottom - 12 - height;
+    SetRect(&place, left, top, left + width, top + height);
+    return place;
 }
 
 RECT TableButtons::PutAwayPlace(const RECT& area) const {

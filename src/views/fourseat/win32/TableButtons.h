@@ -27,6 +27,8 @@ class TableButtons {
     void HideTableButtons() const;
     // New Deal centred on the closing picture, 12 pixels above its bottom.
     void PlaceNewDeal(const RECT& closingPicture) const;
+    // Where PlaceNewDeal puts it (empty without the button).
+    RECT NewDealPlace(const RECT& closingPicture) const;
     // Put Away shown in the bottom right corner of the area, 2 pixels above its bottom and
     // 3 in from its right.
     void PlacePutAway(const RECT& area) const;

@@ -94,6 +94,13 @@ void SkatTablePane::ReplayGame(int ask) {
         invalidate();
 }
 
+// The table's stakes are per point while its series has no end of its own (no league, no
+// tournament): the door's Entry, the money of a deal and the questions on leaving ask it.
+bool SkatTablePane::IsOpenSeries() {
+    SkatController* skat = Skat();
+    return skat && skat->IsOpenSeries();
+}
+
 void SkatTablePane::LeaveTable() {
     SkatController* skat = Skat();
     // Leaving from the result that took the last of the money leads to its cemetery.

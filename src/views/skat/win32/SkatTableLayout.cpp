@@ -105,6 +105,13 @@ void SkatTablePane::GetElementRect(int element, RECT* rect) {
     MovePlateClearOfCards(element, rect, cards, count);
 }
 
+// The computer seats sit left (seat 1, element 5) and right (seat 2, element 7) of the table.
+void SkatTablePane::GetSeatFigureArea(int seat, RECT* rect) {
+    SetRectEmpty(rect);
+    if (seat == 1 || seat == 2)
+        GetElementRect(seat == 1 ? 5 : 7, rect);
+}
+
 void SkatTablePane::GetSkatArea(RECT* rect) {
     *rect = Geometry().SkatArea(handRects[0].top);
 }

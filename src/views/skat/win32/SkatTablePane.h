@@ -108,6 +108,7 @@ class SkatTablePane : public TablePane {
     void DrawGauges() override; // SkatTableDraw.cpp
     void Idle(std::uint32_t now, int flag) override; // SkatTableInput.cpp
     void LeaveTable() override;                      // the play (later)
+    bool IsOpenSeries() override; // stakes per point: the controller's series has no end
 
     // --- operations of the Skat table, in slot order ---
     virtual void CompleteTrick(); // the play (later)
@@ -174,6 +175,7 @@ class SkatTablePane : public TablePane {
     RECT ClosingPlace(); // where the closing picture with the bill stands
     // The auction's and the declaration's controls, Put Away, "What do you play?" and the bill.
     void GetReadingPlaces(ReadingPlaces* places) override;
+    void GetSeatFigureArea(int seat, RECT* rect) override; // SkatTableLayout.cpp
     void DrawUnderItem(HDC dc, const RECT& tableRect, POINT origin) override;
     void DrawGameCount();
     void DrawSkatArea();

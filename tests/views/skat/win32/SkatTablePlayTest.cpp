@@ -827,6 +827,40 @@ TEST_F(SkatTablePlayTest, LeavingALeagueInAGameForfeitsTheAnteAndNothingMore) {
     gDirector = savedDirector;
 }
 
+// The Skat table's stakes are per point exactly while its series has no end of its own: a
+// single table without an end rule, not a league, not a tournament, nor a table with a number
+// of games. The Entry at the door reads its stake mode there; a deal of such a table has no
+// pot to win, and leaving it in a game asks about giving the game up, not about an ante.
+TEST_F(SkatTablePlayTest, StakesArePerPointOnlyAtATableWhoseSeriesHasNoEnd) {
+    struct Case {
+        int seriesEnd, tableMode;
+        bool perPoint;
+    };
+    for (const Case& c : {Case{1, 1, true}, Case{1, kTableModeLeague, false},
+                          Case{1, kTableModeTournament, false}, Case{8, 1, false}}) {
+        StartPlay(0);
+        ASSERT_EQ(table->phase, TablePhase::kPlay);
+        game->room = 3;
+        gStoryMode = 1;
+        gSettings->body.storyMode = 2;
+        gSettings->body.seriesEnd = static_cast<std::int16_t>(c.seriesEnd);
+        gSettings->body.tableMode = static_cast<std::int16_t>(c.tableMode);
+        gSettings->body.roomStake = 50;
+        SCOPED_TRACE(testing::Message() << "series end " << c.seriesEnd << ", table mode " << c.tableMode);
+        EXPECT_EQ(table->IsOpenSeries(), c.perPoint);
+        EXPECT_EQ(table->ComputeGameMoney(50) == 0, c.perPoint);
+        ResetAlertRecorder();
+        ScriptAlertAnswers({kAnswerCancel});
+        table->SkatTablePane::LeaveTable();
+        EXPECT_EQ(AlertTexts(),
+                  std::vector<std::string>{
+                      c.perPoint ? "Leaving the room now means that you give up the game.  Do you still want to go?"
+                                 : "By leaving now, you forfeit your ante.  Do you still want to go?"});
+        EXPECT_EQ(table->phase, TablePhase::kPlay) << "Cancel stays at the table";
+        gStoryMode = 0;
+    }
+}
+
 // The director shows the player out of a league whose last game day is tallied: in rooms 7 and
 // 8 that asks nothing and opens no cemetery.
 TEST_F(SkatTablePlayTest, LeavingADecidedLeagueInRoomsSevenAndEightGoesBackToTheRoom) {
