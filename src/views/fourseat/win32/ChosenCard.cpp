@@ -1,8 +1,13 @@
 #include "views/fourseat/win32/ChosenCard.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 
 #include "platform/win32/Ports.h"
+#include "views/fourseat/win32/FourSeatTableSink.h"
+#include "views/fourseat/win32/HandPicker.h"
 
 namespace {
 
@@ -10,15 +15,29 @@ bool IsChosenCardCode(int code) {
     return code >= 1 && code <= 32;
 }
 
+// The own hand's places, one for each card of the hand.
+std::span<const RECT> HandPlaces(const FourSeatTableFacts& facts) {
+    const int count = std::clamp(facts.handSize, 0, kMaxHandCards);
+    return {facts.cardPlaces, static_cast<std::size_t>(count)};
+}
+
+HandPicker PickerOf(const FourSeatTableFacts& facts) {
+    const std::span<const RECT> places = HandPlaces(facts);
+    return HandPicker(facts.hand, places, static_cast<int>(places.size()));
+}
+
+// Only in play do the arrows walk the hand; before it a chosen card stands at place 1.
+bool ChoosingInPlay(const FourSeatTableFacts& facts) {
+    return facts.phase == TablePhase::kPlay;
+}
+
 } // namespace
 
 int ChosenCard::Place() const {
-    if (table.ChosenCode() > 0 && !table.ChoosingInPlay())
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.chosenCode > 0 && !ChoosingInPlay(facts))
         return 1;
-    std::uint8_t cards[kMaxHandCards];
-    const std::span<const RECT> places = table.OwnHand(cards);
-    return HandPicker(cards, places, static_cast<int>(places.size()))
-        .PlaceOf(table.ChosenCode(), table.ChosenFrame());
+    return PickerOf(facts).PlaceOf(facts.chosenCode, facts.chosenFrame);
 }
 
 int ChosenCard::LeftOf(bool otherRow) const {
@@ -30,41 +49,41 @@ int ChosenCard::RightOf(bool otherRow) const {
 }
 
 int ChosenCard::Beside(bool otherRow, bool left) const {
-    if (!table.ChoosingInPlay())
+    const FourSeatTableFacts facts = table.Facts();
+    if (!ChoosingInPlay(facts))
         return 1;
-    if (table.FullTrickWaits())
+    if (facts.trickWaits)
         return 0;
-    std::uint8_t cards[kMaxHandCards];
-    const std::span<const RECT> places = table.OwnHand(cards);
-    const HandPicker picker(cards, places, static_cast<int>(places.size()));
-    const int chosen = table.ChosenPlace();
+    const HandPicker picker = PickerOf(facts);
+    const int chosen = table.FindSelectedCard();
     return left ? picker.CardLeftOf(chosen, otherRow) : picker.CardRightOf(chosen, otherRow);
 }
 
 void ChosenCard::Choose(int card) {
-    const int old = table.ChosenCode();
-    const RECT oldRect = table.ChosenFrame();
-    table.KeepChosenCode(card);
+    const FourSeatTableFacts facts = table.Facts();
+    const int old = facts.chosenCode;
+    const RECT oldRect = facts.chosenFrame;
+    table.KeepSelection(card);
     if (IsChosenCardCode(old) && oldRect.left != 0) {
         // The old card again, without its frame: also when the same card is chosen again,
         // which may be its second copy at another place (the caller frames the new place).
-        PortScope port(table.HandWindow());
-        SetRectEmpty(&table.ChosenFrame());
-        table.DrawHandCard(old, &oldRect);
-        table.ChosenFrame() = oldRect;
+        PortScope port(facts.window);
+        table.FrameChosenCard({0, 0, 0, 0});
+        table.DrawCard(static_cast<std::int16_t>(old), &oldRect);
+        table.FrameChosenCard(oldRect);
     }
 }
 
 void ChosenCard::Highlight(int card) {
-    PortScope port(table.HandWindow());
-    table.SelectCard(card);
-    std::uint8_t cards[kMaxHandCards];
-    const std::span<const RECT> places = table.OwnHand(cards);
+    const FourSeatTableFacts facts = table.Facts();
+    PortScope port(facts.window);
+    table.SetSelection(card);
+    const std::span<const RECT> places = HandPlaces(facts);
     for (std::size_t i = 0; i < places.size(); ++i) {
-        if (cards[i] != card)
+        if (facts.hand[i] != card)
             continue;
-        table.ChosenFrame() = places[i];
-        table.DrawHandCard(card, &places[i]);
+        table.FrameChosenCard(places[i]);
+        table.DrawCard(static_cast<std::int16_t>(card), &places[i]);
         break;
     }
 }

@@ -5,44 +5,11 @@
 // card draws the one chosen before again without its frame.
 #pragma once
 
-#include <windows.h>
-
-#include <cstdint>
-#include <span>
-
-#include "views/fourseat/win32/HandPicker.h"
-
-// What the chosen card reads of the table it serves and what it has the table do.
-class ChosenCardTable {
-  public:
-    // Only in play do the arrows walk the hand; before it a chosen card stands at place 1.
-    virtual bool ChoosingInPlay() const = 0;
-    // A full trick waits for Put Away: no card is chosen beside another.
-    virtual bool FullTrickWaits() const = 0;
-    // The card chosen (the pane's selection) and the rectangle of its frame.
-    virtual int ChosenCode() const = 0;
-    virtual RECT& ChosenFrame() = 0;
-    // The own hand by place: its cards copied into cards (0 for a place played empty) and the
-    // rectangles they are drawn in, one for each place of the hand.
-    virtual std::span<const RECT> OwnHand(std::span<std::uint8_t, kMaxHandCards> cards) = 0;
-    // The place of the chosen card as the table's line finds it.
-    virtual int ChosenPlace() = 0;
-    // The selection kept, nothing drawn.
-    virtual void KeepChosenCode(int card) = 0;
-    // The card selected as the table's line selects one (the frame drawn anew).
-    virtual void SelectCard(int card) = 0;
-    // The card drawn in the rectangle (in the table's window, with the frame when it is the
-    // frame's rectangle).
-    virtual void DrawHandCard(int card, const RECT* rect) = 0;
-    virtual HWND HandWindow() const = 0;
-
-  protected:
-    ~ChosenCardTable() = default;
-};
+class FourSeatTableSink;
 
 class ChosenCard {
   public:
-    explicit ChosenCard(ChosenCardTable& table) : table(table) {}
+    explicit ChosenCard(FourSeatTableSink& table) : table(table) {}
     ChosenCard(const ChosenCard&) = delete;
     ChosenCard& operator=(const ChosenCard&) = delete;
 
@@ -60,5 +27,5 @@ class ChosenCard {
 
   private:
     int Beside(bool otherRow, bool left) const;
-    ChosenCardTable& table;
+    FourSeatTableSink& table;
 };

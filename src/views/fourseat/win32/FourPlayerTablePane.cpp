@@ -248,37 +248,7 @@ void FourPlayerTablePane::NoteRemoteTurn() {
     remoteLink.NoteRemoteTurn();
 }
 
-// ---- What the remote link reads and has the table show ----------------------------------
-
-TablePhase FourPlayerTablePane::LinkPhase() const {
-    return phase;
-}
-
-GameController* FourPlayerTablePane::LinkController() const {
-    return controller;
-}
-
-FourSeatTableFlow& FourPlayerTablePane::LinkFlow() {
-    return Flow();
-}
-
-void FourPlayerTablePane::ShowArrivedCard(int seat, int card) {
-    PortScope port(window);
-    ShowPlayedCard(seat, card, 0, 0);
-}
-
-void FourPlayerTablePane::PutAwayArrivedTrick() {
-    PutAwayTrick();
-    trickWaiting = 0;
-}
-
-void FourPlayerTablePane::ShowGameOver() {
-    SetPhase(TablePhase::kGameOver, 0);
-}
-
-void FourPlayerTablePane::EnablePersonInput(bool enabled) {
-    inputEnabled = enabled ? 1 : 0;
-}
+// ---- The person's turn at a remote table ---------------------------------------------------
 
 void FourPlayerTablePane::OpenPersonTurn() {
     turnStartTick = static_cast<std::int32_t>(TickCount());
@@ -300,302 +270,10 @@ void FourPlayerTablePane::CopyOwnHand(std::uint8_t cards[kMaxHandCards]) {
         controller->CopyHand(cards, 0);
 }
 
-// ---- What the timer tick reads and has the table do ----------------------------------------
-
-bool FourPlayerTablePane::InRoomScene() const {
-    return IsRoomPhase();
-}
-
-void FourPlayerTablePane::TickRoom(std::uint32_t now, int flag) {
-    if (roomPanel)
-        roomPanel->Idle(now, flag);
-}
-
-void FourPlayerTablePane::TickTable(std::uint32_t now, int flag) {
-    TablePane::Idle(now, flag);
-}
-
-TablePhase FourPlayerTablePane::IdlePhase() const {
-    return phase;
-}
-
-const Settings* FourPlayerTablePane::IdleSettings() const {
-    return settings;
-}
-
-GameController* FourPlayerTablePane::IdleController() const {
-    return controller;
-}
-
-FourSeatController* FourPlayerTablePane::IdleGame() const {
-    return FourSeat();
-}
-
-bool FourPlayerTablePane::FullTrickWaits() const {
-    return trickWaiting != 0;
-}
-
-std::int32_t& FourPlayerTablePane::ContinueStart() {
-    return autoContinueStart;
-}
-
-bool FourPlayerTablePane::ContinueDue(std::int32_t tick, std::int32_t limit) {
-    return AutoContinueDue(tick, limit, true);
-}
-
-void FourPlayerTablePane::DisarmContinue() {
-    DisarmAutoContinue();
-}
-
-bool FourPlayerTablePane::ButtonActive(int item) {
-    return IsButtonActive(item);
-}
-
-void FourPlayerTablePane::PressTableButton(int item) {
-    PressButton(item);
-}
-
-bool FourPlayerTablePane::QuietNow() {
-    return SuppressIdleSounds();
-}
-
-void FourPlayerTablePane::SoundIdle(std::int32_t tick) {
-    PlayIdleSounds(tick, 1000, 3);
-}
-
-void FourPlayerTablePane::LeaveIfStarved() {
-    LeaveWhenStarved(roomPanel ? roomPanel->GetGaugePane() : nullptr);
-}
-
-void FourPlayerTablePane::RedrawClock(std::int32_t clock, std::int32_t* shown) {
-    RedrawPlayerClock(clock, shown);
-}
-
-// ---- What the chosen card reads and has the table do ----------------------------------------
-
-bool FourPlayerTablePane::ChoosingInPlay() const {
-    return phase == TablePhase::kPlay;
-}
-
-int FourPlayerTablePane::ChosenCode() const {
-    return selection;
-}
-
-RECT& FourPlayerTablePane::ChosenFrame() {
-    return selectionRect;
-}
-
-std::span<const RECT> FourPlayerTablePane::OwnHand(std::span<std::uint8_t, kMaxHandCards> cards) {
-    CopyOwnHand(cards.data());
-    const int count = std::clamp<int>(cardsPerHand, 0, kMaxHandCards);
-    return {ownCardRects, static_cast<std::size_t>(count)};
-}
-
-int FourPlayerTablePane::ChosenPlace() {
-    return FindSelectedCard();
-}
-
-void FourPlayerTablePane::KeepChosenCode(int card) {
-    Pane::SetSelection(card);
-}
-
-void FourPlayerTablePane::SelectCard(int card) {
-    SetSelection(card);
-}
-
-void FourPlayerTablePane::DrawHandCard(int card, const RECT* rect) {
-    DrawCard(static_cast<std::int16_t>(card), rect);
-}
-
-HWND FourPlayerTablePane::HandWindow() const {
-    return window;
-}
-
-// ---- What the mouse and keys read and have the table do ------------------------------------
-
-TablePhase FourPlayerTablePane::InputPhase() const {
-    return phase;
-}
-
-const Settings* FourPlayerTablePane::InputSettings() const {
-    return settings;
-}
-
-GameController* FourPlayerTablePane::InputController() const {
-    return controller;
-}
-
-FourSeatTableFlow& FourPlayerTablePane::InputFlow() {
-    return Flow();
-}
-
-bool FourPlayerTablePane::InputEnabled() const {
-    return inputEnabled != 0;
-}
-
-bool FourPlayerTablePane::TrickWaitsForPutAway() const {
-    return trickWaiting != 0;
-}
-
-int FourPlayerTablePane::TableZoneAt(int x, int y) {
-    return TablePane::HitTest(x, y);
-}
-
-int FourPlayerTablePane::HitAt(int x, int y) {
-    return HitTest(x, y);
-}
-
-int FourPlayerTablePane::OwnHandSize() const {
-    return cardsPerHand;
-}
-
-void FourPlayerTablePane::CopyInputHand(std::uint8_t cards[kMaxHandCards]) {
-    CopyOwnHand(cards);
-}
-
-std::span<const RECT, kMaxHandCards> FourPlayerTablePane::OwnCardPlaces() const {
-    return ownCardRects;
-}
-
-bool FourPlayerTablePane::InputRoomScene() const {
-    return IsRoomPhase();
-}
-
-void FourPlayerTablePane::RoomClick(int x, int y, int doubleClick) {
-    if (roomPanel)
-        roomPanel->HandleClick(x, y, doubleClick);
-}
-
-void FourPlayerTablePane::RoomKey(std::int8_t key) {
-    if (roomPanel)
-        roomPanel->HandleKey(key);
-}
-
-void FourPlayerTablePane::RoomCommand(int id) {
-    if (roomPanel)
-        roomPanel->HandleCommand(id);
-}
-
-void FourPlayerTablePane::HideSeatBox() {
-    HidePlayerBox();
-}
-
-void FourPlayerTablePane::PlayCardPlace(int x, int y, int index, int commit) {
-    PlayCardAt(x, y, index, commit);
-}
-
-void FourPlayerTablePane::StartDrag(int x, int y, int index) {
-    DragCard(x, y, index);
-}
-
-void FourPlayerTablePane::RunCommand(int command) {
-    DoCommand(command);
-}
-
-void FourPlayerTablePane::HandleTableCommand(int id) {
-    HandleCommand(id);
-}
-
-int FourPlayerTablePane::KeyCommand(int code) {
-    return MapKeyToCommand(code);
-}
-
-int FourPlayerTablePane::NextChoice(int jump) {
-    return chosenCard.LeftOf(jump != 0);
-}
-
-int FourPlayerTablePane::PreviousChoice(int jump) {
-    return chosenCard.RightOf(jump != 0);
-}
-
-RECT& FourPlayerTablePane::SelectionFrame() {
-    return selectionRect;
-}
-
-void FourPlayerTablePane::DropChoice() {
-    ClearSelection();
-}
-
-bool FourPlayerTablePane::DrawsFullSize() const {
-    return fullSize != 0;
-}
-
-void FourPlayerTablePane::DrawOwnFace(int code, const RECT* rect) {
-    DrawCardFace(code, rect);
-}
+// ---- The person's card and the trick's wait ---------------------------------------------------
 
 bool FourPlayerTablePane::PersonCardLegal(int card) {
     return Flow().IsLegal(FourSeatMove::Card(0, card));
-}
-
-bool FourPlayerTablePane::TakePersonCard(int card, bool* redraw, bool secondCopy) {
-    return HumanPlaysCard(card, redraw, secondCopy);
-}
-
-void FourPlayerTablePane::PersonTrickPlace(RECT* rect, int seat) {
-    GetTrickCardRect(rect, seat);
-}
-
-void FourPlayerTablePane::ChoiceBoxPlace(RECT* rect) {
-    GetChoiceBoxRect(rect);
-}
-
-void FourPlayerTablePane::BidBoxPlace(RECT* rect) {
-    GetBidBoxRect(rect);
-}
-
-TableButtons FourPlayerTablePane::InputButtons() {
-    return Buttons();
-}
-
-// ---- What the commands read and have the table do ----------------------------------------
-
-HWND FourPlayerTablePane::CommandWindow() const {
-    return window;
-}
-
-TablePhase FourPlayerTablePane::CommandPhase() const {
-    return phase;
-}
-
-const Settings* FourPlayerTablePane::CommandSettings() const {
-    return settings;
-}
-
-int FourPlayerTablePane::CommandRoom() {
-    return GetRoom();
-}
-
-GameKind FourPlayerTablePane::CommandGameCode() {
-    return GetGameCode();
-}
-
-bool FourPlayerTablePane::RoomSceneShown() const {
-    return IsRoomPhase();
-}
-
-bool FourPlayerTablePane::PlayedElsewhere() {
-    return IsRemote();
-}
-
-FourSeatController* FourPlayerTablePane::CommandGame() const {
-    return FourSeat();
-}
-
-FourSeatTableFlow& FourPlayerTablePane::CommandFlow() {
-    return Flow();
-}
-
-bool FourPlayerTablePane::CommandGameOver() {
-    return controller && Flow().IsGameOver();
-}
-
-void FourPlayerTablePane::PutAwayTableTrick() {
-    PutAwayTrick();
-}
-
-bool FourPlayerTablePane::PutAwayWaits() const {
-    return trickWaiting != 0;
 }
 
 void FourPlayerTablePane::WaitForPutAway() {
@@ -603,114 +281,11 @@ void FourPlayerTablePane::WaitForPutAway() {
     ArmAutoContinue();
 }
 
-void FourPlayerTablePane::ClearWordBoxes() {
-    if (window)
-        for (int i = 0; i < transientBoxCount; ++i)
-            InvalidateRect(window, &transientBoxes[i], FALSE);
-    ClearTransientBoxes(this);
-}
-
-void FourPlayerTablePane::EnterPhase(TablePhase newPhase, int flag) {
-    SetPhase(newPhase, flag);
-}
-
-void FourPlayerTablePane::MoveComputerSeats() {
-    RunComputerMoves();
-}
-
-void FourPlayerTablePane::ShowSeatBox(int element) {
-    ShowPlayerBox(element);
-}
-
-bool FourPlayerTablePane::LeaveAfterBrokeBill() {
-    return phaseSteps.LeaveBrokeAfterBill();
-}
-
-void FourPlayerTablePane::RemindNotes() {
-    RemindUpgradeNotes();
-}
-
-void FourPlayerTablePane::FinishSeriesList() {
-    FinishScoreList();
-}
-
-void FourPlayerTablePane::LeaveCommandTable() {
-    LeaveTable();
-}
-
-void FourPlayerTablePane::CommandPlayArea(RECT* rect) {
-    GetPlayArea(rect);
-}
-
-void FourPlayerTablePane::HideTableControls(int flag) {
-    HideControls(flag);
-}
-
-void FourPlayerTablePane::ResetTableForReplay() {
-    ResetForReplay();
-}
-
-void FourPlayerTablePane::ChooseBackdrop() {
-    SelectRoomBackdrop();
-}
-
-void FourPlayerTablePane::RefreshSeatsShown() {
-    RefreshSeats();
-}
-
-void FourPlayerTablePane::InvalidateWhole() {
-    InvalidateTable(1);
-}
-
-// ---- What the painter reads and has the table draw ------------------------------------------
-
-HWND FourPlayerTablePane::PaintWindow() const {
-    return window;
-}
-
-Settings* FourPlayerTablePane::PaintSettings() const {
-    return settings;
-}
-
-TablePhase FourPlayerTablePane::PaintPhase() const {
-    return phase;
-}
-
-FourSeatController* FourPlayerTablePane::PaintGame() const {
-    return FourSeat();
-}
-
-FourSeatTableFlow& FourPlayerTablePane::PaintFlow() {
-    return Flow();
-}
-
-bool FourPlayerTablePane::DrawRoomInstead(const RECT* rect) {
-    if (!IsRoomPhase())
-        return false;
-    if (roomPanel)
-        roomPanel->Draw(rect);
-    return true;
-}
-
-HBITMAP FourPlayerTablePane::EmptyTablePicture() const {
-    return emptyBackground;
-}
-
-HBITMAP FourPlayerTablePane::SeatedTablePicture() const {
-    return seatedBackground;
-}
+// ---- What the painter has the table draw -------------------------------------------------------
 
 void FourPlayerTablePane::LayCloth(const RECT& picture, const int counts[4]) {
     DrawTableBackground(&picture, 0, phase, counts);
     ClearTransientBoxes(this);
-}
-
-void FourPlayerTablePane::ClothUnder(const RECT* rect) {
-    DrawClothUnder(rect);
-}
-
-void FourPlayerTablePane::DrawCommonTable(const RECT* rect) {
-    TablePane::Draw(rect);
 }
 
 void FourPlayerTablePane::DrawPlatesAndBox() {
@@ -721,23 +296,6 @@ void FourPlayerTablePane::DrawPlatesAndBox() {
     }
 }
 
-void FourPlayerTablePane::DrawPlate(int element) {
-    RECT plate;
-    DrawNamePlate(element, &plate);
-}
-
-void FourPlayerTablePane::MarkMover() {
-    MarkSeatToMove();
-}
-
-HBITMAP FourPlayerTablePane::FigurePicture(int element) const {
-    return elementPictures[element];
-}
-
-void FourPlayerTablePane::FigurePlace(int element, RECT* rect) {
-    GetElementRect(element, rect);
-}
-
 bool FourPlayerTablePane::PlayCardClip(int type, int seat) {
     ResetIdleSounds();
     const bool shown = PlayEventMovie(window, type, GetRoomScene(this),
@@ -746,184 +304,19 @@ bool FourPlayerTablePane::PlayCardClip(int type, int seat) {
     return shown;
 }
 
-void FourPlayerTablePane::DrawBarFrame() {
-    DrawStatusBarFrame();
-}
-
-void FourPlayerTablePane::DrawBarTexts() {
-    DrawStatusBar();
-}
-
 void FourPlayerTablePane::DrawCornerClock() {
     DrawPlayerClock(FourSeat() ? FourSeat()->gameClock : 0, &cornerRect);
-}
-
-void FourPlayerTablePane::UseSmallText() {
-    UseSmallTextStyle();
-}
-
-void FourPlayerTablePane::StatusBarPlace(RECT* rect) {
-    GetStatusBarRect(rect);
-}
-
-int FourPlayerTablePane::SideColumn() {
-    return GetSideColumnWidth();
-}
-
-int FourPlayerTablePane::StatusInset() {
-    return GetStatusTextInset();
-}
-
-const TablePictures& FourPlayerTablePane::PaintPictures() const {
-    return pictures;
-}
-
-void FourPlayerTablePane::CentreLow(HBITMAP picture, RECT* rect) {
-    CentreAtBottom(picture, rect);
-}
-
-void FourPlayerTablePane::PaintPlayArea(RECT* rect) {
-    GetPlayArea(rect);
-}
-
-HBRUSH FourPlayerTablePane::CommonControlBackground(HDC dc, HWND control) {
-    return TablePane::ControlBackground(dc, control);
-}
-
-void FourPlayerTablePane::PaintDecorations() {
-    DrawDecorations();
-}
-
-void FourPlayerTablePane::PaintOpponentRows() {
-    DrawOpponentHands();
-}
-
-void FourPlayerTablePane::PaintSeatRow(int seat) {
-    DrawSeatHand(seat);
-}
-
-void FourPlayerTablePane::PaintOwnHand(const std::uint8_t* cards) {
-    DrawOwnHand(cards);
-}
-
-void FourPlayerTablePane::PaintBiddingStatus() {
-    DrawBiddingStatus();
-}
-
-void FourPlayerTablePane::PaintBidding() {
-    DrawBidding();
-}
-
-void FourPlayerTablePane::PaintGameInfo() {
-    DrawGameInfo(0, 0);
-}
-
-void FourPlayerTablePane::PaintTrick() {
-    DrawTrickCards();
-}
-
-void FourPlayerTablePane::PaintPlayedCard(int seat, int card) {
-    ShowPlayedCard(seat, card, 0, 0);
-}
-
-void FourPlayerTablePane::PaintResult(RECT* closing) {
-    DrawResult(closing);
-}
-
-void FourPlayerTablePane::PaintSpecialPhase() {
-    DrawSpecialPhase();
-}
-
-void FourPlayerTablePane::PaintDone() {
-    AfterDraw();
-}
-
-void FourPlayerTablePane::SeatTrickPlace(RECT* rect, int seat) {
-    GetTrickCardRect(rect, seat);
-}
-
-int FourPlayerTablePane::VisibleCardWidth(int cardWidth) {
-    return GetVisibleCardWidth(cardWidth);
-}
-
-void FourPlayerTablePane::DrawDeckPicture(int code, const RECT* rect) {
-    Pane::DrawCard(static_cast<std::int16_t>(code), rect);
-}
-
-std::span<RECT, kMaxHandCards> FourPlayerTablePane::OwnVisibleParts() {
-    return ownVisibleRects;
-}
-
-bool FourPlayerTablePane::HandsShown() const {
-    return handsShown != 0;
 }
 
 void FourPlayerTablePane::SetFullSizeFaces(bool drawFullSize) {
     fullSize = drawFullSize ? 1 : 0;
 }
 
-bool FourPlayerTablePane::AltLayout() {
-    return IsAltTableLayout(this);
-}
-
-SeatCardRows& FourPlayerTablePane::SeatRows() {
-    return seatRows;
-}
-
-bool FourPlayerTablePane::SeatCardsOpen(int seat) const {
-    return openCardsShown[seat - 1] != 0;
-}
-
-std::uint8_t FourPlayerTablePane::SecondSet() const {
-    return secondSet;
-}
-
 void FourPlayerTablePane::SetSecondSet(std::uint8_t set) {
     secondSet = set;
 }
 
-PlayedCardShow& FourPlayerTablePane::CardShow() {
-    return cardShow;
-}
-
-// ---- What the phase steps read and have the table do ----------------------------------------
-
-HWND FourPlayerTablePane::PhaseWindow() const {
-    return window;
-}
-
-Settings* FourPlayerTablePane::PhaseSettings() const {
-    return settings;
-}
-
-GameController* FourPlayerTablePane::PhaseController() const {
-    return controller;
-}
-
-FourSeatController* FourPlayerTablePane::PhaseGame() const {
-    return FourSeat();
-}
-
-FourSeatTableFlow& FourPlayerTablePane::PhaseFlow() {
-    return Flow();
-}
-
-FoyerPane* FourPlayerTablePane::PhaseRoomPanel() const {
-    return roomPanel;
-}
-
-bool FourPlayerTablePane::PubStoryTable() {
-    return IsPubStoryTable(this);
-}
-
-bool FourPlayerTablePane::PracticeFlagSet() const {
-    return practiceFlags[0] || practiceFlags[1] || practiceFlags[2];
-}
-
-void FourPlayerTablePane::TakeGame(GameController* gameController, Settings* gameSettings,
-                                   HWND tableWindow, FoyerPane* panel) {
-    InitTable(gameController, gameSettings, tableWindow, panel);
-}
+// ---- What the phase steps have the table do ----------------------------------------------------
 
 void FourPlayerTablePane::ResetForGame(void* gameDocument, int handCards, TablePhase startPhase) {
     cardsPerHand = static_cast<std::int16_t>(handCards);
@@ -941,14 +334,6 @@ void FourPlayerTablePane::ResetForGame(void* gameDocument, int handCards, TableP
     SetRectEmpty(&selectionRect);
 }
 
-void FourPlayerTablePane::ShowTableTitle() {
-    UpdateTitle();
-}
-
-void FourPlayerTablePane::SetUpExtras() {
-    InitTableExtras();
-}
-
 void FourPlayerTablePane::LoadTablePictures() {
     PortScope port(window);
     pictures.Load();
@@ -961,32 +346,13 @@ void FourPlayerTablePane::FitWindow() {
         SizeWindow(window, bounds.right - bounds.left, bounds.bottom - bounds.top + 1);
 }
 
-bool FourPlayerTablePane::CardScaleUnset() {
-    return cardsScaled == 0 && TableSize() == 0;
-}
-
-void FourPlayerTablePane::LayOutTable(bool computeScale) {
-    LayoutControls(computeScale ? 1 : 0);
-}
-
-TablePhase FourPlayerTablePane::CurrentPhase() const {
-    return phase;
-}
-
 void FourPlayerTablePane::StorePhase(TablePhase newPhase) {
     phase = newPhase;
 }
 
-void FourPlayerTablePane::GoToPhase(TablePhase newPhase, int flag) {
-    SetPhase(newPhase, flag);
-}
-
 void FourPlayerTablePane::EnterCommonPhase(TablePhase newPhase, int flag) {
+    phase = newPhase;
     TablePane::SetPhase(newPhase, flag);
-}
-
-bool FourPlayerTablePane::PrepareLinePhase(TablePhase newPhase, int flag, bool* broke) {
-    return PreparePhase(newPhase, flag, broke);
 }
 
 void FourPlayerTablePane::StartLinePhase(TablePhase newPhase, int flag) {
@@ -1029,68 +395,16 @@ void FourPlayerTablePane::ShowHands(bool shown) {
     handsShown = shown ? 1 : 0;
 }
 
-void FourPlayerTablePane::EnableInput() {
-    inputEnabled = 1;
-}
-
 void FourPlayerTablePane::EndTrickWait() {
     trickWaiting = 0;
-}
-
-bool FourPlayerTablePane::CemeteryAfterBill() const {
-    return cemeteryAfterBill != 0;
 }
 
 void FourPlayerTablePane::SetCemeteryAfterBill(bool waits) {
     cemeteryAfterBill = waits ? 1 : 0;
 }
 
-const char* FourPlayerTablePane::StatusLine(int line) const {
-    return statusTexts[line];
-}
-
 void FourPlayerTablePane::SetStatusLine(int line, const char* text) {
     std::snprintf(statusTexts[line], kStatusTextSize, "%s", text);
-}
-
-SeatRoleBadge* FourPlayerTablePane::PhaseBadge() const {
-    return roleBadge;
-}
-
-void FourPlayerTablePane::SetStake(int value) {
-    SetStakeState(value);
-}
-
-void FourPlayerTablePane::HidePhaseControls() {
-    HideControls(0);
-}
-
-void FourPlayerTablePane::PlacePutAwayItem() {
-    PlacePutAwayButton();
-}
-
-void FourPlayerTablePane::PhasePlayArea(RECT* rect) {
-    GetPlayArea(rect);
-}
-
-void FourPlayerTablePane::InvalidateEverything() {
-    InvalidateAll();
-}
-
-void FourPlayerTablePane::DrawPhaseArea(const RECT* rect) {
-    Draw(rect);
-}
-
-void FourPlayerTablePane::DropWordBoxes() {
-    ClearTransientBoxes(this);
-}
-
-void FourPlayerTablePane::DrawBids() {
-    DrawBidding();
-}
-
-bool FourPlayerTablePane::PlayDealClip(int dealer) {
-    return PlayPhaseAnimations(dealer);
 }
 
 void FourPlayerTablePane::RedrawAfterDealClip() {
@@ -1100,42 +414,6 @@ void FourPlayerTablePane::RedrawAfterDealClip() {
     DrawOwnHand(cards);
     DrawBidding();
     AfterDraw();
-}
-
-void FourPlayerTablePane::WriteOnPlate(int element, const char* text) {
-    DrawNamePlateText(element, text, true);
-}
-
-void FourPlayerTablePane::DrawStartInfo() {
-    DrawGameInfo(0, 0);
-}
-
-void FourPlayerTablePane::PhaseTrickPlace(RECT* rect, int seat) {
-    GetTrickCardRect(rect, seat);
-}
-
-void FourPlayerTablePane::DrawTrick() {
-    DrawTrickCards();
-}
-
-void FourPlayerTablePane::ShowStart() {
-    ShowGameStart();
-}
-
-void FourPlayerTablePane::UnselectCard() {
-    SetSelection(0);
-}
-
-void FourPlayerTablePane::DropSelection() {
-    ClearSelection();
-}
-
-void FourPlayerTablePane::EmptySelectionFrame() {
-    SetRectEmpty(&selectionRect);
-}
-
-void FourPlayerTablePane::NewTrickShown() {
-    cardShow.NewTrick();
 }
 
 // ---- Layout ----------------------------------------------------------------------------
@@ -1180,7 +458,7 @@ void FourPlayerTablePane::GetReadingPlaces(ReadingPlaces* places) {
     places->questions = {layout.BidBox(), layout.ChoiceBox(), layout.PutAwayPlace(),
                          Buttons().NewDealPlace(atBottom)};
     RECT closing;
-    CentreLow(pictures.Closing(), &closing);
+    CentreAtBottom(pictures.Closing(), &closing);
     places->bill = {closing};
 }
 
@@ -1192,12 +470,22 @@ void FourPlayerTablePane::SetPhase(TablePhase newPhase, int flag) {
 
 // ---- Drawing -----------------------------------------------------------------------------
 
+// The cloth, the common table's part and then the four-seat table's own (in the pub's rooms
+// the foyer's panel instead).
 void FourPlayerTablePane::Draw(const RECT* rect) {
-    painter.Draw(rect);
+    if (painter.DrawRoomInstead(rect))
+        return;
+    PortScope port(window);
+    painter.DrawCloth();
+    TablePane::Draw(rect);
+    painter.DrawOverCommonTable();
 }
 
 HBRUSH FourPlayerTablePane::ControlBackground(HDC dc, HWND control) {
-    return painter.ControlBackground(dc, control);
+    HBRUSH brush = nullptr;
+    if (painter.BoxBackground(dc, control, &brush))
+        return brush;
+    return TablePane::ControlBackground(dc, control);
 }
 
 void FourPlayerTablePane::GetElementRect(int element, RECT* rect) {
@@ -1214,8 +502,10 @@ void FourPlayerTablePane::DrawOwnHand(const std::uint8_t cards[kMaxHandCards]) {
     painter.DrawOwnHand(cards);
 }
 
+// The deck's pictures lie in natural order (the Ten below the Unter); the table holds its cards
+// in the games' order of rank.
 void FourPlayerTablePane::DrawCardFace(int code, const RECT* rect) {
-    painter.DrawCardFace(code, rect);
+    Pane::DrawCard(static_cast<std::int16_t>(ConvertToPictureOrder(code)), rect);
 }
 
 void FourPlayerTablePane::DrawCard(std::int16_t code, const RECT* rect) {
@@ -1240,6 +530,7 @@ void FourPlayerTablePane::DrawGameCount(int endRule, int total, int, int,
 }
 
 void FourPlayerTablePane::RunComputerMoves() {
+    cardShow.NewTrick();
     phaseSteps.ClearTrickForComputerSeats();
 }
 
@@ -1250,8 +541,11 @@ void FourPlayerTablePane::PutAwayTrick() {
 
 // ---- Input -------------------------------------------------------------------------------
 
+// The common table's zones first, then the own hand's cards.
 int FourPlayerTablePane::HitTest(int x, int y) {
-    return input.HitTest(x, y);
+    if (const int zone = TablePane::HitTest(x, y))
+        return zone;
+    return input.HandCardAt(x, y);
 }
 
 void FourPlayerTablePane::HandleClick(int x, int y, int doubleClick) {
@@ -1303,7 +597,10 @@ void FourPlayerTablePane::DoCommand(int command) {
 
 // ---- Idle, leaving, replay, menus -----------------------------------------------------------
 
+// The room scenes tick the foyer alone; the table ticks the common table first.
 void FourPlayerTablePane::Idle(std::uint32_t now, int flag) {
+    if (!IsRoomPhase())
+        TablePane::Idle(now, flag);
     idleSteps.Tick(now, flag);
 }
 
@@ -1422,9 +719,161 @@ void FourPlayerTablePane::ReportRemoteGameEnd(int playedOut) {
 }
 
 void FourPlayerTablePane::IdleWithClock(std::uint32_t now, int flag, std::int32_t* shown) {
-    idleSteps.TickWithClock(now, flag, shown);
+    idleSteps.AdvanceClock();
+    FourPlayerTablePane::Idle(now, flag);
+    idleSteps.ShowClock(shown);
 }
 
 void FourPlayerTablePane::ApplyTableSettings(int firstSuitItem) {
     commands.ApplySettings(firstSuitItem);
+}
+
+// ---- The jobs' door ------------------------------------------------------------------------
+
+FourSeatTableFacts FourPlayerTablePane::Facts() {
+    FourSeatTableFacts facts;
+    facts.window = window;
+    facts.settings = settings;
+    facts.phase = phase;
+    facts.controller = controller;
+    facts.fourSeat = FourSeat();
+    facts.roomPanel = roomPanel;
+    facts.roomScene = IsRoomPhase();
+    facts.pubStoryTable = IsPubStoryTable(this);
+    facts.playedElsewhere = IsRemoteFourSeatTable(controller);
+    facts.practiceFlagSet = practiceFlags[0] || practiceFlags[1] || practiceFlags[2];
+    facts.room = GetRoom();
+    facts.gameCode = GetGameCode();
+    facts.inputEnabled = inputEnabled != 0;
+    facts.trickWaits = trickWaiting != 0;
+    facts.handsShown = handsShown != 0;
+    facts.cemeteryAfterBill = cemeteryAfterBill != 0;
+    facts.cardScaleUnset = cardsScaled == 0 && TableSize() == 0;
+    facts.handSize = cardsPerHand;
+    CopyOwnHand(facts.hand);
+    facts.cardPlaces = ownCardRects;
+    facts.drawsFullSize = fullSize != 0;
+    facts.chosenCode = selection;
+    facts.chosenFrame = selectionRect;
+    facts.altLayout = IsAltTableLayout(this);
+    for (int seat = 1; seat < 4; ++seat)
+        facts.seatCardsOpen[seat] = openCardsShown[seat - 1] != 0;
+    facts.secondSet = secondSet;
+    facts.emptyTable = emptyBackground;
+    facts.seatedTable = seatedBackground;
+    facts.figures = elementPictures;
+    facts.pictures = &pictures;
+    facts.badge = roleBadge;
+    for (int line = 0; line < 3; ++line)
+        facts.statusLines[line] = statusTexts[line];
+    facts.continueStart = autoContinueStart;
+    return facts;
+}
+
+void FourPlayerTablePane::EnableInput(bool enabled) {
+    inputEnabled = enabled ? 1 : 0;
+}
+
+void FourPlayerTablePane::KeepSelection(int card) {
+    selection = static_cast<std::int16_t>(card);
+}
+
+void FourPlayerTablePane::FrameChosenCard(const RECT& frame) {
+    selectionRect = frame;
+}
+
+void FourPlayerTablePane::SetContinueStart(std::int32_t tick) {
+    autoContinueStart = tick;
+}
+
+void FourPlayerTablePane::ClearWordBoxes(bool redraw) {
+    if (redraw && window)
+        for (int i = 0; i < transientBoxCount; ++i)
+            InvalidateRect(window, &transientBoxes[i], FALSE);
+    ClearTransientBoxes(this);
+}
+
+// ---- The common table's operations as the jobs send them -------------------------------------
+
+void FourPlayerTablePane::InitTable(GameController* gameController, Settings* gameSettings,
+                                    HWND tableWindow, FoyerPane* panel) {
+    TablePane::InitTable(gameController, gameSettings, tableWindow, panel);
+}
+void FourPlayerTablePane::UpdateTitle() {
+    TablePane::UpdateTitle();
+}
+void FourPlayerTablePane::FinishScoreList() {
+    TablePane::FinishScoreList();
+}
+void FourPlayerTablePane::ClearSelection() {
+    TablePane::ClearSelection();
+}
+void FourPlayerTablePane::ShowPlayerBox(int element) {
+    TablePane::ShowPlayerBox(element);
+}
+void FourPlayerTablePane::HidePlayerBox() {
+    TablePane::HidePlayerBox();
+}
+void FourPlayerTablePane::RemindUpgradeNotes() {
+    TablePane::RemindUpgradeNotes();
+}
+void FourPlayerTablePane::SelectRoomBackdrop() {
+    TablePane::SelectRoomBackdrop();
+}
+void FourPlayerTablePane::RefreshSeats() {
+    TablePane::RefreshSeats();
+}
+void FourPlayerTablePane::InvalidateTable(int whole) {
+    TablePane::InvalidateTable(whole);
+}
+void FourPlayerTablePane::InvalidateAll() {
+    TablePane::InvalidateAll();
+}
+void FourPlayerTablePane::DisarmAutoContinue() {
+    TablePane::DisarmAutoContinue();
+}
+bool FourPlayerTablePane::AutoContinueDue(std::int32_t tick, std::int32_t limit, bool mayFire) {
+    return TablePane::AutoContinueDue(tick, limit, mayFire);
+}
+void FourPlayerTablePane::PlayIdleSounds(std::int32_t now, std::int32_t interval, int seats) {
+    TablePane::PlayIdleSounds(now, interval, seats);
+}
+bool FourPlayerTablePane::LeaveWhenStarved(const TableGauges* gauges) {
+    return TablePane::LeaveWhenStarved(gauges);
+}
+void FourPlayerTablePane::RedrawPlayerClock(std::int32_t clock, std::int32_t* shown) {
+    TablePane::RedrawPlayerClock(clock, shown);
+}
+void FourPlayerTablePane::DrawClothUnder(const RECT* rect) {
+    TablePane::DrawClothUnder(rect);
+}
+void FourPlayerTablePane::DrawNamePlate(int element, RECT* rect) {
+    TablePane::DrawNamePlate(element, rect);
+}
+void FourPlayerTablePane::DrawNamePlateText(int element, const char* text, bool record) {
+    TablePane::DrawNamePlateText(element, text, record);
+}
+void FourPlayerTablePane::MarkSeatToMove() {
+    TablePane::MarkSeatToMove();
+}
+bool FourPlayerTablePane::PlayPhaseAnimations(int dealer) {
+    return TablePane::PlayPhaseAnimations(dealer);
+}
+void FourPlayerTablePane::DrawStatusBarFrame() {
+    TablePane::DrawStatusBarFrame();
+}
+void FourPlayerTablePane::UseSmallTextStyle() {
+    TablePane::UseSmallTextStyle();
+}
+void FourPlayerTablePane::GetStatusBarRect(RECT* rect) {
+    TablePane::GetStatusBarRect(rect);
+}
+int FourPlayerTablePane::GetStatusTextInset() {
+    return TablePane::GetStatusTextInset();
+}
+void FourPlayerTablePane::CentreAtBottom(HBITMAP picture, RECT* rect) {
+    TablePane::CentreAtBottom(picture, rect);
+}
+void FourPlayerTablePane::AfterDraw() {
+    TablePane::AfterDraw();
 }

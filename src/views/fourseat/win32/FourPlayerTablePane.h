@@ -18,6 +18,7 @@
 #include "views/fourseat/win32/FourSeatInput.h"
 #include "views/fourseat/win32/FourSeatLayout.h"
 #include "views/fourseat/win32/FourSeatPainter.h"
+#include "views/fourseat/win32/FourSeatTableSink.h"
 #include "views/fourseat/win32/IdleSteps.h"
 #include "views/fourseat/win32/PhaseSteps.h"
 #include "views/fourseat/win32/PlayedCardShow.h"
@@ -33,14 +34,7 @@ class FourSeatController;
 class SeatRoleBadge;
 class TournamentDirector;
 
-class FourPlayerTablePane : public TablePane,
-                            private RemoteLinkTable,
-                            private IdleTable,
-                            private ChosenCardTable,
-                            private CommandTable,
-                            private InputTable,
-                            private PhaseTable,
-                            private PaintTable {
+class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
     // menus are kept in classes of their own; the table asks them here.
   public:
@@ -48,7 +42,7 @@ class FourPlayerTablePane : public TablePane,
     CardPlaces Places();
     // The table window's buttons: a pressed one goes to HandleCommand, a toggled or stepped one
     // to DoCommand.
-    TableButtons Buttons();
+    TableButtons Buttons() override;
     // Where the bid box and the choice box lie.
     DialogueBoxPlaces BoxPlaces();
     // ---- end of input and controls
@@ -98,7 +92,7 @@ class FourPlayerTablePane : public TablePane,
     // then the line starts the new phase, unless the booking took the last of the player's
     // money: then the bill stays up and the table leaves for the cemetery.
     void ChangePhase(TablePhase newPhase, int flag);
-    virtual bool PreparePhase(TablePhase, int, bool*) { return true; }
+    bool PreparePhase(TablePhase, int, bool*) override { return true; }
     // What the table does once it is in a phase (StartLinePhase): the line's questions of the
     // deal and of the bidding begin (flag 0: a phase entered by the table's own play); a solo
     // game's play draws the line's solo area again; the game's end shows the state message
@@ -120,43 +114,43 @@ class FourPlayerTablePane : public TablePane,
                           void* document, int cardsPerHand, int phaseFlag, FoyerPane* roomPanel,
                           int resetClock);
     virtual bool SettlePubEvent(TablePhase phase, std::int32_t value);
-    virtual int GetVisibleCardWidth(int cardWidth);
+    int GetVisibleCardWidth(int cardWidth) override;
     virtual void LayoutCardRows();
     virtual void ApplyCardScale(double scale);
-    virtual void InitTableExtras();
+    void InitTableExtras() override;
     virtual double GetCardScale();
     // The trick's cards by seat (0 for none) and its leader; left unset here.
     virtual void GetTrickState(std::uint8_t cards[4], int* leader);
-    virtual void GetTrickCardRect(RECT* rect, int seat);
+    void GetTrickCardRect(RECT* rect, int seat) override;
     void Announce(int kind) override;
-    virtual void ShowGameStart();
-    virtual void RunComputerMoves();
-    virtual void DrawBidding();
-    virtual void DrawBiddingStatus();
-    virtual void DrawGameInfo(int first, int second);
+    void ShowGameStart() override;
+    void RunComputerMoves() override;
+    void DrawBidding() override;
+    void DrawBiddingStatus() override;
+    void DrawGameInfo(int first, int second) override;
     virtual void DrawGameCount(int endRule, int total, int, int, GameController* controller);
-    virtual void DrawSpecialPhase();
-    virtual void ShowPlayedCard(int seat, int card, int wait, int animate);
+    void DrawSpecialPhase() override;
+    void ShowPlayedCard(int seat, int card, int wait, int animate) override;
     virtual void TrickHook(int value);
-    virtual void DrawTrickCards();
-    virtual void DrawSeatHand(int seat);
-    virtual void DrawOpponentHands();
-    virtual void DrawOwnHand(const std::uint8_t cards[kMaxHandCards]);
+    void DrawTrickCards() override;
+    void DrawSeatHand(int seat) override;
+    void DrawOpponentHands() override;
+    void DrawOwnHand(const std::uint8_t cards[kMaxHandCards]) override;
     // A control in the bid or the choice box is erased with the box's own colour.
     HBRUSH ControlBackground(HDC dc, HWND control) override;
     // Between deals every seat's plate shows the seat's name.
     int SeatToMove() override;
-    virtual void DrawResult(RECT* rect);
-    virtual void DrawDecorations();
-    virtual int MapKeyToCommand(int code);
-    virtual void DoCommand(int command);
-    virtual void PlayCardAt(int x, int y, int index, int commit);
-    virtual void DragCard(int x, int y, int index);
-    virtual int FindSelectedCard();
-    virtual bool SuppressIdleSounds();
+    void DrawResult(RECT* rect) override;
+    void DrawDecorations() override;
+    int MapKeyToCommand(int code) override;
+    void DoCommand(int command) override;
+    void PlayCardAt(int x, int y, int index, int commit) override;
+    void DragCard(int x, int y, int index) override;
+    int FindSelectedCard() override;
+    bool SuppressIdleSounds() override;
     // Whether the card was taken; redraw tells whether the table must show it played.
-    virtual bool HumanPlaysCard(int card, bool* redraw, bool secondCopy);
-    virtual void ResetForReplay();
+    bool HumanPlaysCard(int card, bool* redraw, bool secondCopy) override;
+    void ResetForReplay() override;
 
     // A claim of the remaining tricks by the seat (0 the human), judged by the computer player.
     void ClaimRestFor(int seat);
@@ -188,14 +182,14 @@ class FourPlayerTablePane : public TablePane,
     void ApplyTableSettings(int firstSuitItem);
     // The suggested card selected and drawn in its place in the own hand.
     void HighlightOwnCard(int card);
-    void PlacePutAwayButton();
-    void GetBidBoxRect(RECT* rect);
-    void GetChoiceBoxRect(RECT* rect);
+    void PlacePutAwayButton() override;
+    void GetBidBoxRect(RECT* rect) override;
+    void GetChoiceBoxRect(RECT* rect) override;
 
     FourSeatController* FourSeat() const;
     // The flow of the table's deals, over its controller: the director's at a table the
     // director runs, else the pane's own. Every card, trick and booking goes through it.
-    FourSeatTableFlow& Flow();
+    FourSeatTableFlow& Flow() override;
     // The seat whose card the flow told last among its events from the count on (a computer
     // step's card); -1 when none was played.
     int CardSeatSince(std::size_t eventCount);
@@ -253,133 +247,23 @@ class FourPlayerTablePane : public TablePane,
 
     // ---- Drawing: the parts of the table that draw themselves, and what they draw with ----
     // Draws the card (or 33, the back) from the deck's pictures, without the selection frame.
-    void DrawCardFace(int code, const RECT* rect);
+    void DrawCardFace(int code, const RECT* rect) override;
     SeatCardRows seatRows;
     PlayedCardShow cardShow;
     TablePictures pictures; // the closing picture, the boxes and the game info
     // ---- end of drawing ----
 
     // ---- Drawing and layout: where everything lies at the table's size, and the table drawn
-    // by phase, in classes of their own the table asks; the painter sees the table as a
-    // PaintTable ----
-  private:
-    HWND PaintWindow() const override;
-    Settings* PaintSettings() const override;
-    TablePhase PaintPhase() const override;
-    FourSeatController* PaintGame() const override;
-    FourSeatTableFlow& PaintFlow() override;
-    bool DrawRoomInstead(const RECT* rect) override;
-    HBITMAP EmptyTablePicture() const override;
-    HBITMAP SeatedTablePicture() const override;
-    void LayCloth(const RECT& picture, const int counts[4]) override;
-    void ClothUnder(const RECT* rect) override;
-    void DrawCommonTable(const RECT* rect) override;
-    void DrawPlatesAndBox() override;
-    void DrawPlate(int element) override;
-    void MarkMover() override;
-    HBITMAP FigurePicture(int element) const override;
-    void FigurePlace(int element, RECT* rect) override;
-    bool PlayCardClip(int type, int seat) override;
-    void DrawBarFrame() override;
-    void DrawBarTexts() override;
-    void DrawCornerClock() override;
-    void UseSmallText() override;
-    void StatusBarPlace(RECT* rect) override;
-    int SideColumn() override;
-    int StatusInset() override;
-    const TablePictures& PaintPictures() const override;
-    void CentreLow(HBITMAP picture, RECT* rect) override;
-    void PaintPlayArea(RECT* rect) override;
-    HBRUSH CommonControlBackground(HDC dc, HWND control) override;
-    void PaintDecorations() override;
-    void PaintOpponentRows() override;
-    void PaintSeatRow(int seat) override;
-    void PaintOwnHand(const std::uint8_t* cards) override;
-    void PaintBiddingStatus() override;
-    void PaintBidding() override;
-    void PaintGameInfo() override;
-    void PaintTrick() override;
-    void PaintPlayedCard(int seat, int card) override;
-    void PaintResult(RECT* closing) override;
-    void PaintSpecialPhase() override;
-    void PaintDone() override;
-    void SeatTrickPlace(RECT* rect, int seat) override;
-    int VisibleCardWidth(int cardWidth) override;
-    void DrawDeckPicture(int code, const RECT* rect) override;
-    std::span<RECT, kMaxHandCards> OwnVisibleParts() override;
-    bool HandsShown() const override;
-    void SetFullSizeFaces(bool fullSize) override;
-    bool AltLayout() override;
-    SeatCardRows& SeatRows() override;
-    bool SeatCardsOpen(int seat) const override;
-    std::uint8_t SecondSet() const override;
-    void SetSecondSet(std::uint8_t set) override;
-    PlayedCardShow& CardShow() override;
-    // Shared with the mouse and keys (InputTable) and the chosen card (ChosenCardTable): the
-    // own hand's size, cards and places, the chosen card and its frame, the boxes' places, and
-    // a card and its face drawn.
-
-  public:
+    // by phase, in classes of their own the table asks ----
     FourSeatLayout layout{*this};
-    FourSeatPainter painter{*this};
+    FourSeatPainter painter{*this, ownCardRects, ownVisibleRects, seatRows, cardShow};
     // ---- end of drawing and layout ----
-    // ---- Input: the mouse and keys (what a click, a key or a command does in the phase) and
-    // the chosen card with its frame; the entry points above forward to them. The mouse and
-    // keys see the table as an InputTable, the chosen card as a ChosenCardTable ----
-    FourSeatInput input{*this};
-
-  private:
-    // What the mouse and keys use beyond the chosen card's reads (InputTable).
-    TablePhase InputPhase() const override;
-    const Settings* InputSettings() const override;
-    GameController* InputController() const override;
-    FourSeatTableFlow& InputFlow() override;
-    bool InputEnabled() const override;
-    bool TrickWaitsForPutAway() const override;
-    int TableZoneAt(int x, int y) override;
-    int HitAt(int x, int y) override;
-    int OwnHandSize() const override;
-    void CopyInputHand(std::uint8_t cards[kMaxHandCards]) override;
-    std::span<const RECT, kMaxHandCards> OwnCardPlaces() const override;
-    bool InputRoomScene() const override;
-    void RoomClick(int x, int y, int doubleClick) override;
-    void RoomKey(std::int8_t key) override;
-    void RoomCommand(int id) override;
-    void HideSeatBox() override;
-    void PlayCardPlace(int x, int y, int index, int commit) override;
-    void StartDrag(int x, int y, int index) override;
-    void RunCommand(int command) override;
-    void HandleTableCommand(int id) override;
-    int KeyCommand(int code) override;
-    int NextChoice(int jump) override;
-    int PreviousChoice(int jump) override;
-    RECT& SelectionFrame() override;
-    void DropChoice() override;
-    bool DrawsFullSize() const override;
-    void DrawOwnFace(int code, const RECT* rect) override;
-    bool PersonCardLegal(int card) override;
-    bool TakePersonCard(int card, bool* redraw, bool secondCopy) override;
-    void PersonTrickPlace(RECT* rect, int seat) override;
-    void ChoiceBoxPlace(RECT* rect) override;
-    void BidBoxPlace(RECT* rect) override;
-    TableButtons InputButtons() override;
-    // Shared with the mouse and keys (InputTable): the chosen card, its drawing, its place,
-    // and the hand's window.
-
-    bool ChoosingInPlay() const override;
-    int ChosenCode() const override;
-    RECT& ChosenFrame() override;
-    std::span<const RECT> OwnHand(std::span<std::uint8_t, kMaxHandCards> cards) override;
-    int ChosenPlace() override;
-    void KeepChosenCode(int card) override;
-    void SelectCard(int card) override;
-    void DrawHandCard(int card, const RECT* rect) override;
-    HWND HandWindow() const override;
-
-  public:
+    // ---- Input: the chosen card with its frame, and the mouse and keys (what a click, a key or
+    // a command does in the phase); the entry points above forward to them ----
+    ChosenCard chosenCard{*this};
+    FourSeatInput input{*this, chosenCard};
     // Doppelkopf's counters; the Schafkopf table has its own.
     PlayRatingPane* MakeRatingPane() override;
-    ChosenCard chosenCard{*this};
     // ---- end of input ----
 
   protected:
@@ -406,138 +290,94 @@ class FourPlayerTablePane : public TablePane,
     // The option record's key characters of the table; null: no key matches.
     virtual const char* KeyCharacters();
 
-    // ---- The phases: what entering each one shows and starts (PhaseSteps.h); they see the
-    // table as a PhaseTable.
-  private:
-    HWND PhaseWindow() const override;
-    Settings* PhaseSettings() const override;
-    GameController* PhaseController() const override;
-    FourSeatController* PhaseGame() const override;
-    FourSeatTableFlow& PhaseFlow() override;
-    FoyerPane* PhaseRoomPanel() const override;
-    bool PubStoryTable() override;
-    bool PracticeFlagSet() const override;
-    void TakeGame(GameController* controller, Settings* settings, HWND window,
-                  FoyerPane* roomPanel) override;
-    void ResetForGame(void* document, int cardsPerHand, TablePhase startPhase) override;
-    void ShowTableTitle() override;
-    void SetUpExtras() override;
-    void LoadTablePictures() override;
-    void FitWindow() override;
-    bool CardScaleUnset() override;
-    void LayOutTable(bool computeScale) override;
-    TablePhase CurrentPhase() const override;
-    void StorePhase(TablePhase phase) override;
-    void GoToPhase(TablePhase phase, int flag) override;
-    void EnterCommonPhase(TablePhase phase, int flag) override;
-    bool PrepareLinePhase(TablePhase phase, int flag, bool* broke) override;
-    void StartLinePhase(TablePhase phase, int flag) override;
-    void MarkPhaseEntered() override;
-    void UseRoomGauges() override;
-    void ShowHands(bool shown) override;
-    void EnableInput() override;
-    void EndTrickWait() override;
-    bool CemeteryAfterBill() const override;
-    void SetCemeteryAfterBill(bool waits) override;
-    const char* StatusLine(int line) const override;
-    void SetStatusLine(int line, const char* text) override;
-    SeatRoleBadge* PhaseBadge() const override;
-    void SetStake(int value) override;
-    void HidePhaseControls() override;
-    void PlacePutAwayItem() override;
-    void PhasePlayArea(RECT* rect) override;
-    void InvalidateEverything() override;
-    void DrawPhaseArea(const RECT* rect) override;
-    void DropWordBoxes() override;
-    void DrawBids() override;
-    bool PlayDealClip(int dealer) override;
-    void RedrawAfterDealClip() override;
-    void WriteOnPlate(int element, const char* text) override;
-    void DrawStartInfo() override;
-    void PhaseTrickPlace(RECT* rect, int seat) override;
-    void DrawTrick() override;
-    void ShowStart() override;
-    void UnselectCard() override;
-    void DropSelection() override;
-    void EmptySelectionFrame() override;
-    void NewTrickShown() override;
-
-    // Shared with the commands (CommandTable) and the tick (IdleTable): whether the table is
-    // played elsewhere, the computer seats moved, and whether a full trick waits for Put Away.
-
+    // ---- The phases: what entering each one shows and starts (PhaseSteps.h).
   protected:
     PhaseSteps phaseSteps{*this};
     // ---- end of the phases ----
 
-    // ---- The table's commands: Put Away, New Deal, the boxes, replay, menus (TableCommands.h);
-    // they see the table as a CommandTable.
+    // ---- The table's commands: Put Away, New Deal, the boxes, replay, menus (TableCommands.h).
   private:
-    HWND CommandWindow() const override;
-    TablePhase CommandPhase() const override;
-    const Settings* CommandSettings() const override;
-    int CommandRoom() override;
-    GameKind CommandGameCode() override;
-    bool RoomSceneShown() const override;
-    bool PlayedElsewhere() override;
-    FourSeatController* CommandGame() const override;
-    FourSeatTableFlow& CommandFlow() override;
-    bool CommandGameOver() override;
-    void PutAwayTableTrick() override;
-    bool PutAwayWaits() const override;
-    void WaitForPutAway() override;
-    void ClearWordBoxes() override;
-    void EnterPhase(TablePhase phase, int flag) override;
-    void MoveComputerSeats() override;
-    void ShowSeatBox(int element) override;
-    bool LeaveAfterBrokeBill() override;
-    void RemindNotes() override;
-    void FinishSeriesList() override;
-    void LeaveCommandTable() override;
-    void CommandPlayArea(RECT* rect) override;
-    void HideTableControls(int flag) override;
-    void ResetTableForReplay() override;
-    void ChooseBackdrop() override;
-    void RefreshSeatsShown() override;
-    void InvalidateWhole() override;
-    TableCommands commands{*this};
+    TableCommands commands{*this, phaseSteps};
     // ---- end of the commands ----
 
-    // ---- The timer tick: the dialogue's and the trick's automatic continue (IdleSteps.h); it
-    // sees the table as an IdleTable.
+    // ---- The timer tick: the dialogue's and the trick's automatic continue (IdleSteps.h).
   private:
-    bool InRoomScene() const override;
-    void TickRoom(std::uint32_t now, int flag) override;
-    void TickTable(std::uint32_t now, int flag) override;
-    TablePhase IdlePhase() const override;
-    const Settings* IdleSettings() const override;
-    GameController* IdleController() const override;
-    FourSeatController* IdleGame() const override;
-    bool FullTrickWaits() const override;
-    std::int32_t& ContinueStart() override;
-    bool ContinueDue(std::int32_t tick, std::int32_t limit) override;
-    void DisarmContinue() override;
-    bool ButtonActive(int item) override;
-    void PressTableButton(int item) override;
-    bool QuietNow() override;
-    void SoundIdle(std::int32_t tick) override;
-    void LeaveIfStarved() override;
-    void RedrawClock(std::int32_t clock, std::int32_t* shown) override;
     IdleSteps idleSteps{*this};
     // ---- end of the timer tick ----
 
     // ---- The link to a remote table: the director's card, trick and turn arrive through it,
-    // the person's card and game end go out; it sees the table as a RemoteLinkTable.
+    // the person's card and game end go out.
   private:
-    TablePhase LinkPhase() const override;
-    GameController* LinkController() const override;
-    FourSeatTableFlow& LinkFlow() override;
-    void ShowArrivedCard(int seat, int card) override;
-    void PutAwayArrivedTrick() override;
-    void ShowGameOver() override;
-    void EnablePersonInput(bool enabled) override;
-    void OpenPersonTurn() override;
     RemoteTableLink remoteLink{*this};
     // ---- end of the remote link ----
+
+    // ---- The jobs' door (FourSeatTableSink): what the table shows, and what the jobs may have
+    // it do beyond the table's operations above.
+  private:
+    FourSeatTableFacts Facts() override;
+    // The table's state.
+    void StorePhase(TablePhase phase) override;
+    void ShowHands(bool shown) override;
+    void EnableInput(bool enabled) override;
+    void EndTrickWait() override;
+    void WaitForPutAway() override;
+    void SetCemeteryAfterBill(bool waits) override;
+    void SetStatusLine(int line, const char* text) override;
+    void KeepSelection(int card) override;
+    void FrameChosenCard(const RECT& frame) override;
+    void SetContinueStart(std::int32_t tick) override;
+    void SetFullSizeFaces(bool fullSize) override;
+    void SetSecondSet(std::uint8_t set) override;
+    void MarkPhaseEntered() override;
+    void UseRoomGauges() override;
+    void OpenPersonTurn() override;
+    // The moves and the phases.
+    bool PersonCardLegal(int card) override;
+    void EnterCommonPhase(TablePhase phase, int flag) override;
+    void StartLinePhase(TablePhase phase, int flag) override;
+    // A new game.
+    void ResetForGame(void* document, int cardsPerHand, TablePhase startPhase) override;
+    void LoadTablePictures() override;
+    void FitWindow() override;
+    // Drawing.
+    void LayCloth(const RECT& picture, const int counts[4]) override;
+    void ClearWordBoxes(bool redraw) override;
+    void DrawPlatesAndBox() override;
+    bool PlayCardClip(int type, int seat) override;
+    void RedrawAfterDealClip() override;
+    void DrawCornerClock() override;
+
+  public:
+    // The common table's operations as the jobs send them, answered by the common table.
+    void InitTable(GameController* controller, Settings* settings, HWND window,
+                   FoyerPane* roomPanel) override;
+    void UpdateTitle() override;
+    void FinishScoreList() override;
+    void ClearSelection() override;
+    void ShowPlayerBox(int element) override;
+    void HidePlayerBox() override;
+    void RemindUpgradeNotes() override;
+    void SelectRoomBackdrop() override;
+    void RefreshSeats() override;
+    void InvalidateTable(int whole) override;
+    void InvalidateAll() override;
+    void DisarmAutoContinue() override;
+    bool AutoContinueDue(std::int32_t tick, std::int32_t limit, bool mayFire) override;
+    void PlayIdleSounds(std::int32_t now, std::int32_t interval, int seats) override;
+    bool LeaveWhenStarved(const TableGauges* gauges) override;
+    void RedrawPlayerClock(std::int32_t clock, std::int32_t* shown) override;
+    void DrawClothUnder(const RECT* rect) override;
+    void DrawNamePlate(int element, RECT* rect) override;
+    void DrawNamePlateText(int element, const char* text, bool record) override;
+    void MarkSeatToMove() override;
+    bool PlayPhaseAnimations(int dealer) override;
+    void DrawStatusBarFrame() override;
+    void UseSmallTextStyle() override;
+    void GetStatusBarRect(RECT* rect) override;
+    int GetStatusTextInset() override;
+    void CentreAtBottom(HBITMAP picture, RECT* rect) override;
+    void AfterDraw() override;
+    // ---- end of the jobs' door
 
   private:
     FourSeatTableFlow ownFlow;

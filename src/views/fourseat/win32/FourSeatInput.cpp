@@ -15,6 +15,8 @@
 #include "views/common/win32/TableServices.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/common/GameController.h"
+#include "views/fourseat/win32/ChosenCard.h"
+#include "views/fourseat/win32/FourSeatTableSink.h"
 #include "views/fourseat/win32/HandPicker.h"
 #include "views/fourseat/win32/TableButtons.h"
 
@@ -26,127 +28,132 @@ constexpr int kNeedPairing = 159;      // "Before you can play, you must first c
 
 } // namespace
 
-int FourSeatInput::HitTest(int x, int y) const {
-    const int zone = table.TableZoneAt(x, y);
-    if (zone)
-        return zone;
-    if (table.InputPhase() != TablePhase::kPlay && table.InputPhase() != TablePhase::kSpecial)
+int FourSeatInput::HandCardAt(int x, int y) const {
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.phase != TablePhase::kPlay && facts.phase != TablePhase::kSpecial)
         return 0;
-    std::uint8_t cards[kMaxHandCards];
-    table.CopyInputHand(cards);
-    return HandPicker(cards, table.OwnCardPlaces(), table.OwnHandSize())
-        .CardAt({x, y}, table.InputSettings() && table.InputSettings()->body.suitsLeft);
+    return HandPicker(facts.hand, {facts.cardPlaces, kMaxHandCards}, facts.handSize)
+        .CardAt({x, y}, facts.settings && facts.settings->body.suitsLeft);
 }
 
 void FourSeatInput::Click(int x, int y, bool doubleClick) {
     if (gEventSoundDepth > 0)
         return;
-    if (table.InputRoomScene()) {
-        table.RoomClick(x, y, doubleClick ? 1 : 0);
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.roomScene) {
+        if (facts.roomPanel)
+            facts.roomPanel->HandleClick(x, y, doubleClick ? 1 : 0);
         return;
     }
-    const int zone = table.HitAt(x, y);
-    table.HideSeatBox();
+    const int zone = table.HitTest(x, y);
+    table.HidePlayerBox();
+    const Settings* settings = facts.settings;
     if (zone >= 1 && zone <= 99) {
-        if (doubleClick || (table.InputSettings() && table.InputSettings()->body.singleClickPlay)) {
-            table.PlayCardPlace(x, y, zone, 1);
+        if (doubleClick || (settings && settings->body.singleClickPlay)) {
+            table.PlayCardAt(x, y, zone, 1);
         } else {
-            table.StartDrag(x, y, zone);
+            table.DragCard(x, y, zone);
         }
-    } else if (table.InputPhase() != TablePhase::kNoGame) {
+    } else if (table.Facts().phase != TablePhase::kNoGame) {
         const TableGestures gestures = Gestures();
         const bool inBox = gestures.MayLieUnderDialogueBox(zone) && IsInDialogueBox({x, y});
         if (const int command = gestures.CommandForZone(zone, inBox)) {
-            PortScope port(table.HandWindow());
-            table.RunCommand(command);
+            PortScope port(facts.window);
+            table.DoCommand(command);
         }
-    } else if (gDirectorRunsTables && !PlaysDirectedTable(gDirector, table.InputController())) {
+    } else if (gDirectorRunsTables && !PlaysDirectedTable(gDirector, facts.controller)) {
         StopAlert(StringList::kTableTexts, kNeedPairing, "");
     } else {
-        table.HandleTableCommand(kNewDealButton);
+        table.HandleCommand(kNewDealButton);
     }
     KeepKeyboard();
 }
 
 bool FourSeatInput::PutAwayOwnTrick() const {
-    if (!table.InputController() || !table.InputController()->DidHumanWinTrick())
+    GameController* controller = table.Facts().controller;
+    if (!controller || !controller->DidHumanWinTrick())
         return false;
     PressButton(kPutAwayButton);
     return true;
 }
 
 void FourSeatInput::PlayCardAt(int index, bool commit) {
-    if (!table.InputEnabled() || TableWaitDepth() > 0 || table.InputPhase() != TablePhase::kPlay)
+    const FourSeatTableFacts before = table.Facts();
+    if (!before.inputEnabled || TableWaitDepth() > 0 || before.phase != TablePhase::kPlay)
         return;
     // The person's card is due when the flow waits for seat 0; a full trick (no seat due)
     // waiting for Put Away is put away first when the person took it and leads the next.
-    const int due = table.InputFlow().SeatToMove();
-    if (due != 0 && !(table.TrickWaitsForPutAway() && due < 0)) {
+    const int due = table.Flow().SeatToMove();
+    if (due != 0 && !(before.trickWaits && due < 0)) {
         if (commit)
             StopAlert(StringList::kTableTexts, kNotYourTurn, "");
         return;
     }
-    if (table.TrickWaitsForPutAway() && !PutAwayOwnTrick())
+    if (before.trickWaits && !PutAwayOwnTrick())
         return;
-    if (index < 1 || index > table.OwnHandSize())
+    const FourSeatTableFacts facts = table.Facts();
+    if (index < 1 || index > facts.handSize)
         return;
-    std::uint8_t cards[kMaxHandCards];
-    table.CopyInputHand(cards);
+    const std::uint8_t* cards = facts.hand;
+    const RECT* places = facts.cardPlaces;
     const int card = cards[index - 1];
     const bool secondCopy = index > 1 && cards[index - 2] == card;
     if (card == 0)
         return;
-    PortScope port(table.HandWindow());
-    table.SelectCard(card);
-    RECT target = table.OwnCardPlaces()[index - 1];
+    PortScope port(facts.window);
+    table.SetSelection(card);
+    RECT target = places[index - 1];
     if (commit) {
         // Only a card the rules take leaves the hand before it goes to the trick: a refused
         // one stays in its place while the refusal is read.
         if (table.PersonCardLegal(card)) {
-            table.DrawHandCard(0, &table.OwnCardPlaces()[index - 1]);
-            if (table.DrawsFullSize() && index < table.OwnHandSize() && cards[index])
-                table.DrawOwnFace(cards[index], &table.OwnCardPlaces()[index]);
+            table.DrawCard(0, &places[index - 1]);
+            if (table.Facts().drawsFullSize && index < facts.handSize && cards[index])
+                table.DrawCardFace(cards[index], &places[index]);
         }
         bool redraw = false;
-        if (!table.TakePersonCard(card, &redraw, secondCopy)) {
+        if (!table.HumanPlaysCard(card, &redraw, secondCopy)) {
             ReturnRefusedCard(card, index, redraw);
             return;
         }
         if (!redraw)
             return;
-        if (table.HandWindow()) {
+        if (facts.window) {
             RECT client;
-            GetClientRect(table.HandWindow(), &client);
-            ValidateRect(table.HandWindow(), &client);
+            GetClientRect(facts.window, &client);
+            ValidateRect(facts.window, &client);
         }
-        table.PersonTrickPlace(&target, 0);
+        table.GetTrickCardRect(&target, 0);
     }
-    table.SelectionFrame() = target;
-    table.DrawHandCard(card, &target);
+    table.FrameChosenCard(target);
+    table.DrawCard(static_cast<std::int16_t>(card), &target);
 }
 
 // A refused card goes back into the hand as it was: no longer chosen, so neither this drawing
 // nor a later repaint frames it.
 void FourSeatInput::ReturnRefusedCard(int card, int index, bool redraw) {
-    table.DropChoice();
-    SetRectEmpty(&table.SelectionFrame());
-    if (table.HandWindow())
-        InvalRect(table.HandWindow(), &table.OwnCardPlaces()[index - 1]);
+    table.ClearSelection();
+    table.FrameChosenCard({0, 0, 0, 0});
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.window)
+        InvalRect(facts.window, &facts.cardPlaces[index - 1]);
     if (redraw)
-        table.DrawHandCard(card, &table.OwnCardPlaces()[index - 1]);
+        table.DrawCard(static_cast<std::int16_t>(card), &facts.cardPlaces[index - 1]);
 }
 
 void FourSeatInput::DragCard(int x, int y, int index) {
-    if (table.InputPhase() == TablePhase::kPlay && table.TrickWaitsForPutAway() &&
-        !PutAwayOwnTrick())
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.phase == TablePhase::kPlay && facts.trickWaits && !PutAwayOwnTrick())
         return;
     // The drag itself is the window adapter's: here the card is only selected.
-    table.PlayCardPlace(x, y, index, 0);
+    table.PlayCardAt(x, y, index, 0);
 }
 
 void FourSeatInput::Key(std::int8_t key) {
-    if (table.InputRoomScene()) {
-        table.RoomKey(key);
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.roomScene) {
+        if (facts.roomPanel)
+            facts.roomPanel->HandleKey(key);
         return;
     }
     switch (Gestures().ForKey(key)) {
@@ -154,26 +161,26 @@ void FourSeatInput::Key(std::int8_t key) {
         PressButton(kNewDealButton);
         break;
     case TableKeyAction::kNewDeal:
-        table.HandleTableCommand(kNewDealButton);
+        table.HandleCommand(kNewDealButton);
         break;
     case TableKeyAction::kPutAway:
         PressButton(kPutAwayButton);
         break;
     case TableKeyAction::kPlayChosen:
-        if (const int index = table.ChosenPlace(); index > 0)
-            table.PlayCardPlace(0, 0, index, 1);
+        if (const int index = table.FindSelectedCard(); index > 0)
+            table.PlayCardAt(0, 0, index, 1);
         break;
     case TableKeyAction::kChooseLeft:
-        table.PlayCardPlace(0, 0, table.NextChoice(0), 0);
+        table.PlayCardAt(0, 0, chosen.LeftOf(false), 0);
         break;
     case TableKeyAction::kChooseRight:
-        table.PlayCardPlace(0, 0, table.PreviousChoice(0), 0);
+        table.PlayCardAt(0, 0, chosen.RightOf(false), 0);
         break;
     case TableKeyAction::kChooseOtherRowUp:
-        table.PlayCardPlace(0, 0, table.NextChoice(1), 0);
+        table.PlayCardAt(0, 0, chosen.LeftOf(true), 0);
         break;
     case TableKeyAction::kChooseOtherRowDown:
-        table.PlayCardPlace(0, 0, table.PreviousChoice(1), 0);
+        table.PlayCardAt(0, 0, chosen.RightOf(true), 0);
         break;
     case TableKeyAction::kNone:
         break;
@@ -181,24 +188,26 @@ void FourSeatInput::Key(std::int8_t key) {
 }
 
 TableGestures FourSeatInput::Gestures() const {
-    return TableGestures(table.InputPhase(), table.TrickWaitsForPutAway(),
-                         table.InputSettings() && table.InputSettings()->body.ownCardsFullSize);
+    const FourSeatTableFacts facts = table.Facts();
+    return TableGestures(facts.phase, facts.trickWaits,
+                         facts.settings && facts.settings->body.ownCardsFullSize);
 }
 
 bool FourSeatInput::IsInDialogueBox(POINT point) const {
     RECT box;
-    if (table.InputFlow().IsPersonNamingGame()) {
-        table.ChoiceBoxPlace(&box);
+    if (table.Flow().IsPersonNamingGame()) {
+        table.GetChoiceBoxRect(&box);
     } else {
-        table.BidBoxPlace(&box);
+        table.GetBidBoxRect(&box);
     }
     return PtInRect(&box, point) != FALSE;
 }
 
 void FourSeatInput::RightClick() {
-    if (table.InputPhase() == TablePhase::kPlay && table.TrickWaitsForPutAway()) {
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.phase == TablePhase::kPlay && facts.trickWaits) {
         PressButton(kPutAwayButton);
-    } else if (table.InputPhase() == TablePhase::kGameOver) {
+    } else if (facts.phase == TablePhase::kGameOver) {
         PressButton(kNewDealButton);
     }
     KeepKeyboard();
@@ -207,16 +216,18 @@ void FourSeatInput::RightClick() {
 void FourSeatInput::Command(int id) {
     if (gEventSoundDepth > 0)
         return;
-    if (table.InputRoomScene()) {
-        table.RoomCommand(id);
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.roomScene) {
+        if (facts.roomPanel)
+            facts.roomPanel->HandleCommand(id);
         return;
     }
     if (id < 100)
-        id = table.KeyCommand(id);
+        id = table.MapKeyToCommand(id);
     {
-        PortScope port(table.HandWindow());
+        PortScope port(facts.window);
         MarkTableGameChanged();
-        table.RunCommand(id);
+        table.DoCommand(id);
     }
     KeepKeyboard();
 }
@@ -227,13 +238,13 @@ int FourSeatInput::CommandForCode(int code) {
 }
 
 void FourSeatInput::KeepKeyboard() const {
-    table.InputButtons().KeepKeyboard(gMainWindow);
+    table.Buttons().KeepKeyboard(gMainWindow);
 }
 
 bool FourSeatInput::IsButtonActive(int item) const {
-    return table.InputButtons().IsActive(item);
+    return table.Buttons().IsActive(item);
 }
 
 void FourSeatInput::PressButton(int item) const {
-    table.InputButtons().Press(item);
+    table.Buttons().Press(item);
 }

@@ -16,7 +16,9 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/TableServices.h"
+#include "views/fourseat/win32/FourSeatTableSink.h"
 #include "views/fourseat/win32/PlayedCardShow.h"
 #include "views/fourseat/win32/SeatCardRows.h"
 #include "views/fourseat/win32/TablePictures.h"
@@ -32,35 +34,38 @@ constexpr int kPainterOfText = 132;    // list 1600 " of "
 // The hands are drawn with the table's cards and cloth.
 class PaneHandCanvas : public HandCanvas {
   public:
-    explicit PaneHandCanvas(PaintTable& paintTable) : table(paintTable) {}
-    void DrawFace(int card, const RECT& place) override { table.DrawOwnFace(card, &place); }
-    void DrawCard(int card, const RECT& place) override { table.DrawHandCard(card, &place); }
-    void DrawCloth(const RECT& area) override { table.ClothUnder(&area); }
+    explicit PaneHandCanvas(FourSeatTableSink& paintTable) : table(paintTable) {}
+    void DrawFace(int card, const RECT& place) override { table.DrawCardFace(card, &place); }
+    void DrawCard(int card, const RECT& place) override {
+        table.DrawCard(static_cast<std::int16_t>(card), &place);
+    }
+    void DrawCloth(const RECT& area) override { table.DrawClothUnder(&area); }
 
   private:
-    PaintTable& table;
+    FourSeatTableSink& table;
 };
 
 // A played card is shown with the table's figures, trick places, clips and sounds.
 class PaneCardStage : public PlayedCardStage {
   public:
-    PaneCardStage(PaintTable& paintTable, FourSeatPainter& tablePainter)
+    PaneCardStage(FourSeatTableSink& paintTable, FourSeatPainter& tablePainter)
         : table(paintTable), painter(tablePainter) {}
     RECT TrickPlace(int seat) override {
         RECT place = {0, 0, 0, 0};
-        table.SeatTrickPlace(&place, seat);
+        table.GetTrickCardRect(&place, seat);
         return place;
     }
     int CardsLeft(int seat) override { return painter.CardsInHand(seat); }
     bool HasTrickStack(int seat) override {
-        return table.PaintGame() && table.PaintGame()->HasTakenTrick(seat) != 0;
+        FourSeatController* game = table.Facts().fourSeat;
+        return game && game->HasTakenTrick(seat) != 0;
     }
     void DrawElement(int element) override {
-        HBITMAP picture = table.FigurePicture(element);
+        HBITMAP picture = table.Facts().figures[element];
         if (!picture)
             return;
         RECT figure, bounds;
-        table.FigurePlace(element, &figure);
+        table.GetElementRect(element, &figure);
         GetPictureBounds(picture, &bounds);
         OffsetRect(&bounds, figure.left, figure.top);
         DrawPicture(picture, &bounds);
@@ -68,17 +73,17 @@ class PaneCardStage : public PlayedCardStage {
     bool PlayMovie(int type, int seat) override { return table.PlayCardClip(type, seat); }
     void PlaySound(int seat) override { PlayEventSound(PlayedCardShow::kPlayCardEvent, seat); }
     void DrawPlayedCard(int seat, int card, const RECT& place) override {
-        table.DrawHandCard(card, &place);
-        table.PaintSeatRow(seat);
-        table.MarkMover();
+        table.DrawCard(static_cast<std::int16_t>(card), &place);
+        table.DrawSeatHand(seat);
+        table.MarkSeatToMove();
     }
     void NoteCardPlaced() override {
         if (auto& notify = GetTableServices().notifyCardPlaced)
             notify();
     }
     void PauseAfterCard(int seat) override {
-        Settings* settings = table.PaintSettings();
-        if (table.PaintFlow().ClosesTrick(seat) || !settings)
+        Settings* settings = table.Facts().settings;
+        if (table.Flow().ClosesTrick(seat) || !settings)
             return;
         if (auto& wait = GetTableServices().waitTicks)
             wait(static_cast<std::uint32_t>(settings->GetCardDelay(kPainterPlayCardEvent) * 6));
@@ -86,89 +91,102 @@ class PaneCardStage : public PlayedCardStage {
     bool Waiting() override { return TableWaitDepth() > 0; }
 
   private:
-    PaintTable& table;
+    FourSeatTableSink& table;
     FourSeatPainter& painter;
 };
 
 } // namespace
 
-FourSeatPainter::FourSeatPainter(PaintTable& paintTable)
-    : table(paintTable), handPainter(paintTable.OwnCardPlaces().data(),
-                                     paintTable.OwnVisibleParts().data(), kMaxHandCards) {}
+FourSeatPainter::FourSeatPainter(FourSeatTableSink& paintTable, const RECT* ownPlaces,
+                                 RECT* visibleParts, SeatCardRows& rows, PlayedCardShow& show)
+    : table(paintTable), seatRows(rows), cardShow(show),
+      handPainter(ownPlaces, visibleParts, kMaxHandCards) {}
 
-void FourSeatPainter::Draw(const RECT* rect) {
-    if (table.DrawRoomInstead(rect))
-        return;
-    PortScope port(table.PaintWindow());
+bool FourSeatPainter::DrawRoomInstead(const RECT* rect) {
+    const FourSeatTableFacts facts = table.Facts();
+    if (!facts.roomScene)
+        return false;
+    if (facts.roomPanel)
+        facts.roomPanel->Draw(rect);
+    return true;
+}
+
+void FourSeatPainter::DrawCloth() {
+    const FourSeatTableFacts facts = table.Facts();
     int counts[4] = {0, 0, 0, 0};
-    if (table.PaintGame())
-        table.PaintGame()->GetCardCounts(counts);
-    if (HBITMAP empty = table.EmptyTablePicture()) {
+    if (facts.fourSeat)
+        facts.fourSeat->GetCardCounts(counts);
+    if (HBITMAP empty = facts.emptyTable) {
         RECT picture;
         GetPictureBounds(empty, &picture);
         // The cloth covers the words spoken on the plates: the plates come back with the names,
         // and the words that still stand are written again as the phase is drawn.
         table.LayCloth(picture, counts);
     }
-    table.PaintDecorations();
+    table.DrawDecorations();
     TextFont(kFontCourierNew);
     TextSize(12);
-    table.DrawCommonTable(rect);
-    table.DrawBarFrame();
+}
+
+void FourSeatPainter::DrawOverCommonTable() {
+    table.DrawStatusBarFrame();
     table.DrawCornerClock();
-    table.PaintOpponentRows();
+    table.DrawOpponentHands();
+    const FourSeatTableFacts facts = table.Facts();
     std::uint8_t cards[kMaxHandCards];
-    table.CopyInputHand(cards);
+    std::copy(std::begin(facts.hand), std::end(facts.hand), cards);
     table.DrawPlatesAndBox();
-    table.PaintOpponentRows();
-    switch (table.PaintPhase()) {
+    table.DrawOpponentHands();
+    const TablePhase phase = table.Facts().phase;
+    switch (phase) {
     case TablePhase::kNoGame:
-        table.DrawBarTexts();
-        table.PaintOwnHand(cards);
+        table.DrawStatusBar();
+        table.DrawOwnHand(cards);
         break;
     case TablePhase::kDeal:
     case TablePhase::kBidding:
-        table.PaintBiddingStatus();
-        table.PaintBidding();
-        if (table.PaintPhase() == TablePhase::kDeal && !table.HandsShown())
+        table.DrawBiddingStatus();
+        table.DrawBidding();
+        if (const FourSeatTableFacts now = table.Facts();
+            now.phase == TablePhase::kDeal && !now.handsShown)
             std::fill(std::begin(cards), std::end(cards), 0);
-        table.PaintOwnHand(cards);
+        table.DrawOwnHand(cards);
         break;
     case TablePhase::kPlay:
-        table.PaintGameInfo();
-        table.PaintTrick();
-        table.PaintOwnHand(cards);
+        table.DrawGameInfo(0, 0);
+        table.DrawTrickCards();
+        table.DrawOwnHand(cards);
         break;
     case TablePhase::kGameOver:
     case TablePhase::kListOver: {
         RECT closing;
-        table.PaintResult(&closing);
+        table.DrawResult(&closing);
         break;
     }
     case TablePhase::kSpecial:
-        table.PaintBiddingStatus();
-        table.PaintOwnHand(cards);
-        table.PaintSpecialPhase();
+        table.DrawBiddingStatus();
+        table.DrawOwnHand(cards);
+        table.DrawSpecialPhase();
         break;
     case TablePhase::kDealing:
         return;
     default:
-        table.PaintOwnHand(cards);
+        table.DrawOwnHand(cards);
         break;
     }
-    table.PaintDone();
+    table.AfterDraw();
 }
 
 HBITMAP FourSeatPainter::BoxPictureAt(POINT point, RECT* box) {
     RECT bidBox, choiceBox;
-    table.BidBoxPlace(&bidBox);
-    table.ChoiceBoxPlace(&choiceBox);
-    return table.PaintPictures().BoxAt(point, bidBox, choiceBox, box);
+    table.GetBidBoxRect(&bidBox);
+    table.GetChoiceBoxRect(&choiceBox);
+    return table.Facts().pictures->BoxAt(point, bidBox, choiceBox, box);
 }
 
-HBRUSH FourSeatPainter::ControlBackground(HDC dc, HWND control) {
+bool FourSeatPainter::BoxBackground(HDC dc, HWND control, HBRUSH* brush) {
     RECT item = {0, 0, 0, 0};
-    HWND window = table.PaintWindow();
+    HWND window = table.Facts().window;
     if (window && control) {
         GetWindowRect(control, &item);
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&item), 2);
@@ -176,14 +194,17 @@ HBRUSH FourSeatPainter::ControlBackground(HDC dc, HWND control) {
     const POINT middle = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
     RECT box = {0, 0, 0, 0};
     HBITMAP picture = BoxPictureAt(middle, &box);
-    return picture ? boxBrush.For(dc, picture, box, middle)
-                   : table.CommonControlBackground(dc, control);
+    if (!picture)
+        return false;
+    *brush = boxBrush.For(dc, picture, box, middle);
+    return true;
 }
 
 void FourSeatPainter::DrawOwnHand(const std::uint8_t* cards) {
-    HWND window = table.PaintWindow();
+    const FourSeatTableFacts facts = table.Facts();
+    HWND window = facts.window;
     PortScope port(window);
-    Settings* settings = table.PaintSettings();
+    Settings* settings = facts.settings;
     OwnHandLook look;
     look.fullSize = settings && settings->body.ownCardsFullSize;
     look.suitsLeft = settings && settings->body.suitsLeft;
@@ -191,42 +212,37 @@ void FourSeatPainter::DrawOwnHand(const std::uint8_t* cards) {
     WindowRect fourth = {0, 0, 0, 0};
     if (settings)
         settings->GetCardSetBounds(3, &fourth);
-    look.strip = table.VisibleCardWidth(fourth.right - fourth.left) + 1;
+    look.strip = table.GetVisibleCardWidth(fourth.right - fourth.left) + 1;
     PaneHandCanvas canvas(table);
     RECT client = {0, 0, 0, 0};
     if (window)
         GetClientRect(window, &client);
-    handPainter.Draw(canvas, cards, table.OwnHandSize(), look, table.ChosenCode(),
-                     table.ChosenFrame(), window ? &client : nullptr);
-}
-
-// The deck's pictures lie in natural order (the Ten below the Unter); the table holds its cards
-// in the games' order of rank.
-void FourSeatPainter::DrawCardFace(int code, const RECT* rect) {
-    table.DrawDeckPicture(ConvertToPictureOrder(code), rect);
+    handPainter.Draw(canvas, cards, facts.handSize, look, facts.chosenCode, facts.chosenFrame,
+                     window ? &client : nullptr);
 }
 
 void FourSeatPainter::DrawCard(std::int16_t code, const RECT* rect) {
-    HWND window = table.PaintWindow();
+    HWND window = table.Facts().window;
     PortScope port(window);
     if (code < 1) {
         // A place without a card shows the table under it, as a full redraw leaves it: the
         // place a played card left in the hand never stays blank.
-        table.ClothUnder(rect);
+        table.DrawClothUnder(rect);
         return;
     }
     // Own cards drawn full size are taller than wide by far; their place clips them.
     const bool tall = rect->bottom - rect->top > rect->right - rect->left + 40;
     table.SetFullSizeFaces(tall);
-    const Settings* settings = table.PaintSettings();
+    const Settings* settings = table.Facts().settings;
     if (tall)
         if (const RECT* part =
                 handPainter.VisiblePartAt(*rect, settings && settings->body.suitsLeft))
             ClipRect(part);
-    table.DrawOwnFace(code, rect);
+    table.DrawCardFace(code, rect);
     RECT play;
-    table.PaintPlayArea(&play);
-    if (code > 0 && code == table.ChosenCode() && EqualRect(rect, &table.ChosenFrame()) &&
+    table.GetPlayArea(&play);
+    const FourSeatTableFacts facts = table.Facts();
+    if (code > 0 && code == facts.chosenCode && EqualRect(rect, &facts.chosenFrame) &&
         rect->top >= play.bottom)
         OwnHandPainter::DrawFrame(*rect);
     if (window) {
@@ -237,52 +253,56 @@ void FourSeatPainter::DrawCard(std::int16_t code, const RECT* rect) {
 }
 
 void FourSeatPainter::DrawSeatHand(int seat) {
-    if (!table.AltLayout() || seat < 1 || seat > 3 || table.PaintPhase() == TablePhase::kNoGame)
+    const FourSeatTableFacts facts = table.Facts();
+    if (!facts.altLayout || seat < 1 || seat > 3 || facts.phase == TablePhase::kNoGame)
         return;
-    auto* fourSeat = table.PaintGame();
+    auto* fourSeat = facts.fourSeat;
     if (!fourSeat)
         return;
-    PortScope port(table.PaintWindow());
-    const std::uint8_t saved = table.SecondSet();
+    PortScope port(facts.window);
+    const std::uint8_t saved = facts.secondSet;
     table.SetSecondSet(1);
     fourSeat->SortHandRow(seat);
     std::uint8_t cards[kMaxHandCards] = {};
     fourSeat->CopyHand(cards, seat);
     PaneHandCanvas canvas(table);
-    table.SeatRows().Draw(canvas, seat, cards, CardsInHand(seat), table.SeatCardsOpen(seat),
-                          table.EmptyTablePicture());
+    seatRows.Draw(canvas, seat, cards, CardsInHand(seat), facts.seatCardsOpen[seat],
+                  facts.emptyTable);
     table.SetSecondSet(saved);
 }
 
 void FourSeatPainter::DrawOpponentHands() {
     for (int seat = 1; seat <= 3; ++seat)
-        table.PaintSeatRow(seat);
+        table.DrawSeatHand(seat);
 }
 
 void FourSeatPainter::DrawTrickCards() {
     if (gModalMovieRunning || TableWaitDepth() > 0)
         return;
-    PortScope port(table.PaintWindow());
+    const FourSeatTableFacts facts = table.Facts();
+    PortScope port(facts.window);
     TextFont(kFontArial);
     TextSize(9);
-    if (auto* fourSeat = table.PaintGame()) {
+    if (auto* fourSeat = facts.fourSeat) {
         for (int seat = 0; seat < 4; ++seat) {
-            if (fourSeat->HasTakenTrick(seat) > 0)
-                table.DrawPlate(seat);
+            if (fourSeat->HasTakenTrick(seat) > 0) {
+                RECT plate;
+                table.DrawNamePlate(seat, &plate);
+            }
         }
         // In the order of play, so that a later card lies over an earlier one.
-        for (const FourSeatMove& card : table.PaintFlow().TrickCards())
-            table.PaintPlayedCard(card.seat, card.value);
+        for (const FourSeatMove& card : table.Flow().TrickCards())
+            table.ShowPlayedCard(card.seat, card.value, 0, 0);
     }
-    table.MarkMover();
+    table.MarkSeatToMove();
     TextFont(kFontCourierNew);
     TextSize(12);
 }
 
 void FourSeatPainter::ShowPlayedCard(int seat, int card, bool wait, bool animate) {
     PaneCardStage stage(table, *this);
-    table.CardShow().Show(stage, table.PaintWindow(), table.PaintSettings(), seat, card, wait,
-                          animate);
+    const FourSeatTableFacts facts = table.Facts();
+    cardShow.Show(stage, facts.window, facts.settings, seat, card, wait, animate);
 }
 
 std::string FourSeatGameCountText(int games, int endRule, int total,
@@ -310,38 +330,40 @@ void FourSeatPainter::DrawGameCount(int endRule, int total, GameController* cont
     const int games = fourSeat ? fourSeat->gamesDealt : 0;
     const std::string line = FourSeatGameCountText(games, endRule, total, gDirector);
     const char* text = line.c_str();
-    PortScope port(table.PaintWindow());
-    table.UseSmallText();
+    PortScope port(table.Facts().window);
+    table.UseSmallTextStyle();
     SetBkMode(GetPortDC(), TRANSPARENT);
     RECT bar;
-    table.StatusBarPlace(&bar);
-    MoveTo(bar.right - 5 - table.SideColumn() - StringWidth(text),
-           bar.bottom - 4 - table.StatusInset());
+    table.GetStatusBarRect(&bar);
+    MoveTo(bar.right - 5 - table.GetSideColumnWidth() - StringWidth(text),
+           bar.bottom - 4 - table.GetStatusTextInset());
     DrawString(text, false);
 }
 
 void FourSeatPainter::DrawClosing(RECT* rect) {
-    HBITMAP closing = table.PaintPictures().Closing();
-    table.CentreLow(closing, rect);
+    const FourSeatTableFacts facts = table.Facts();
+    HBITMAP closing = facts.pictures->Closing();
+    table.CentreAtBottom(closing, rect);
     if (closing) {
-        PortScope port(table.PaintWindow());
+        PortScope port(facts.window);
         DrawPicture(closing, rect);
     }
 }
 
 void FourSeatPainter::RedrawAfterTrick(bool typeChanged) {
-    HWND window = table.PaintWindow();
+    const FourSeatTableFacts facts = table.Facts();
+    HWND window = facts.window;
     PortScope port(window);
     int counts[4] = {0, 0, 0, 0};
-    if (table.PaintGame())
-        table.PaintGame()->GetCardCounts(counts);
-    HBITMAP seated = table.SeatedTablePicture();
-    HBITMAP empty = table.EmptyTablePicture();
+    if (facts.fourSeat)
+        facts.fourSeat->GetCardCounts(counts);
+    HBITMAP seated = facts.seatedTable;
+    HBITMAP empty = facts.emptyTable;
     if (seated || empty) {
         // The seated table again, above the status bar: the trick and the speech boxes go.
         RECT play, bar;
-        table.PaintPlayArea(&play);
-        table.StatusBarPlace(&bar);
+        table.GetPlayArea(&play);
+        table.GetStatusBarRect(&bar);
         play.bottom = bar.top;
         ClipRect(&play);
         RECT picture;
@@ -355,15 +377,15 @@ void FourSeatPainter::RedrawAfterTrick(bool typeChanged) {
             GetClientRect(window, &client);
         ClipRect(&client);
     }
-    const Settings* settings = table.PaintSettings();
+    const Settings* settings = facts.settings;
     if (typeChanged || (settings && settings->body.reduceTaskbar == 1)) {
-        table.DrawBarFrame();
-        table.PaintGameInfo();
+        table.DrawStatusBarFrame();
+        table.DrawGameInfo(0, 0);
     }
 }
 
 int FourSeatPainter::CardsInHand(int seat) {
-    auto* fourSeat = table.PaintGame();
+    auto* fourSeat = table.Facts().fourSeat;
     if (!fourSeat)
         return 0;
     int counts[4] = {0, 0, 0, 0};

@@ -4,52 +4,60 @@
 #include "games/doppelkopf/PersonDealsAnswer.h"
 #include "games/fourseat/FourSeatController.h"
 #include "settings/Settings.h"
+#include "views/common/win32/FoyerPane.h"
+#include "views/fourseat/win32/FourSeatTableSink.h"
+#include "views/fourseat/win32/TableButtons.h"
 
 void IdleSteps::Tick(std::uint32_t now, int flag) {
-    if (table.InRoomScene()) {
-        table.TickRoom(now, flag);
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.roomScene) {
+        if (facts.roomPanel)
+            facts.roomPanel->Idle(now, flag);
         return;
     }
-    table.TickTable(now, flag);
-    const Settings* settings = table.IdleSettings();
+    const Settings* settings = facts.settings;
     const std::int32_t tick = static_cast<std::int32_t>(now);
     const std::int32_t limit = settings ? settings->body.putAwayDelay * 5 - 20 : 0;
     const bool putAwayOn = settings && settings->body.putAwayOn;
-    const TablePhase phase = table.IdlePhase();
+    const TablePhase phase = facts.phase;
     if (phase == TablePhase::kDeal || phase == TablePhase::kBidding ||
         phase == TablePhase::kSpecial) {
         ContinueDialogue(tick, limit, putAwayOn);
-        table.SoundIdle(tick);
+        table.PlayIdleSounds(tick, 1000, 3);
     } else if (phase == TablePhase::kPlay) {
-        if (putAwayOn && table.FullTrickWaits() && table.ContinueDue(tick, limit))
-            table.PressTableButton(kPutAwayButton);
-        if (!table.QuietNow())
-            table.SoundIdle(tick);
+        if (putAwayOn && facts.trickWaits && table.AutoContinueDue(tick, limit, true))
+            table.Buttons().Press(kPutAwayButton);
+        if (!table.SuppressIdleSounds())
+            table.PlayIdleSounds(tick, 1000, 3);
     }
     // The gauges ran out and the starved player has seen the cemetery: the story is over.
-    table.LeaveIfStarved();
+    table.LeaveWhenStarved(facts.roomPanel ? facts.roomPanel->GetGaugePane() : nullptr);
 }
 
 void IdleSteps::ContinueDialogue(std::int32_t tick, std::int32_t limit, bool putAwayOn) {
-    const bool atOnce = AnswersPersonsDialogueAtOnce(table.IdleController(), table.IdlePhase());
-    if (!(putAwayOn || atOnce) || !(table.ButtonActive(100) || table.ButtonActive(110)))
+    const FourSeatTableFacts facts = table.Facts();
+    const bool atOnce = AnswersPersonsDialogueAtOnce(facts.controller, facts.phase);
+    const TableButtons buttons = table.Buttons();
+    if (!(putAwayOn || atOnce) || !(buttons.IsActive(100) || buttons.IsActive(110)))
         return;
-    std::int32_t& start = table.ContinueStart();
+    const std::int32_t start = facts.continueStart;
     if (start > 0) {
         if (atOnce || tick - start > limit) {
-            table.DisarmContinue();
-            table.PressTableButton(100);
+            table.DisarmAutoContinue();
+            table.Buttons().Press(100);
         }
     } else if (start == 0) {
-        start = tick;
+        table.SetContinueStart(tick);
     }
 }
 
-void IdleSteps::TickWithClock(std::uint32_t now, int flag, std::int32_t* shown) {
-    FourSeatController* game = table.IdleGame();
-    if (game)
+void IdleSteps::AdvanceClock() {
+    if (FourSeatController* game = table.Facts().fourSeat)
         AddElapsedSeconds(game, &game->gameClock);
-    Tick(now, flag);
-    if (game && !table.InRoomScene())
-        table.RedrawClock(game->gameClock, shown);
+}
+
+void IdleSteps::ShowClock(std::int32_t* shown) {
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.fourSeat && !facts.roomScene)
+        table.RedrawPlayerClock(facts.fourSeat->gameClock, shown);
 }

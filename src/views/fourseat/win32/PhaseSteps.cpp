@@ -20,6 +20,7 @@
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
+#include "views/fourseat/win32/FourSeatTableSink.h"
 #include "views/fourseat/win32/HandPicker.h"
 
 namespace {
@@ -38,58 +39,60 @@ void WaitTableTicks(std::uint32_t ticks) {
 void PhaseSteps::StartTable(GameController* controller, Settings* settings, HWND window,
                             void* document, int cardsPerHand, int phaseFlag, FoyerPane* roomPanel,
                             int resetClock) {
-    table.TakeGame(controller, settings, window, roomPanel);
-    if (resetClock && table.PhaseGame())
-        table.PhaseGame()->RestartGameClock();
+    table.InitTable(controller, settings, window, roomPanel);
+    if (FourSeatController* game = table.Facts().fourSeat; resetClock && game)
+        game->RestartGameClock();
     const TablePhase startPhase = gStoryMode ? TablePhase::kRoom : TablePhase::kNoGame;
     table.ResetForGame(document, std::clamp(cardsPerHand, 1, kMaxHandCards), startPhase);
-    table.ShowTableTitle();
-    table.SetUpExtras();
+    table.UpdateTitle();
+    table.InitTableExtras();
     table.LoadTablePictures();
     table.FitWindow();
-    table.LayOutTable(table.CardScaleUnset());
-    table.GoToPhase(startPhase, phaseFlag);
+    table.LayoutControls(table.Facts().cardScaleUnset ? 1 : 0);
+    table.SetPhase(startPhase, phaseFlag);
 }
 
-bool PhaseSteps::Leave(TablePhase newPhase, const RECT& play) {
+void PhaseSteps::Leave(TablePhase newPhase, const RECT& play) {
     RECT area = play;
-    const TablePhase oldPhase = table.CurrentPhase();
+    const FourSeatTableFacts facts = table.Facts();
+    const TablePhase oldPhase = facts.phase;
     switch (oldPhase) {
     case TablePhase::kNoGame:
-        if (HWND window = table.PhaseWindow())
-            EnableItem(window, kNewDealButton);
+        if (facts.window)
+            EnableItem(facts.window, kNewDealButton);
         break;
     case TablePhase::kDeal:
     case TablePhase::kBidding:
-        table.DropWordBoxes();
+        table.ClearWordBoxes(false);
         if (newPhase == TablePhase::kBidding)
-            table.DrawBids();
+            table.DrawBidding();
         break;
     case TablePhase::kListOver:
     case TablePhase::kGameOver: {
         if (oldPhase == TablePhase::kListOver)
             EraseRect(&area);
-        const Settings* settings = table.PhaseSettings();
+        const Settings* settings = facts.settings;
         const bool practice = settings && settings->body.tableMode == kTableModePractice;
-        if (!(practice && table.PracticeFlagSet()))
+        if (!(practice && facts.practiceFlagSet))
             if (auto& close = GetTableServices().closePlayerWindows)
                 close();
         break;
     }
     case TablePhase::kSpecial:
+        // The line's special phase is drawn over as the new phase already.
         EraseRect(&area);
         table.StorePhase(newPhase);
-        table.DrawPhaseArea(&area);
-        return true;
+        table.Draw(&area);
+        break;
     default:
         break;
     }
-    return false;
 }
 
 void PhaseSteps::Enter(TablePhase newPhase, int flag) {
-    PortScope port(table.PhaseWindow());
-    FoyerPane* roomPanel = table.PhaseRoomPanel();
+    const FourSeatTableFacts facts = table.Facts();
+    PortScope port(facts.window);
+    FoyerPane* roomPanel = facts.roomPanel;
     if (flag && gStoryMode && roomPanel) {
         roomPanel->HideRoomControls();
         if (newPhase != TablePhase::kRoom)
@@ -97,9 +100,8 @@ void PhaseSteps::Enter(TablePhase newPhase, int flag) {
         table.ShowHands(true);
     }
     RECT play;
-    table.PhasePlayArea(&play);
-    if (!Leave(newPhase, play))
-        table.StorePhase(newPhase);
+    table.GetPlayArea(&play);
+    Leave(newPhase, play);
     MarkTableGameChanged();
     table.EnterCommonPhase(newPhase, flag);
     switch (newPhase) {
@@ -117,13 +119,13 @@ void PhaseSteps::Enter(TablePhase newPhase, int flag) {
         EnterGameEnd();
         break;
     case TablePhase::kSpecial:
-        if (HWND window = table.PhaseWindow())
-            InvalRect(window, &play);
+        if (facts.window)
+            InvalRect(facts.window, &play);
         break;
     case TablePhase::kRoom:
         table.MarkPhaseEntered();
         ShowLastGameInFoyer();
-        table.HidePhaseControls();
+        table.HideControls(0);
         if (roomPanel)
             roomPanel->ShowRoomControls();
         break;
@@ -133,58 +135,60 @@ void PhaseSteps::Enter(TablePhase newPhase, int flag) {
 }
 
 void PhaseSteps::EnterNoGame(int flag) {
-    Settings* settings = table.PhaseSettings();
+    const FourSeatTableFacts facts = table.Facts();
+    Settings* settings = facts.settings;
     if (settings && !settings->body.playerNames[0][0])
-        std::snprintf(settings->body.playerNames[0], kPlayerNameSize, "%s", table.StatusLine(0));
+        std::snprintf(settings->body.playerNames[0], kPlayerNameSize, "%s", facts.statusLines[0]);
     ShowHowToStart();
     if (!flag) {
-        if (GameController* controller = table.PhaseController())
+        if (GameController* controller = facts.controller)
             controller->NewSeries();
         PlayEventSound(1500, -1);
     }
-    table.HidePhaseControls();
-    if (table.PubStoryTable())
-        table.PhaseRoomPanel()->HideRoomControls();
+    table.HideControls(0);
+    if (const FourSeatTableFacts now = table.Facts(); now.pubStoryTable)
+        now.roomPanel->HideRoomControls();
     table.ShowHands(true);
 }
 
 void PhaseSteps::EnterGameEnd() {
-    table.HidePhaseControls();
-    HWND window = table.PhaseWindow();
+    table.HideControls(0);
+    HWND window = table.Facts().window;
     if (window && GetDlgItem(window, kNewDealButton)) {
-        table.LayOutTable(false); // New Deal centred on the closing picture
+        table.LayoutControls(0); // New Deal centred on the closing picture
         ShowItem(window, kNewDealButton);
     }
-    table.EmptySelectionFrame();
+    table.FrameChosenCard({0, 0, 0, 0});
 }
 
 void PhaseSteps::EnterDeal(int flag) {
-    table.UnselectCard();
-    if (HWND window = table.PhaseWindow())
-        HideItem(window, kNewDealButton);
+    table.SetSelection(0);
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.window)
+        HideItem(facts.window, kNewDealButton);
     RECT play;
-    table.PhasePlayArea(&play);
+    table.GetPlayArea(&play);
     if (flag) {
-        table.DrawPhaseArea(&play);
+        table.Draw(&play);
         return;
     }
-    const Settings* settings = table.PhaseSettings();
+    const Settings* settings = facts.settings;
     const bool soundOrAnimation =
         settings && (settings->body.soundOn || settings->body.animationOn);
     bool movie = false;
     if (soundOrAnimation) {
         table.ShowHands(false);
         table.StorePhase(TablePhase::kDealing);
-        table.DrawPhaseArea(&play);
+        table.Draw(&play);
         int dealer = 0;
-        if (GameController* controller = table.PhaseController())
+        if (GameController* controller = facts.controller)
             controller->GetDealer(&dealer);
-        movie = table.PlayDealClip(dealer);
+        movie = table.PlayPhaseAnimations(dealer);
     }
     table.StorePhase(TablePhase::kDeal);
     table.ShowHands(true);
     if (!movie) {
-        table.DrawPhaseArea(&play);
+        table.Draw(&play);
     } else {
         // The dealer's clip played over the table: the plates it covered are drawn again.
         table.RedrawAfterDealClip();
@@ -196,35 +200,37 @@ void PhaseSteps::EnterDeal(int flag) {
 // Without the animation the dealer says so on its plate, and a silent table pauses for it
 // unless the person is next to play.
 void PhaseSteps::ShowDealer() {
-    Settings* settings = table.PhaseSettings();
+    const FourSeatTableFacts facts = table.Facts();
+    Settings* settings = facts.settings;
     int dealer = 0;
-    if (GameController* controller = table.PhaseController())
+    if (GameController* controller = facts.controller)
         controller->GetDealer(&dealer);
     char text[kStringBufferSize];
     GetIndString(text, StringList::kTableLines, kIDealText);
-    table.WriteOnPlate(32 + dealer, text);
+    table.DrawNamePlateText(32 + dealer, text, true);
     if (!settings->body.soundOn && dealer != 3)
         WaitTableTicks(static_cast<std::uint32_t>(settings->GetCardDelay(kStepsPlayCardEvent) * 6 + 40));
 }
 
 void PhaseSteps::EnterPlay(int flag) {
-    HWND window = table.PhaseWindow();
+    const FourSeatTableFacts facts = table.Facts();
+    HWND window = facts.window;
     RECT client = {0, 0, 0, 0};
     if (window)
         GetClientRect(window, &client);
     RECT play;
-    table.PhasePlayArea(&play);
+    table.GetPlayArea(&play);
     if (!flag && window)
         ValidateRect(window, &client);
-    table.HidePhaseControls();
-    table.EnableInput();
-    table.PlacePutAwayItem();
-    GameController* controller = table.PhaseController();
+    table.HideControls(0);
+    table.EnableInput(true);
+    table.PlacePutAwayButton();
+    GameController* controller = facts.controller;
     const int leader = controller ? controller->GetTrickLeader() : 0;
-    SeatRoleBadge* badge = table.PhaseBadge();
+    SeatRoleBadge* badge = facts.badge;
     if (flag) {
         if (window)
-            SetItemEnabled(window, kPutAwayButton, table.FullTrickWaits());
+            SetItemEnabled(window, kPutAwayButton, table.Facts().trickWaits);
         if (badge) {
             badge->SetRotation(leader, 0);
             badge->SetMarker(0, 0);
@@ -234,7 +240,7 @@ void PhaseSteps::EnterPlay(int flag) {
             controller->ClearTrick();
         if (badge) {
             badge->SetRotation(leader, 0);
-            if (!table.PlayedElsewhere())
+            if (!table.Facts().playedElsewhere)
                 badge->SetMarker(0, 0);
         }
         ShowDeclaredGame(client, play);
@@ -243,8 +249,8 @@ void PhaseSteps::EnterPlay(int flag) {
     if (!flag) {
         if (window)
             ValidateRect(window, &play);
-        table.DrawPhaseArea(&play);
-        table.MoveComputerSeats();
+        table.Draw(&play);
+        table.RunComputerMoves();
     } else if (window) {
         InvalidateRect(window, &play, FALSE);
     }
@@ -253,36 +259,35 @@ void PhaseSteps::EnterPlay(int flag) {
 // A declared game is shown with the animation over its declarer's trick place; with sound
 // only, the table is drawn first.
 void PhaseSteps::ShowDeclaredGame(const RECT& client, const RECT& play) {
-    const Settings* settings = table.PhaseSettings();
-    GameController* controller = table.PhaseController();
+    const FourSeatTableFacts facts = table.Facts();
+    const Settings* settings = facts.settings;
+    GameController* controller = facts.controller;
     const int declarer = controller ? controller->GetDeclarer() : 0;
     if (declarer != 0 && settings && settings->body.animationOn) {
-        table.DrawStartInfo();
-        RECT place = {0, 0, 0, 0};
-        table.PhaseTrickPlace(&place, declarer);
-        table.DrawTrick();
-        table.ShowStart();
+        table.DrawGameInfo(0, 0);
+        table.DrawTrickCards();
+        table.ShowGameStart();
     } else if (settings && settings->body.soundOn) {
-        if (HWND window = table.PhaseWindow())
-            ValidateRect(window, &client);
-        table.DrawPhaseArea(&play);
-        table.ShowStart();
-        table.DropWordBoxes();
+        if (facts.window)
+            ValidateRect(facts.window, &client);
+        table.Draw(&play);
+        table.ShowGameStart();
+        table.ClearWordBoxes(false);
     }
 }
 
 void PhaseSteps::Change(TablePhase newPhase, int flag) {
-    PortScope port(table.PhaseWindow());
+    const FourSeatTableFacts facts = table.Facts();
+    PortScope port(facts.window);
     bool broke = false; // the game's booking found the player's money gone
     // A deal begun (or a game read in play): booked once more at its end.
     if (newPhase != TablePhase::kGameOver && newPhase != TablePhase::kListOver) {
         // The flow books the game its end decides: with its money here, at a table another
         // runs not at all (its director books it).
-        table.PhaseFlow().BeginDeal(table.PlayedElsewhere()
-                                        ? FourSeatTableFlow::Booking::kNothing
-                                        : FourSeatTableFlow::Booking::kGameAndMoney);
+        table.Flow().BeginDeal(facts.playedElsewhere ? FourSeatTableFlow::Booking::kNothing
+                                                     : FourSeatTableFlow::Booking::kGameAndMoney);
     }
-    if (!table.PrepareLinePhase(newPhase, flag, &broke))
+    if (!table.PreparePhase(newPhase, flag, &broke))
         return;
     table.SetCemeteryAfterBill(broke);
     Enter(newPhase, flag);
@@ -292,56 +297,58 @@ void PhaseSteps::Change(TablePhase newPhase, int flag) {
 // The bill has been read: the cemetery opens over the table, and after it the foyer is drawn
 // in place of the whole table.
 bool PhaseSteps::LeaveBrokeAfterBill() {
-    if (!table.CemeteryAfterBill())
+    const FourSeatTableFacts facts = table.Facts();
+    if (!facts.cemeteryAfterBill)
         return false;
     table.SetCemeteryAfterBill(false);
-    if (FoyerPane* roomPanel = table.PhaseRoomPanel())
+    if (FoyerPane* roomPanel = facts.roomPanel)
         roomPanel->OpenCemetery(5);
-    table.HidePhaseControls();
+    table.HideControls(0);
     Enter(TablePhase::kLeaving, 0);
-    if (HWND window = table.PhaseWindow()) {
+    if (HWND window = facts.window) {
         RECT client;
         GetClientRect(window, &client);
         PortScope port(window);
         FillRectBackground(&client);
         InvalidateRect(window, nullptr, TRUE);
     }
-    table.InvalidateEverything();
+    table.InvalidateAll();
     if (auto& redraw = GetTableServices().redrawWindows)
         redraw(true, false);
     return true;
 }
 
 void PhaseSteps::ShowHowToStart() {
-    if (std::strcmp(table.StatusLine(1), kHowToStartText) != 0)
+    const FourSeatTableFacts facts = table.Facts();
+    if (std::strcmp(facts.statusLines[1], kHowToStartText) != 0)
         for (int line = 0; line < 2; ++line)
             std::snprintf(lastGameLines[line], sizeof lastGameLines[line], "%s",
-                          table.StatusLine(line + 1));
+                          facts.statusLines[line + 1]);
     // The first text stays as it is: it doubles as the human's default name.
     table.SetStatusLine(1, kHowToStartText);
     table.SetStatusLine(2, "");
 }
 
 void PhaseSteps::ShowLastGameInFoyer() {
-    if (std::strcmp(table.StatusLine(1), kHowToStartText) != 0)
+    if (std::strcmp(table.Facts().statusLines[1], kHowToStartText) != 0)
         return;
     for (int line = 0; line < 2; ++line)
         table.SetStatusLine(line + 1, lastGameLines[line]);
 }
 
 void PhaseSteps::ClearTrickForComputerSeats() {
-    table.NewTrickShown();
-    table.DropSelection();
-    if (HWND window = table.PhaseWindow())
-        DisableItem(window, kPutAwayButton);
+    table.ClearSelection();
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.window)
+        DisableItem(facts.window, kPutAwayButton);
     table.EndTrickWait();
-    if (GameController* controller = table.PhaseController())
+    if (GameController* controller = facts.controller)
         controller->ClearTrick();
-    table.DrawTrick();
+    table.DrawTrickCards();
 }
 
 void PhaseSteps::FinishList(bool doppelkopf) {
-    auto* game = dynamic_cast<DoppelkopfController*>(table.PhaseController());
+    auto* game = dynamic_cast<DoppelkopfController*>(table.Facts().controller);
     if (!game)
         return;
     std::int32_t places[4] = {0, 1, 2, 3};
@@ -349,7 +356,7 @@ void PhaseSteps::FinishList(bool doppelkopf) {
     char names[3][kStringBufferSize] = {};
     for (int i = 0; i < 3; ++i)
         game->GetPlayerNameC(names[i], places[i]);
-    table.SetStake(humanPlace + 1);
+    table.SetStakeState(humanPlace + 1);
     if (auto& theEnd = GetTableServices().showTheEnd)
         theEnd(names[0], names[1], names[2], 1);
 }

@@ -10,114 +10,14 @@
 
 #include "games/common/TablePhase.h"
 
-class FourSeatController;
-class FourSeatTableFlow;
+class FourSeatTableSink;
 class FoyerPane;
 class GameController;
-class SeatRoleBadge;
 class Settings;
-
-// What the phase steps read of the table they work on and what they have the table do.
-class PhaseTable {
-  public:
-    // The table window (null before the table has one), its settings (the human's default
-    // name is written into them), the game (null at a table without one), the four-seat game
-    // and the flow of its deals.
-    virtual HWND PhaseWindow() const = 0;
-    virtual Settings* PhaseSettings() const = 0;
-    virtual GameController* PhaseController() const = 0;
-    virtual FourSeatController* PhaseGame() const = 0;
-    virtual FourSeatTableFlow& PhaseFlow() = 0;
-    // The foyer's panel (null at a table without one), and whether the table is the pub's in
-    // the story.
-    virtual FoyerPane* PhaseRoomPanel() const = 0;
-    virtual bool PubStoryTable() = 0;
-    // The table is played over the network or run by the director.
-    virtual bool PlayedElsewhere() = 0;
-    // A practice table keeps its players' windows open while one of its practice flags is set.
-    virtual bool PracticeFlagSet() const = 0;
-
-    // A new game: the table takes the game, its settings, window and foyer; its state is reset
-    // for the game (the hand's size, the seats' badge, the trick, the selection, no wait, no
-    // cemetery) with the start phase stored; the title, the line's extras, the pictures, the
-    // window's size to the table's bounds, and the layout (computeScale: the card scale is
-    // found anew).
-    virtual void TakeGame(GameController* controller, Settings* settings, HWND window,
-                          FoyerPane* roomPanel) = 0;
-    virtual void ResetForGame(void* document, int cardsPerHand, TablePhase startPhase) = 0;
-    virtual void ShowTableTitle() = 0;
-    virtual void SetUpExtras() = 0;
-    virtual void LoadTablePictures() = 0;
-    virtual void FitWindow() = 0;
-    // The cards are not scaled yet and the settings' card size is the first.
-    virtual bool CardScaleUnset() = 0;
-    virtual void LayOutTable(bool computeScale) = 0;
-
-    // The phase: read, stored without entering it, and entered as the pane enters it; the
-    // common table's part of entering it; the line's preparing (false refuses the change; broke:
-    // the booking took the last of the player's money) and starting of it.
-    virtual TablePhase CurrentPhase() const = 0;
-    virtual void StorePhase(TablePhase phase) = 0;
-    virtual void GoToPhase(TablePhase phase, int flag) = 0;
-    virtual void EnterCommonPhase(TablePhase phase, int flag) = 0;
-    virtual bool PrepareLinePhase(TablePhase phase, int flag, bool* broke) = 0;
-    virtual void StartLinePhase(TablePhase phase, int flag) = 0;
-    // The room scenes' own phase entered once; the foyer's gauges shown by the table.
-    virtual void MarkPhaseEntered() = 0;
-    virtual void UseRoomGauges() = 0;
-
-    // The table's state the steps keep: the hands shown (during the deal's clip not), the
-    // person's input taken, a complete trick waiting for Put Away (the wait ended with the
-    // trick), the cemetery waiting for the bill that left the player broke.
-    virtual void ShowHands(bool shown) = 0;
-    virtual void EnableInput() = 0;
-    virtual bool FullTrickWaits() const = 0;
-    virtual void EndTrickWait() = 0;
-    virtual bool CemeteryAfterBill() const = 0;
-    virtual void SetCemeteryAfterBill(bool waits) = 0;
-    // The status bar's lines (0 doubles as the human's default name).
-    virtual const char* StatusLine(int line) const = 0;
-    virtual void SetStatusLine(int line, const char* text) = 0;
-    // The badge of the seats' roles (null before a game).
-    virtual SeatRoleBadge* PhaseBadge() const = 0;
-    virtual void SetStake(int value) = 0;
-
-    // The controls: hidden, Put Away placed; the play area; the whole table to be drawn again.
-    virtual void HidePhaseControls() = 0;
-    virtual void PlacePutAwayItem() = 0;
-    virtual void PhasePlayArea(RECT* rect) = 0;
-    virtual void InvalidateEverything() = 0;
-
-    // Drawing: the table in the rectangle, the speech boxes taken off (not drawn over), the
-    // bidding, the dealer's clip (answers whether it played) and what it covered drawn again,
-    // the words on a plate (elements 32 to 39), the game's info, a seat's trick place, the
-    // trick's cards and the game's start.
-    virtual void DrawPhaseArea(const RECT* rect) = 0;
-    virtual void DropWordBoxes() = 0;
-    virtual void DrawBids() = 0;
-    virtual bool PlayDealClip(int dealer) = 0;
-    virtual void RedrawAfterDealClip() = 0;
-    virtual void WriteOnPlate(int element, const char* text) = 0;
-    virtual void DrawStartInfo() = 0;
-    virtual void PhaseTrickPlace(RECT* rect, int seat) = 0;
-    virtual void DrawTrick() = 0;
-    virtual void ShowStart() = 0;
-
-    // The chosen card: none chosen (and drawn so), the selection dropped, its frame emptied;
-    // the played cards' show begins a new trick; the computer seats move.
-    virtual void UnselectCard() = 0;
-    virtual void DropSelection() = 0;
-    virtual void EmptySelectionFrame() = 0;
-    virtual void NewTrickShown() = 0;
-    virtual void MoveComputerSeats() = 0;
-
-  protected:
-    ~PhaseTable() = default;
-};
 
 class PhaseSteps {
   public:
-    explicit PhaseSteps(PhaseTable& table) : table(table) {}
+    explicit PhaseSteps(FourSeatTableSink& table) : table(table) {}
     PhaseSteps(const PhaseSteps&) = delete;
     PhaseSteps& operator=(const PhaseSteps&) = delete;
 
@@ -138,15 +38,16 @@ class PhaseSteps {
     bool LeaveBrokeAfterBill();
     // Before the first deal the status bar says how to start.
     void ShowHowToStart();
-    // The trick places emptied and Put Away disabled: the computer seats play next.
+    // The trick places emptied and Put Away disabled: the computer seats play next (the played
+    // cards' show begins its new trick first).
     void ClearTrickForComputerSeats();
     // The end of a list: the places by the totals, the human's counted once in the statistic
     // of the list's kind, the stake state by that place, "The End" with the first three.
     void FinishList(bool doppelkopf);
 
   private:
-    // Answers whether the new phase is stored already.
-    bool Leave(TablePhase newPhase, const RECT& play);
+    // The old phase left for the new one.
+    void Leave(TablePhase newPhase, const RECT& play);
     void EnterNoGame(int flag);
     void EnterDeal(int flag);
     void ShowDealer();
@@ -158,6 +59,6 @@ class PhaseSteps {
     // lines it replaced, and the table leaving for the foyer puts them back.
     void ShowLastGameInFoyer();
 
-    PhaseTable& table;
+    FourSeatTableSink& table;
     char lastGameLines[2][256] = {}; // the size of a status text
 };

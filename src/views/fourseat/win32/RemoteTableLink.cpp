@@ -5,27 +5,31 @@
 #include "games/fourseat/FourSeatController.h"
 #include "platform/Alerts.h"
 #include "platform/StringListIds.h"
+#include "platform/win32/Ports.h"
 #include "records/ProgramFlags.h"
 #include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/TableServices.h"
+#include "views/fourseat/win32/FourSeatTableSink.h"
 
 namespace {
 
 constexpr int kLinkPairingEnded = 104; // "This pairing has ended. ..."
 
-bool IsFourSeatInPlay(const RemoteLinkTable& table) {
-    return dynamic_cast<const FourSeatController*>(table.LinkController()) &&
-           table.LinkPhase() == TablePhase::kPlay;
+bool IsFourSeatInPlay(const FourSeatTableFacts& facts) {
+    return facts.fourSeat && facts.phase == TablePhase::kPlay;
 }
 
 } // namespace
 
-bool RemoteTableLink::IsRemote() const {
-    GameController* controller = table.LinkController();
+bool IsRemoteFourSeatTable(GameController* controller) {
     if (PlaysDirectedTable(gDirector, controller))
         return false;
     return (controller && controller->IsRemoteTable(0)) || gDirectorRunsTables;
+}
+
+bool RemoteTableLink::IsRemote() const {
+    return IsRemoteFourSeatTable(table.Facts().controller);
 }
 
 void RemoteTableLink::ApplyNextGame() {
@@ -34,37 +38,43 @@ void RemoteTableLink::ApplyNextGame() {
 }
 
 void RemoteTableLink::ApplyRemoteCard(int seat, int card) {
-    if (!IsFourSeatInPlay(table) || seat <= 0 || seat > 3)
+    const FourSeatTableFacts facts = table.Facts();
+    if (!IsFourSeatInPlay(facts) || seat <= 0 || seat > 3)
         return;
-    if (!table.LinkFlow().Apply(FourSeatMove::Card(seat, card))) {
+    if (!table.Flow().Apply(FourSeatMove::Card(seat, card))) {
         DebugBox("Remote card", card);
         return;
     }
-    table.ShowArrivedCard(seat, card);
+    {
+        PortScope port(facts.window);
+        table.ShowPlayedCard(seat, card, 0, 0);
+    }
     NoteTurnIfDue();
 }
 
 // The person plays as soon as the cards that arrived bring its turn: no message of the table
 // that runs elsewhere says so.
 void RemoteTableLink::NoteTurnIfDue() {
-    FourSeatTableFlow& flow = table.LinkFlow();
-    if (table.LinkPhase() == TablePhase::kPlay && !flow.IsGameOver() && flow.SeatToMove() == 0)
+    FourSeatTableFlow& flow = table.Flow();
+    if (table.Facts().phase == TablePhase::kPlay && !flow.IsGameOver() && flow.SeatToMove() == 0)
         NoteRemoteTurn();
 }
 
 void RemoteTableLink::ApplyRemoteTrickWinner() {
-    if (!IsFourSeatInPlay(table))
+    if (!IsFourSeatInPlay(table.Facts()))
         return;
-    table.PutAwayArrivedTrick();
-    if (table.LinkFlow().IsGameOver())
-        table.ShowGameOver();
+    // The trick taken elsewhere is put away here: no trick waits any more.
+    table.PutAwayTrick();
+    table.EndTrickWait();
+    if (table.Flow().IsGameOver())
+        table.SetPhase(TablePhase::kGameOver, 0);
     else
         NoteTurnIfDue();
     RedrawTableWindows();
 }
 
 void RemoteTableLink::NoteRemoteTurn() {
-    table.EnablePersonInput(true);
+    table.EnableInput(true);
     table.OpenPersonTurn();
 }
 
@@ -73,7 +83,7 @@ void RemoteTableLink::FinishPersonTrick(int card) {
         table.AwaitPutAway();
         return;
     }
-    table.EnablePersonInput(false);
+    table.EnableInput(false);
     SendCardPlay(card);
 }
 

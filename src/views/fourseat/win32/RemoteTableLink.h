@@ -1,49 +1,27 @@
 // The four-seat table's link to a table that plays elsewhere (a host's over the network, or one
 // the tournament director runs): another seat's card, the end of a trick and the person's turn
 // arrive through it, and the person's card and the end of the person's game go out through it.
-// It knows the table on the screen only through RemoteLinkTable and changes no rule: the card
+// It knows the table on the screen only through its sink and changes no rule: the card
 // and the trick go through the table's flow.
 #pragma once
 
 #include <cstdint>
 
-#include "games/common/TablePhase.h"
-
-class FourSeatTableFlow;
+class FourSeatTableSink;
 class GameController;
 
-// What the link reads of the table it serves and what it has the table show.
-class RemoteLinkTable {
-  public:
-    virtual TablePhase LinkPhase() const = 0;
-    virtual GameController* LinkController() const = 0;
-    // The flow of the table's deal (the director's at a table the director runs).
-    virtual FourSeatTableFlow& LinkFlow() = 0;
-    // A card that arrived, shown at its seat's trick place as played.
-    virtual void ShowArrivedCard(int seat, int card) = 0;
-    // The trick taken elsewhere is put away at the table; no trick waits any more.
-    virtual void PutAwayArrivedTrick() = 0;
-    // The game is decided: the table shows its end.
-    virtual void ShowGameOver() = 0;
-    // A local table: the complete trick waits for Put Away.
-    virtual void AwaitPutAway() = 0;
-    // The person may (or may not) play a card.
-    virtual void EnablePersonInput(bool enabled) = 0;
-    // The person's turn begins: its start tick noted and the marker shown.
-    virtual void OpenPersonTurn() = 0;
-
-  protected:
-    ~RemoteLinkTable() = default;
-};
+// A four-seat table with the game is played over the network or run by the director. The
+// person's own table of a league is played here, seat by seat, as a plain table plays: it is
+// not remote.
+bool IsRemoteFourSeatTable(GameController* controller);
 
 class RemoteTableLink {
   public:
-    explicit RemoteTableLink(RemoteLinkTable& table) : table(table) {}
+    explicit RemoteTableLink(FourSeatTableSink& table) : table(table) {}
     RemoteTableLink(const RemoteTableLink&) = delete;
     RemoteTableLink& operator=(const RemoteTableLink&) = delete;
 
-    // The table is played over the network or run by the director. The person's own table of
-    // a league is played here, seat by seat, as a plain table plays: it is not remote.
+    // The table is played over the network or run by the director (IsRemoteFourSeatTable).
     bool IsRemote() const;
     // The director has booked the pairing the table played.
     void ApplyNextGame();
@@ -66,5 +44,5 @@ class RemoteTableLink {
     // The person's turn, when the flow has it due.
     void NoteTurnIfDue();
 
-    RemoteLinkTable& table;
+    FourSeatTableSink& table;
 };

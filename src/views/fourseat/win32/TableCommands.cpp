@@ -22,6 +22,8 @@
 #include "views/common/SuitNames.h"
 #include "views/common/win32/TableServices.h"
 #include "views/fourseat/win32/FourSeatMenuItems.h"
+#include "views/fourseat/win32/FourSeatTableSink.h"
+#include "views/fourseat/win32/PhaseSteps.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ constexpr int kPointTargetNote = 134;  // list 1600 "The point target has been r
 } // namespace
 
 void TableCommands::Do(int command) {
-    PortScope port(table.CommandWindow());
+    PortScope port(table.Facts().window);
     switch (command) {
     case kPutAwayButton:
         PutAway();
@@ -54,7 +56,7 @@ void TableCommands::Do(int command) {
     case 125:
     case 126:
     case 127:
-        table.ShowSeatBox(command - 120);
+        table.ShowPlayerBox(command - 120);
         break;
     default:
         break;
@@ -63,17 +65,17 @@ void TableCommands::Do(int command) {
 
 // A remote table's trick is put away by the director's word; the table then says it is ready.
 void TableCommands::PutAway() {
-    HWND window = table.CommandWindow();
-    if (!table.PlayedElsewhere())
-        table.PutAwayTableTrick();
-    table.ClearWordBoxes();
-    if (table.CommandGameOver()) {
-        table.EnterPhase(TablePhase::kGameOver, 0);
+    HWND window = table.Facts().window;
+    if (!table.Facts().playedElsewhere)
+        table.PutAwayTrick();
+    table.ClearWordBoxes(true);
+    if (table.Facts().controller && table.Flow().IsGameOver()) {
+        table.SetPhase(TablePhase::kGameOver, 0);
     } else {
-        table.MoveComputerSeats();
+        table.RunComputerMoves();
     }
     RedrawTableWindows();
-    if (table.PlayedElsewhere())
+    if (table.Facts().playedElsewhere)
         SendReadyForNextGame();
     if (window) {
         RECT client;
@@ -83,9 +85,9 @@ void TableCommands::PutAway() {
 }
 
 bool TableCommands::PutAwayTrick() {
-    if (!table.CommandGame())
+    if (!table.Facts().fourSeat)
         return false;
-    FourSeatTableFlow& flow = table.CommandFlow();
+    FourSeatTableFlow& flow = table.Flow();
     bool changed = false;
     const auto& events = flow.Events();
     for (auto event = events.rbegin(); event != events.rend(); ++event)
@@ -98,26 +100,28 @@ bool TableCommands::PutAwayTrick() {
 }
 
 void TableCommands::AwaitPutAway() {
-    if (table.CommandPhase() != TablePhase::kPlay)
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.phase != TablePhase::kPlay)
         return;
-    if (HWND window = table.CommandWindow())
-        EnableItem(window, kPutAwayButton);
+    if (facts.window)
+        EnableItem(facts.window, kPutAwayButton);
     table.WaitForPutAway();
 }
 
 void TableCommands::NewDealPressed() {
     // A bill that left the player broke leads to the cemetery, not to another deal.
-    if (table.LeaveAfterBrokeBill())
+    if (phases.LeaveBrokeAfterBill())
         return;
-    table.RemindNotes();
-    if (Random() > 10000 && table.CommandPhase() != TablePhase::kNoGame)
+    table.RemindUpgradeNotes();
+    if (Random() > 10000 && table.Facts().phase != TablePhase::kNoGame)
         PlayEventSound(1507, -1);
-    const NewDealCheck check = CheckNewDeal(gDirector, table.CommandGame(),
-                                            table.CommandGameCode(), table.PlayedElsewhere(),
-                                            table.CommandPhase() == TablePhase::kGameOver);
+    const FourSeatTableFacts facts = table.Facts();
+    const NewDealCheck check = CheckNewDeal(gDirector, facts.fourSeat, facts.gameCode,
+                                            facts.playedElsewhere,
+                                            facts.phase == TablePhase::kGameOver);
     switch (check.answer) {
     case NewDealAnswer::kAcknowledgeEnd:
-        if (HWND window = table.CommandWindow())
+        if (HWND window = facts.window)
             DisableItem(window, kNewDealButton);
         SendSeatAcknowledge();
         return;
@@ -144,23 +148,23 @@ void TableCommands::NewDealPressed() {
 }
 
 void TableCommands::EndSeries() {
-    table.FinishSeriesList();
-    if (HWND window = table.CommandWindow())
+    table.FinishScoreList();
+    if (HWND window = table.Facts().window)
         DisableItem(window, kNewDealButton);
-    table.LeaveCommandTable();
+    table.LeaveTable();
 }
 
 // The strip below the play area is cleared before the deal draws the table.
 void TableCommands::Deal() {
-    if (HWND window = table.CommandWindow()) {
+    if (HWND window = table.Facts().window) {
         EnableItem(window, kNewDealButton);
         RECT play, client;
-        table.CommandPlayArea(&play);
+        table.GetPlayArea(&play);
         GetClientRect(window, &client);
         client.top = play.bottom;
         FillRectBackground(&client);
     }
-    table.EnterPhase(TablePhase::kDeal, 0);
+    table.SetPhase(TablePhase::kDeal, 0);
 }
 
 void TableCommands::Replay(int ask) {
@@ -170,21 +174,21 @@ void TableCommands::Replay(int ask) {
     }
     if (ask && !AskOkCancel(StringList::kTableTexts, kFourSeatReplayQuestion, ""))
         return;
-    table.HideTableControls(0);
-    table.ResetTableForReplay();
-    HWND window = table.CommandWindow();
+    table.HideControls(0);
+    table.ResetForReplay();
+    HWND window = table.Facts().window;
     PortScope port(window);
     if (window) {
         RECT client;
         GetClientRect(window, &client);
         FillRectBackground(&client);
     }
-    table.EnterPhase(TablePhase::kDeal, 1);
+    table.SetPhase(TablePhase::kDeal, 1);
     if (auto& invalidate = GetTableServices().invalidateAllWindows)
         invalidate();
-    if (table.CommandPhase() == TablePhase::kDeal && window) {
+    if (table.Facts().phase == TablePhase::kDeal && window) {
         RECT play;
-        table.CommandPlayArea(&play);
+        table.GetPlayArea(&play);
         ValidateRect(window, &play);
         for (int item : {102, 101, 100})
             if (GetDlgItem(window, item))
@@ -201,34 +205,35 @@ void TableCommands::EnableSeriesItems(HMENU menu) {
 
 void TableCommands::UpdateMenus() {
     HMENU menu = gMainWindow ? GetMenu(gMainWindow) : nullptr;
-    const Settings* settings = table.CommandSettings();
+    const FourSeatTableFacts shown = table.Facts();
+    const Settings* settings = shown.settings;
     if (!menu || !settings)
         return;
     FourSeatMenuFacts facts;
-    facts.phase = table.CommandPhase();
-    facts.trickWaiting = table.PutAwayWaits();
+    facts.phase = shown.phase;
+    facts.trickWaiting = shown.trickWaits;
     facts.practice = settings->body.tableMode == kTableModePractice;
     facts.storyMode = gStoryMode != 0;
     facts.suggestionBarred = gStoryMode && (settings->body.pubState[1] & (1 << 2));
-    facts.inPracticeRoom = table.CommandRoom() == kPracticeRoom;
-    facts.inRoomScene = table.RoomSceneShown();
+    facts.inPracticeRoom = shown.room == kPracticeRoom;
+    facts.inRoomScene = shown.roomScene;
     facts.settingsKey = gKeyFlags.function[4] != 0;
     FourSeatMenuItems(facts).Apply(menu);
     EnableSeriesItems(menu);
 }
 
 void TableCommands::ApplySettings(int firstSuitItem) {
-    if (HWND window = table.CommandWindow())
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.window)
         for (int suit = 0; suit < 4; ++suit)
-            SetItemTextFromList(
-                window, firstSuitItem + suit, StringList::kTableTexts,
-                static_cast<std::int16_t>(SuitNameIndex(table.CommandSettings(), suit)));
+            SetItemTextFromList(facts.window, firstSuitItem + suit, StringList::kTableTexts,
+                                static_cast<std::int16_t>(SuitNameIndex(facts.settings, suit)));
     StopAllMovies();
-    table.ChooseBackdrop();
-    if (table.CommandPhase() != TablePhase::kNoGame) {
-        table.RefreshSeatsShown();
+    table.SelectRoomBackdrop();
+    if (table.Facts().phase != TablePhase::kNoGame) {
+        table.RefreshSeats();
     } else {
-        table.InvalidateWhole();
+        table.InvalidateTable(1);
         if (auto& redraw = GetTableServices().redrawWindows)
             redraw(true, true);
     }

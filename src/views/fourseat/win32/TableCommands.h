@@ -7,65 +7,14 @@
 
 #include <windows.h>
 
-#include "games/common/TablePhase.h"
-#include "platform/GameKind.h"
-
-class FourSeatController;
-class FourSeatTableFlow;
-class Settings;
-
-// What the commands read of the table they work on and what they have the table do.
-class CommandTable {
-  public:
-    // The table window (null before the table has one) and the table's state.
-    virtual HWND CommandWindow() const = 0;
-    virtual TablePhase CommandPhase() const = 0;
-    virtual const Settings* CommandSettings() const = 0;
-    virtual int CommandRoom() = 0;
-    virtual GameKind CommandGameCode() = 0;
-    // The foyer or the way out is shown instead of the table.
-    virtual bool RoomSceneShown() const = 0;
-    // The table is played over the network or run by the director.
-    virtual bool PlayedElsewhere() = 0;
-    // The four-seat game (null at a table without one) and the flow of its deals.
-    virtual FourSeatController* CommandGame() const = 0;
-    virtual FourSeatTableFlow& CommandFlow() = 0;
-    // The table has a game and its flow says the game is decided.
-    virtual bool CommandGameOver() = 0;
-    // The trick: put away at the table, and whether a complete one waits for Put Away; the
-    // wait begun (with its automatic continue armed).
-    virtual void PutAwayTableTrick() = 0;
-    virtual bool PutAwayWaits() const = 0;
-    virtual void WaitForPutAway() = 0;
-    // The speech boxes drawn over the table taken away (their places drawn again).
-    virtual void ClearWordBoxes() = 0;
-    virtual void EnterPhase(TablePhase phase, int flag) = 0;
-    virtual void MoveComputerSeats() = 0;
-    // A player's information box (elements 4 to 7).
-    virtual void ShowSeatBox(int element) = 0;
-    // A bill that left the player broke: the table leaves for the cemetery (answers whether).
-    virtual bool LeaveAfterBrokeBill() = 0;
-    virtual void RemindNotes() = 0;
-    // The series' end: the list finished and the table left.
-    virtual void FinishSeriesList() = 0;
-    virtual void LeaveCommandTable() = 0;
-    virtual void CommandPlayArea(RECT* rect) = 0;
-    // The same game again: the controls hidden and the table reset for the same cards.
-    virtual void HideTableControls(int flag) = 0;
-    virtual void ResetTableForReplay() = 0;
-    // A settings change shown: the backdrop chosen again, the seats resorted, or the whole
-    // table drawn again.
-    virtual void ChooseBackdrop() = 0;
-    virtual void RefreshSeatsShown() = 0;
-    virtual void InvalidateWhole() = 0;
-
-  protected:
-    ~CommandTable() = default;
-};
+class FourSeatTableSink;
+class PhaseSteps;
 
 class TableCommands {
   public:
-    explicit TableCommands(CommandTable& table) : table(table) {}
+    // phases: the table's phase steps (a bill that left the player broke leads New Deal to the
+    // cemetery).
+    TableCommands(FourSeatTableSink& table, PhaseSteps& phases) : table(table), phases(phases) {}
     TableCommands(const TableCommands&) = delete;
     TableCommands& operator=(const TableCommands&) = delete;
 
@@ -92,5 +41,6 @@ class TableCommands {
     void EndSeries();
     void Deal();
 
-    CommandTable& table;
+    FourSeatTableSink& table;
+    PhaseSteps& phases;
 };

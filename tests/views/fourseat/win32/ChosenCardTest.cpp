@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "views/fourseat/win32/ChosenCard.h"
+#include "views/fourseat/win32/QuietFourSeatTable.h"
 
 namespace {
 
 // A hand of three places, 10 pixels apart, holding the given cards; it records each card drawn
 // with the frame in force at the time (the hand's drawing frames the card whose rectangle is
 // the frame's).
-class FakeHand : public ChosenCardTable {
+class FakeHand : public QuietFourSeatTable {
   public:
     struct Drawn {
         int card;
@@ -25,23 +26,27 @@ class FakeHand : public ChosenCardTable {
             SetRect(&places[i], 10 * i, 0, 10 * i + 10, 20);
     }
 
-    bool ChoosingInPlay() const override { return inPlay; }
-    bool FullTrickWaits() const override { return trickWaits; }
-    int ChosenCode() const override { return code; }
-    RECT& ChosenFrame() override { return frame; }
-    std::span<const RECT> OwnHand(std::span<std::uint8_t, kMaxHandCards> cards) override {
-        std::fill(cards.begin(), cards.end(), 0);
-        std::copy(held.begin(), held.end(), cards.begin());
-        return {places, held.size()};
+    FourSeatTableFacts Facts() override {
+        FourSeatTableFacts shown;
+        shown.phase = inPlay ? TablePhase::kPlay : TablePhase::kBidding;
+        shown.trickWaits = trickWaits;
+        shown.chosenCode = code;
+        shown.chosenFrame = frame;
+        std::copy(held.begin(), held.end(), shown.hand);
+        shown.handSize = static_cast<int>(held.size());
+        shown.cardPlaces = places;
+        return shown;
     }
-    int ChosenPlace() override { return chosenPlace; }
-    void KeepChosenCode(int card) override { code = card; }
-    void SelectCard(int card) override { code = card; }
-    void DrawHandCard(int card, const RECT* rect) override { drawn.push_back({card, *rect, frame}); }
-    HWND HandWindow() const override { return nullptr; }
+    int FindSelectedCard() override { return chosenPlace; }
+    void KeepSelection(int card) override { code = card; }
+    void SetSelection(int card) override { code = card; }
+    void FrameChosenCard(const RECT& chosen) override { frame = chosen; }
+    void DrawCard(std::int16_t card, const RECT* rect) override {
+        drawn.push_back({card, *rect, frame});
+    }
 
     std::vector<std::uint8_t> held;
-    RECT places[3];
+    RECT places[kMaxHandCards] = {};
     bool inPlay = true;
     bool trickWaits = false;
     int code = -1;

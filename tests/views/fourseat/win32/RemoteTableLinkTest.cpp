@@ -11,34 +11,35 @@
 #include "games/fourseat/ControllerFixtures.h"
 #include "records/ProgramFlags.h"
 #include "tournament/SeatActions.h"
+#include "views/fourseat/win32/QuietFourSeatTable.h"
 #include "views/fourseat/win32/RemoteTableLink.h"
 
 namespace {
 
-struct RecordingTable : RemoteLinkTable {
-    TablePhase phase = TablePhase::kPlay;
-    GameController* controller = nullptr;
-    FourSeatTableFlow flow;
+struct RecordingTable : QuietFourSeatTable {
     std::vector<std::string> done;
     bool input = true;
 
-    TablePhase LinkPhase() const override { return phase; }
-    GameController* LinkController() const override { return controller; }
-    FourSeatTableFlow& LinkFlow() override { return flow; }
-    void ShowArrivedCard(int seat, int card) override {
+    void ShowPlayedCard(int seat, int card, int, int) override {
         done.push_back("card " + std::to_string(seat) + " " + std::to_string(card));
     }
-    void PutAwayArrivedTrick() override { done.push_back("put away"); }
-    void ShowGameOver() override { done.push_back("game over"); }
+    void PutAwayTrick() override { done.push_back("put away"); }
+    void EndTrickWait() override { done.push_back("no wait"); }
+    void SetPhase(TablePhase phase, int) override {
+        if (phase == TablePhase::kGameOver)
+            done.push_back("game over");
+    }
     void AwaitPutAway() override { done.push_back("await put away"); }
-    void EnablePersonInput(bool enabled) override { input = enabled; }
+    void EnableInput(bool enabled) override { input = enabled; }
     void OpenPersonTurn() override { done.push_back("turn"); }
 };
 
 class RemoteTableLinkTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        table_.controller = fixture_.table.get();
+        table_.facts.phase = TablePhase::kPlay;
+        table_.facts.controller = fixture_.table.get();
+        table_.facts.fourSeat = fixture_.table.get();
         table_.flow.Attach(fixture_.table.get());
         SetSeatActionObserver([this](const SeatAction& action) {
             sent_.push_back(std::string(action.name) + " " + std::to_string(action.values[0]));
@@ -57,15 +58,16 @@ class RemoteTableLinkTest : public ::testing::Test {
 
 TEST_F(RemoteTableLinkTest, NothingArrivesOutsideTheTrickPlayOrFromTheWrongSeat) {
     for (TablePhase phase : {TablePhase::kDeal, TablePhase::kBidding, TablePhase::kGameOver}) {
-        table_.phase = phase;
+        table_.facts.phase = phase;
         link_.ApplyRemoteCard(1, 5);
         link_.ApplyRemoteTrickWinner();
     }
-    table_.phase = TablePhase::kPlay;
+    table_.facts.phase = TablePhase::kPlay;
     link_.ApplyRemoteCard(0, 5); // the person's own card never comes from elsewhere
     link_.ApplyRemoteCard(4, 5);
     EXPECT_TRUE(table_.done.empty());
-    table_.controller = nullptr; // a table without a four-seat game
+    table_.facts.controller = nullptr; // a table without a four-seat game
+    table_.facts.fourSeat = nullptr;
     link_.ApplyRemoteTrickWinner();
     EXPECT_TRUE(table_.done.empty());
 }
@@ -76,7 +78,7 @@ TEST_F(RemoteTableLinkTest, ATrickTakenElsewhereIsPutAwayAndTheUndecidedGameGoes
     table_.input = false;
     const bool personLeads = table_.flow.SeatToMove() == 0;
     link_.ApplyRemoteTrickWinner();
-    std::vector<std::string> expected = {"put away"};
+    std::vector<std::string> expected = {"put away", "no wait"};
     if (personLeads)
         expected.push_back("turn");
     EXPECT_EQ(table_.done, expected);

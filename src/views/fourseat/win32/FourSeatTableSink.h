@@ -1,0 +1,184 @@
+// The one door of the four-seat table's jobs (the painter, the phase steps, the mouse and keys,
+// the commands, the tick, the chosen card and the remote link): what the table shows, as a
+// snapshot of facts, and what the jobs may have it do: the moves that go to the flow, the
+// table's state they set, the parts of the table they have drawn and where those parts lie.
+// The operations carry the table's own names; the table answers them itself.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "games/common/TablePhase.h"
+#include "views/fourseat/win32/FourSeatTableFacts.h"
+
+class FourSeatTableFlow;
+class FoyerPane;
+class GameController;
+class Settings;
+class TableButtons;
+class TableGauges;
+
+class FourSeatTableSink {
+  public:
+    // What the table shows now.
+    virtual FourSeatTableFacts Facts() = 0;
+    // The flow of the table's deals (the director's at a table the director runs): every
+    // card, trick and booking goes through it.
+    virtual FourSeatTableFlow& Flow() = 0;
+
+    // ---- Moves and the line's steps ----
+    // Whether the line's rules take the person's card now (asked before it leaves the hand),
+    // and the person's card handed to the line (whether it was taken; redraw: show it played).
+    virtual bool PersonCardLegal(int card) = 0;
+    virtual bool HumanPlaysCard(int card, bool* redraw, bool secondCopy) = 0;
+    virtual void RunComputerMoves() = 0;
+    virtual void PutAwayTrick() = 0;
+    // The complete trick waits for Put Away (only while the game goes on).
+    virtual void AwaitPutAway() = 0;
+    // The phase entered as the table enters it; the line's preparing of a phase (false refuses
+    // it; broke: the booking took the last of the player's money) and starting of it; the
+    // phase stored with the common table's part of entering it.
+    virtual void SetPhase(TablePhase phase, int flag) = 0;
+    virtual bool PreparePhase(TablePhase phase, int flag, bool* broke) = 0;
+    virtual void StartLinePhase(TablePhase phase, int flag) = 0;
+    virtual void EnterCommonPhase(TablePhase phase, int flag) = 0;
+    virtual void ResetForReplay() = 0;
+    virtual void LeaveTable() = 0;
+    virtual void FinishScoreList() = 0;
+    virtual void SetStakeState(int value) = 0;
+    // The line table's steps of a card at a place (chosen or played), of a press for a drag,
+    // of a command (DoCommand), of one of the pane's (HandleCommand), and the command a key's
+    // code stands for; the place of the chosen card as the line finds it.
+    virtual void PlayCardAt(int x, int y, int index, int commit) = 0;
+    virtual void DragCard(int x, int y, int index) = 0;
+    virtual void DoCommand(int command) = 0;
+    virtual void HandleCommand(int id) = 0;
+    virtual int MapKeyToCommand(int code) = 0;
+    virtual int HitTest(int x, int y) = 0;
+    virtual int FindSelectedCard() = 0;
+    // The table window's buttons.
+    virtual TableButtons Buttons() = 0;
+
+    // ---- The table's state ----
+    virtual void StorePhase(TablePhase phase) = 0;
+    virtual void ShowHands(bool shown) = 0;
+    virtual void EnableInput(bool enabled) = 0;
+    virtual void EndTrickWait() = 0;
+    // A complete trick waits for Put Away, with its automatic continue armed.
+    virtual void WaitForPutAway() = 0;
+    virtual void SetCemeteryAfterBill(bool waits) = 0;
+    virtual void SetStatusLine(int line, const char* text) = 0;
+    // The chosen card: chosen as the line chooses one (the frame drawn anew), kept without
+    // drawing, none; the rectangle of its frame.
+    virtual void SetSelection(int card) = 0;
+    virtual void KeepSelection(int card) = 0;
+    virtual void ClearSelection() = 0;
+    virtual void FrameChosenCard(const RECT& frame) = 0;
+    virtual void SetContinueStart(std::int32_t tick) = 0;
+    virtual void DisarmAutoContinue() = 0;
+    // The automatic continue's step (see TablePane::AutoContinueDue).
+    virtual bool AutoContinueDue(std::int32_t tick, std::int32_t limit, bool mayFire) = 0;
+    virtual void SetFullSizeFaces(bool fullSize) = 0;
+    virtual void SetSecondSet(std::uint8_t set) = 0;
+    // The room scenes' own phase entered once; the foyer's gauges shown by the table.
+    virtual void MarkPhaseEntered() = 0;
+    virtual void UseRoomGauges() = 0;
+    // The person's turn begins: its start tick noted and the marker shown.
+    virtual void OpenPersonTurn() = 0;
+
+    // ---- A new game ----
+    virtual void InitTable(GameController* controller, Settings* settings, HWND window,
+                           FoyerPane* roomPanel) = 0;
+    // The table's state reset for the game (the hand's size, the seats' badge, the trick, the
+    // selection, no wait, no cemetery) with the start phase stored.
+    virtual void ResetForGame(void* document, int cardsPerHand, TablePhase startPhase) = 0;
+    virtual void UpdateTitle() = 0;
+    virtual void InitTableExtras() = 0;
+    virtual void LoadTablePictures() = 0;
+    // The window sized to the table's bounds.
+    virtual void FitWindow() = 0;
+    virtual void LayoutControls(int computeScale) = 0;
+    virtual void HideControls(int flag) = 0;
+    virtual void PlacePutAwayButton() = 0;
+
+    // ---- Windows, boxes and notes ----
+    virtual void ShowPlayerBox(int element) = 0;
+    virtual void HidePlayerBox() = 0;
+    virtual void RemindUpgradeNotes() = 0;
+    virtual void SelectRoomBackdrop() = 0;
+    virtual void RefreshSeats() = 0;
+    virtual void InvalidateTable(int whole) = 0;
+    virtual void InvalidateAll() = 0;
+    // The idle sounds, unless the line keeps them quiet now; the table left when the gauges
+    // ran out and the starved player has seen the cemetery; the corner's clock drawn again
+    // when it changed.
+    virtual bool SuppressIdleSounds() = 0;
+    virtual void PlayIdleSounds(std::int32_t now, std::int32_t interval, int seats) = 0;
+    virtual bool LeaveWhenStarved(const TableGauges* gauges) = 0;
+    virtual void RedrawPlayerClock(std::int32_t clock, std::int32_t* shown) = 0;
+
+    // ---- Drawing ----
+    virtual void Draw(const RECT* rect) = 0;
+    // The phase's cloth drawn over a picture's bounds, which covers the speech boxes (they are
+    // forgotten); the cloth under a rectangle; the speech boxes taken off (redraw: their places
+    // drawn again).
+    virtual void LayCloth(const RECT& picture, const int counts[4]) = 0;
+    virtual void DrawClothUnder(const RECT* rect) = 0;
+    virtual void ClearWordBoxes(bool redraw) = 0;
+    // The seats' plates with the player's box when it is shown, a plate (elements 0 to 3: the
+    // taken tricks' stacks), the words on a plate (elements 32 to 39), the mark of the seat to
+    // move, a figure's place.
+    virtual void DrawPlatesAndBox() = 0;
+    virtual void DrawNamePlate(int element, RECT* rect) = 0;
+    virtual void DrawNamePlateText(int element, const char* text, bool record) = 0;
+    virtual void MarkSeatToMove() = 0;
+    virtual void GetElementRect(int element, RECT* rect) = 0;
+    // A played card's clip in the room's scene and the dealer's (each answers whether it
+    // played); what the dealer's clip covered drawn again.
+    virtual bool PlayCardClip(int type, int seat) = 0;
+    virtual bool PlayPhaseAnimations(int dealer) = 0;
+    virtual void RedrawAfterDealClip() = 0;
+    // The status bar: its frame, its texts, the corner's game clock, the small text style,
+    // the bar's place, the side column's width and the texts' inset from the bar's bottom.
+    virtual void DrawStatusBarFrame() = 0;
+    virtual void DrawStatusBar() = 0;
+    virtual void DrawCornerClock() = 0;
+    virtual void UseSmallTextStyle() = 0;
+    virtual void GetStatusBarRect(RECT* rect) = 0;
+    virtual int GetSideColumnWidth() = 0;
+    virtual int GetStatusTextInset() = 0;
+    // A picture centred at the bottom; the table above the own hand.
+    virtual void CentreAtBottom(HBITMAP picture, RECT* rect) = 0;
+    virtual void GetPlayArea(RECT* rect) = 0;
+    // The line's parts of the table (its hooks): the decorations, the other seats' rows and
+    // one seat's row, the own hand, the bidding's status and the bidding, the game's info, the
+    // trick's cards and a played card, the game's start, the result (closing: where its
+    // picture lies), the special phase, and what follows a drawing of the table.
+    virtual void DrawDecorations() = 0;
+    virtual void DrawOpponentHands() = 0;
+    virtual void DrawSeatHand(int seat) = 0;
+    virtual void DrawOwnHand(const std::uint8_t* cards) = 0;
+    virtual void DrawBiddingStatus() = 0;
+    virtual void DrawBidding() = 0;
+    virtual void DrawGameInfo(int first, int second) = 0;
+    virtual void DrawTrickCards() = 0;
+    virtual void ShowPlayedCard(int seat, int card, int wait, int animate) = 0;
+    virtual void ShowGameStart() = 0;
+    virtual void DrawResult(RECT* closing) = 0;
+    virtual void DrawSpecialPhase() = 0;
+    virtual void AfterDraw() = 0;
+    // Where the line lays the bid box, the choice box and a seat's trick place, and how much
+    // of a card of the width a hand's card leaves visible.
+    virtual void GetBidBoxRect(RECT* rect) = 0;
+    virtual void GetChoiceBoxRect(RECT* rect) = 0;
+    virtual void GetTrickCardRect(RECT* rect, int seat) = 0;
+    virtual int GetVisibleCardWidth(int cardWidth) = 0;
+    // A card drawn as the table draws it (with the frame when chosen; below 1 the cloth under
+    // it), and its face without the frame.
+    virtual void DrawCard(std::int16_t code, const RECT* rect) = 0;
+    virtual void DrawCardFace(int code, const RECT* rect) = 0;
+
+  protected:
+    ~FourSeatTableSink() = default;
+};
