@@ -34,6 +34,11 @@ int TableWaitDepth() {
     return depth ? depth() : 0;
 }
 
+void WaitTableTicks(std::uint32_t ticks) {
+    if (auto& wait = Services().waitTicks)
+        wait(ticks);
+}
+
 void RedrawTableWindows(bool withScoreSlots, bool withDirectorSlots) {
     if (auto& redraw = Services().redrawWindows)
         redraw(withScoreSlots, withDirectorSlots);

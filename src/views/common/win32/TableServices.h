@@ -52,5 +52,7 @@ void ResetTableServices();
 // The services most tables call, as plain calls: each does nothing (or answers 0) where the
 // service is not set.
 int TableWaitDepth(); // nested waits running now
+// A nested wait of ticks (1/60 s): the table's animations and the other windows go on.
+void WaitTableTicks(std::uint32_t ticks);
 void RedrawTableWindows(bool withScoreSlots = false, bool withDirectorSlots = false);
 void MarkTableGameChanged();

@@ -169,7 +169,7 @@ void DoppelkopfTablePane::PaceNewAnnouncements(int* shown, int seat) {
         return;
     const std::uint32_t pause = static_cast<std::uint32_t>(AnnouncePause());
     if (HesitatesBeforeAnnouncement())
-        WaitTicks(pause * 6);
+        WaitTableTicks(pause * 6);
     const bool holdBack = game->IsRepeatedAnnouncement();
     if (holdBack) {
         // The held-back word stays out of the line and the badge until its turn.
@@ -179,11 +179,11 @@ void DoppelkopfTablePane::PaceNewAnnouncements(int* shown, int seat) {
     } else {
         ShowNewAnnouncements(shown);
     }
-    WaitTicks(30);
+    WaitTableTicks(30);
     ShowNewAnnouncements(shown);
     Flow().Apply(FourSeatMove::AskAnnouncements(seat));
     ShowNewAnnouncements(shown);
-    WaitTicks(pause * 2);
+    WaitTableTicks(pause * 2);
 }
 
 // Sau or Supersau shown by a seat since the last look: its voice, the own hand and the line.
@@ -239,13 +239,13 @@ void DoppelkopfTablePane::RunComputerMoves() {
             else if (!stoppedWord)
                 PaceNewAnnouncements(&shown, seat);
         } else if (Flow().LastText()[0] || Flow().LastSecondText()[0]) {
-            WaitTicks(static_cast<std::uint32_t>(AnnouncePause() * 8));
+            WaitTableTicks(static_cast<std::uint32_t>(AnnouncePause() * 8));
         }
         ShowSpecialPairs(&sau, &supersau);
         if (!stopped) {
             ShowPlayedCard(seat, game->GetTrickCard(seat), 1, 1);
             if (stoppedWord) {
-                WaitTicks(50);
+                WaitTableTicks(50);
                 ShowNewAnnouncements(&shown);
                 stoppedWord = false;
             }

@@ -75,11 +75,6 @@ DoppelkopfTablePane::~DoppelkopfTablePane() {
     ReleaseHandPictures();
 }
 
-void DoppelkopfTablePane::WaitTicks(std::uint32_t ticks) {
-    if (auto& wait = GetTableServices().waitTicks)
-        wait(ticks);
-}
-
 DoppelkopfController* DoppelkopfTablePane::Doppelkopf() const {
     return dynamic_cast<DoppelkopfController*>(controller);
 }

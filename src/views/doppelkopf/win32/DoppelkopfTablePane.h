@@ -184,8 +184,6 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
 
   protected:
     const char* KeyCharacters() override;
-    // The table's pauses go through the services, which tests count.
-    static void WaitTicks(std::uint32_t ticks);
     int Leader();
     int Step();
     bool IsComputerSeat(int seat);

@@ -144,7 +144,7 @@ bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy
         if (player.announcementCount > shown)
             PaceNewAnnouncements(&shown, seat);
         else if (Flow().LastText()[0] || Flow().LastSecondText()[0])
-            WaitTicks(static_cast<std::uint32_t>(AnnouncePause() * 8));
+            WaitTableTicks(static_cast<std::uint32_t>(AnnouncePause() * 8));
         ShowSpecialPairs(&sau, &supersau);
         ShowPlayedCard(seat, game->GetTrickCard(seat), 1, animate ? 1 : 0);
         if (IsSeat(claim))

@@ -84,7 +84,7 @@ void SetSeatWordObserver(SeatWordObserver observer) {
 
 void DoppelkopfTablePane::WaitBetweenSeats(int event) {
     if (settings)
-        WaitTicks(static_cast<std::uint32_t>(
+        WaitTableTicks(static_cast<std::uint32_t>(
             std::max<int>(settings->GetCardDelay(static_cast<std::int16_t>(event)), 0) * 6));
 }
 
@@ -271,7 +271,7 @@ void DoppelkopfTablePane::RunPickUpAnswers(bool animate) {
         DisableItem(window, kDkNoButton);
     }
     if (settings && settings->body.putAwayOn) {
-        WaitTicks(static_cast<std::uint32_t>(std::max<int>(settings->body.putAwayDelay, 0) * 3));
+        WaitTableTicks(static_cast<std::uint32_t>(std::max<int>(settings->body.putAwayDelay, 0) * 3));
         if (phase != TablePhase::kPlay)
             PressContinue();
     } else if (window) {

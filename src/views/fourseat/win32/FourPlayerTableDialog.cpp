@@ -30,8 +30,7 @@ constexpr int kSecondContinueKeyCode = 110;
 void FourPlayerTablePane::BidWait(int factor) {
     if (!settings)
         return;
-    if (auto& wait = GetTableServices().waitTicks)
-        wait(static_cast<std::uint32_t>(std::max<int>(settings->body.cardDelay, 0) * factor));
+    WaitTableTicks(static_cast<std::uint32_t>(std::max<int>(settings->body.cardDelay, 0) * factor));
 }
 
 bool FourPlayerTablePane::WaitRunning() {

@@ -51,11 +51,6 @@ namespace {
 constexpr int kPlayCardEvent = 1503;
 constexpr int kNeedPairing = 159;     // "Before you can play, you must first call up ..."
 
-void WaitTableTicks(std::uint32_t ticks) {
-    if (auto& wait = GetTableServices().waitTicks)
-        wait(ticks);
-}
-
 } // namespace
 
 int TrickPlaceOfSeat(int seat) {

@@ -85,8 +85,7 @@ class PaneCardStage : public PlayedCardStage {
         Settings* settings = table.Facts().settings;
         if (table.Flow().ClosesTrick(seat) || !settings)
             return;
-        if (auto& wait = GetTableServices().waitTicks)
-            wait(static_cast<std::uint32_t>(settings->GetCardDelay(kPainterPlayCardEvent) * 6));
+        WaitTableTicks(static_cast<std::uint32_t>(settings->GetCardDelay(kPainterPlayCardEvent) * 6));
     }
     bool Waiting() override { return TableWaitDepth() > 0; }
 

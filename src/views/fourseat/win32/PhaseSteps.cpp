@@ -29,11 +29,6 @@ constexpr int kStepsPlayCardEvent = 1503;
 constexpr const char* kHowToStartText = "Click on the table or press Return to deal.";
 constexpr int kIDealText = 72; // list 1503 "I deal!"
 
-void WaitTableTicks(std::uint32_t ticks) {
-    if (auto& wait = GetTableServices().waitTicks)
-        wait(ticks);
-}
-
 } // namespace
 
 void PhaseSteps::StartTable(GameController* controller, Settings* settings, HWND window,

@@ -61,8 +61,7 @@ void SkatFirstTrickPlates::Write(const SkatPlateFacts& facts, bool record) {
         return;
     write(kSecondPlate[facts.contraSeat], gSkatGameNames[kPlateContraName], record);
     if (facts.re && record) {
-        if (auto& wait = GetTableServices().waitTicks)
-            wait(20);
+        WaitTableTicks(20);
         write(kSecondPlate[facts.contraSeat], gSkatGameNames[kPlateContraName], false);
     }
 }

@@ -48,11 +48,6 @@ constexpr int kOutcomeWait = 100;
 constexpr int kAuctionStart = 2; // AuctionStep's action at the start of the auction
 constexpr int kSkatLowestBid = 18;
 
-void Wait(std::uint32_t ticks) {
-    if (auto& wait = GetTableServices().waitTicks)
-        wait(ticks);
-}
-
 // A nested wait runs (a duel's pause): the player's auction commands wait for its end.
 
 } // namespace
@@ -131,7 +126,7 @@ void SkatTablePane::EnterAuction(int keep) {
         GetIndString(text, StringList::kTableLines, kDealText);
         WriteSeatPlate(dealer, text);
         if (!settings->body.soundOn && dealer != 1)
-            Wait(static_cast<std::uint32_t>(settings->GetCardDelay(1503) * 6 + 30));
+            WaitTableTicks(static_cast<std::uint32_t>(settings->GetCardDelay(1503) * 6 + 30));
     }
     speechOn = 0;
     AuctionStep(kAuctionStart);
@@ -299,7 +294,7 @@ void SkatTablePane::SpeakDuelMove(const SkatAuctionMove& move, bool passSpoken) 
         SayBid(move.code, move.seat);
     } else if (move.code == kSkatBidHolds) {
         SayHold(move.seat);
-        Wait(kDuelWait);
+        WaitTableTicks(kDuelWait);
     } else if (passSpoken) {
         SayPass(move.seat);
     } else if (settings && settings->body.soundOn) {
@@ -325,7 +320,7 @@ int SkatTablePane::GetAuctionOutcome() {
         EnableItem(kSkatTakeSkat, true);
         EnableItem(kSkatHandButton, true);
     } else if (outcome != kSkatAuctionOpen) {
-        Wait(kOutcomeWait);
+        WaitTableTicks(kOutcomeWait);
     }
     return outcome;
 }
@@ -672,7 +667,7 @@ void SkatTablePane::RemoteBid(int seat, int value) {
     SayBid(value, seat);
     DrawBidValue();
     if (Passed(0) || WaitsToEnter())
-        Wait(kRemoteWait);
+        WaitTableTicks(kRemoteWait);
     if (!directorFlag) {
         controlsLocked = 0;
         if (!Waiting(0) && !Enabled(kSkatPass))
@@ -714,7 +709,7 @@ void SkatTablePane::RemoteListenerPass(int seat) {
 void SkatTablePane::RemoteHold(int seat) {
     SayHold(seat);
     if (Passed(0) || WaitsToEnter()) {
-        Wait(kRemoteWait);
+        WaitTableTicks(kRemoteWait);
         DrawBidSpeech(seat, nullptr);
     }
     if (!directorFlag) {

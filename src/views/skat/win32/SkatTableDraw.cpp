@@ -57,11 +57,6 @@ HBITMAP LoadOwnPicture(int id) {
     return static_cast<HBITMAP>(GetResource(kPictType, static_cast<std::int16_t>(id)));
 }
 
-void WaitTableTicks(std::uint32_t ticks) {
-    if (auto& wait = GetTableServices().waitTicks)
-        wait(ticks);
-}
-
 } // namespace
 
 void LoadSkatText(char* text, int id) {

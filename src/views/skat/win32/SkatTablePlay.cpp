@@ -53,11 +53,6 @@ void OpenSeatWindow(int seat) {
         open(seat);
 }
 
-void WaitFor(std::uint32_t ticks) {
-    if (auto& wait = GetTableServices().waitTicks)
-        wait(ticks);
-}
-
 bool IsCardCode(int card) {
     return card >= 1 && card <= 32;
 }
@@ -91,7 +86,6 @@ const RECT& SkatTablePane::PlaceRect(int place) {
 // ---- phase 3 --------------------------------------------------------------------------------
 
 void SkatTablePane::EnterPlay(int keep) {
-    SkatController* skat = Skat();
     if (!Shown().HasDeal())
         return;
     // The game entered (a restored one too) is the flow's from here: no end of an earlier
@@ -327,15 +321,15 @@ void SkatTablePane::AnnounceGameSounds() {
         return;
     if (shown.Contra()) {
         if (shown.ContraSeat() >= 0)
-            WaitFor(50);
+            WaitTableTicks(50);
         PlayEventSound(1530, shown.ContraSeat());
     }
     if (shown.Re()) {
-        WaitFor(50);
+        WaitTableTicks(50);
         PlayEventSound(1531, declarer);
     }
     if (settings && settings->body.soundOn)
-        WaitFor(33);
+        WaitTableTicks(33);
 }
 
 // ---- the computer seats ---------------------------------------------------------------------
@@ -426,7 +420,6 @@ void SkatTablePane::RunComputerMoves(int redraw) {
 // ---- the human's cards ----------------------------------------------------------------------
 
 void SkatTablePane::PlayCardAt(int, int, int place, int commit) {
-    SkatController* skat = Skat();
     if (!Shown().HasDeal())
         return;
     const int previous = selection;
