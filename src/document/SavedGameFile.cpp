@@ -819,6 +819,8 @@ ReadOutcome ReadLists(ImageReader& in, StagedGame& staged) {
             return ReadOutcome::kDamaged;
         if (!IsPairingList(list))
             continue;
+        if (list == kPairingList)
+            GiveLeftOverGroupsADay(staged.series, at + 2, rows, kPairingRowSize);
         for (int row = 0; row < rows; ++row)
             std::memset(at + 2 + row * kPairingRowSize + kPairingRowResult, 0, 4);
         if (ReadOutcome o = ReadResults(in, staged, list, rows); o != ReadOutcome::kRead)

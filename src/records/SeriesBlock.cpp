@@ -1,5 +1,6 @@
 #include "records/SeriesBlock.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include "platform/GameKind.h"
@@ -40,8 +41,11 @@ std::int64_t Groups(int n, int k) {
 bool GetLeagueLimits(const SeriesBlock& b, SeriesLimits* limits) {
     const int n = b.participantCount;
     const int seats = limits->seats;
+    // (A file of an earlier version counts the whole days only.)
     if (!IsLeagueSize(n, seats) || b.playerCount != n || b.pairingCount != Groups(n, seats) ||
-        b.tablesPerDay != n / seats || b.gameDays != b.pairingCount / b.tablesPerDay ||
+        b.tablesPerDay != n / seats ||
+        (b.gameDays != LeagueDaysOf(b.pairingCount, b.tablesPerDay) &&
+         b.gameDays != b.pairingCount / b.tablesPerDay) ||
         b.currentGameDay < 1 || b.currentGameDay > b.gameDays + 1) // past the last: decided
         return false;
     limits->players = n;
@@ -63,6 +67,26 @@ bool GetTournamentLimits(const SeriesBlock& b, SeriesLimits* limits) {
 }
 
 } // namespace
+
+bool GiveLeftOverGroupsADay(SeriesBlock& b, std::uint8_t* firstRow, int rows, int rowSize) {
+    const int days = LeagueDaysOf(b.pairingCount, b.tablesPerDay);
+    if (b.seriesMode != kLeagueMode || b.gameDays >= days || b.currentGameDay > b.gameDays)
+        return false;
+    bool given = false;
+    for (int row = 0; row < rows; ++row) {
+        std::uint8_t* at = firstRow + static_cast<std::ptrdiff_t>(row) * rowSize;
+        std::int16_t day = 0;
+        std::memcpy(&day, at, sizeof day);
+        if (day != 0)
+            continue;
+        day = static_cast<std::int16_t>(days);
+        std::memcpy(at, &day, sizeof day);
+        given = true;
+    }
+    if (given)
+        b.gameDays = static_cast<std::int16_t>(days);
+    return given;
+}
 
 bool IsLeagueSize(int players, int seats) {
     if (seats != 3 && seats != 4)

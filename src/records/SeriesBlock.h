@@ -36,6 +36,17 @@ struct SeriesBlock {
 static_assert(sizeof(SeriesBlock) == kSeriesBlockSize);
 static_assert(offsetof(SeriesBlock, participantCount) == kSeriesBlockSize - kShortSeriesBlockSize);
 
+// The game days of a league of pairings groups at tablesPerDay tables a day: whole days, and
+// one more, shorter day for the groups left over.
+inline int LeagueDaysOf(int pairings, int tablesPerDay) {
+    return tablesPerDay > 0 ? (pairings + tablesPerDay - 1) / tablesPerDay : 0;
+}
+// Files of earlier versions counted the whole days only and left the groups over without a
+// day, never played: such a league, not yet decided, gets its last day (for each of the rows
+// of its pairing list, 16-bit days kPairingRowSize bytes apart) and the day count that holds
+// it. Answers whether anything changed.
+bool GiveLeftOverGroupsADay(SeriesBlock& block, std::uint8_t* firstRow, int rows, int rowSize);
+
 // The block of a director that runs no series yet: a single table, one participant.
 SeriesBlock FreshSeriesBlock();
 // The one walk over the whole block.

@@ -22,7 +22,7 @@ int CountRoundRobinDays(int players, std::int16_t* pairings) {
     *pairings = static_cast<std::int16_t>(count);
     if (players < 3)
         return 0;
-    return *pairings / (players / 3);
+    return LeagueDaysOf(*pairings, players / 3);
 }
 
 int CountFourSeatPairings(int players) {
@@ -40,7 +40,7 @@ int CountFourSeatRoundRobinDays(int players, std::int16_t* pairings) {
     *pairings = static_cast<std::int16_t>(CountFourSeatPairings(players));
     if (players <= 3)
         return 0;
-    return *pairings / (players / 4);
+    return LeagueDaysOf(*pairings, players / 4);
 }
 
 // The saved game keeps to the same sizes: a series the director arranges always opens again.

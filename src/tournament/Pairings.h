@@ -10,7 +10,8 @@
 struct PairingRow;
 
 // The groups of three of n players as a 16-bit count in *pairings; answers the game days of
-// n / 3 tables each, 0 below three players.
+// n / 3 tables each (the last day holds the groups left over, when they fill no whole day), 0
+// below three players.
 int CountRoundRobinDays(int players, std::int16_t* pairings);
 // The groups of four of n players.
 int CountFourSeatPairings(int players);
@@ -41,13 +42,3 @@ Handle NewPairingList(const std::vector<PairingRow>& rows);
 // Makes list the director's pairing list, disposing the former one and its results.
 void InstallPairingList(TournamentDirector& director, Handle list);
 
-// Gives day to the rows without a day, walking back from row start, until the day holds
-// tablesPerDay tables (n counts the table given next). False when no row without a day is
-// left. The players of the rows given so are not checked: a busy player's table opens later.
-bool TopUpGameDay(std::vector<PairingRow>& rows, int day, int start, int n, int tablesPerDay);
-// Every group of seats players of 0 .. players - 1 in lexicographic order, day 0, the fourth
-// seat -1 at three seats.
-std::vector<PairingRow> AllGroups(int seats, int players);
-// Spreads the groups over game days, each of tablesPerDay tables, and sorts them by day.
-void SpreadOverGameDays(std::vector<PairingRow>& rows, int players, int gameDays,
-                        int tablesPerDay);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "records/DirectorLists.h"
+#include "records/SeriesBlock.h"
 
 namespace {
 
@@ -24,18 +25,19 @@ struct ScheduleShape {
     int seats;
     int n;
     int rows;
-    int days; // the league's last game day; day 0 marks pairings left over
+    int days; // the league's last game day
 };
 
-// Whether the stored rows make a league of the shape: days within 0..days, players within
-// 0..n-1, no player twice at a table and no group twice.
+// Whether the stored rows make a league of the shape: days within 1..days (a group without a
+// day would never be played), players within 0..n-1, no player twice at a table and no group
+// twice.
 bool RowsAreSound(const std::uint8_t* rows, const ScheduleShape& shape) {
     std::vector<std::uint64_t> groups;
     groups.reserve(shape.rows);
     for (int r = 0; r < shape.rows; ++r) {
         const std::uint8_t* row = rows + r * kRowBytes;
         const int day = Value16(row, 0);
-        if (day < 0 || day > shape.days)
+        if (day < 1 || day > shape.days)
             return false;
         std::uint64_t group = 0;
         for (int seat = 0; seat < shape.seats; ++seat) {
@@ -84,7 +86,7 @@ bool LoadScheduleResource(Handle pairings, int seats, int n, int pairingCount,
     const std::uint8_t* bytes = fetch(seats, n, &size);
     if (!bytes || size < kHeaderBytes + std::int64_t{kRowBytes} * pairingCount)
         return false;
-    const ScheduleShape shape{seats, n, pairingCount, pairingCount / (n / seats)};
+    const ScheduleShape shape{seats, n, pairingCount, LeagueDaysOf(pairingCount, n / seats)};
     const std::uint8_t* rows = bytes + kHeaderBytes;
     if (!RowsAreSound(rows, shape))
         return false;

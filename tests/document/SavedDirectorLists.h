@@ -170,7 +170,9 @@ inline SeriesBlock LeagueBlock(std::int32_t kind, int n, int day) {
     block.currentGameDay = static_cast<std::int16_t>(day);
     block.pairingCount = static_cast<std::int16_t>(Groups(n, seats));
     block.tablesPerDay = static_cast<std::int16_t>(n / seats);
-    block.gameDays = static_cast<std::int16_t>(block.pairingCount / block.tablesPerDay);
+    // Whole days, and a last one for the groups left over.
+    block.gameDays =
+        static_cast<std::int16_t>((block.pairingCount + block.tablesPerDay - 1) / block.tablesPerDay);
     block.gamesPerPairing = 36;
     block.playerCount = n;
     return block;

@@ -115,6 +115,35 @@ TEST(SavedLeagueTest, ALeagueUnderWayReadsBackWithTheSameDirectorBytes) {
     }
 }
 
+// Earlier versions counted a league's whole days only: of a Skat league of 7 (35 groups, two
+// tables a day) they kept 17 days and left a group on day 0, never played. Such a file opens
+// with that group on an 18th day; a league already decided stays as it was.
+TEST(SavedLeagueTest, AnEarlierLeaguesGroupWithoutADayPlaysOnALastDay) {
+    for (const int day : {4, 18}) {
+        SCOPED_TRACE(::testing::Message() << "on day " << day);
+        saved_skat::SkatTable first(41);
+        first.block = lists::LeagueBlock(0, 7, day);
+        first.block.gameDays = 17;
+        lists::FillLeague(first.lists, first.block, 7);
+        Set16(first.lists.List(kPairingList), 2 + 34 * kPairingRowSize, 0);
+        const ByteImage saved = first.Save();
+        saved_skat::SkatTable second(5);
+        ReadInto(saved, second);
+        const bool decided = day > 17;
+        EXPECT_EQ(second.block.gameDays, decided ? 17 : 18);
+        Handle pairings = second.lists.List(kPairingList);
+        ASSERT_NE(pairings, nullptr);
+        auto dayOf = [&](int row) {
+            std::int16_t value = 0;
+            std::memcpy(&value, static_cast<std::uint8_t*>(pairings) + 2 + row * kPairingRowSize,
+                        sizeof value);
+            return value;
+        };
+        EXPECT_EQ(dayOf(34), decided ? 0 : 18);
+        EXPECT_EQ(dayOf(33), 33 % 17 + 1) << "the other days stay";
+    }
+}
+
 TEST(SavedLeagueTest, AResultIsTurnedByItsFields) {
     saved_skat::SkatTable first(37);
     MakeLeague(first, kLeagues[0], 5);

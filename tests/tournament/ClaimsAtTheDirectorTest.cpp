@@ -19,7 +19,9 @@
 #include "games/skat/SkatRestPoints.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "games/fourseat/ClaimedGameReference.h"
 #include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/skat/SkatTableFlow.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
@@ -364,6 +366,7 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
                     continue;
                 }
                 *ended = true;
+                NoteGameClaimed(table);
                 partyPointsByHand = PartyPointsTaken(table);
                 SeatPointsTaken(table, seatPointsByHand);
                 const FourSeatMove move =
@@ -396,6 +399,47 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
         }
         ADD_FAILURE() << "the game did not end";
         return {};
+    }
+
+    // The game as play made it, before the ending could change it (a claim turns an open
+    // marriage or a silent solo into a solo): how it was dealt into play, for the reference.
+    void NoteGameClaimed(const DoppelkopfController& table) {
+        const ComputerPlayer& g = *table.player;
+        const GameTypeWord bits = g.gameType.word & kGameBitsMask;
+        dealtGame = {doppelkopf_reference::Dealt::kNormal, g.declarer, -1};
+        if (g.cardExchanged)
+            dealtGame = {doppelkopf_reference::Dealt::kExchange, table.exchangeSeat,
+                         table.partnerSeat};
+        else if (bits == kWordMarriage)
+            dealtGame.kind = doppelkopf_reference::Dealt::kMarriage;
+        else if (const_cast<ComputerPlayer&>(g).IsSoloGame() && bits != kWordNormal)
+            dealtGame.kind = doppelkopf_reference::Dealt::kSolo;
+    }
+
+    // The person's claim stood: the booked game against the reference rules' valuation of the
+    // dealt cards, the tricks as they fell and the rest to the person's party. Answers a text
+    // of what differs (empty when nothing does).
+    std::string ValuedAsTheRulesSay(Line line) {
+        DoppelkopfController& table = FourTable();
+        const GameRecord& record = *LastGameRecord(table.gameListHandle);
+        std::vector<int> booked(std::begin(record.values), std::end(record.values));
+        std::vector<int> expected(4);
+        if (line == Line::kSchafkopf) {
+            auto& game = static_cast<SchafkopfComputerPlayer&>(*table.player);
+            const bool allPassed = (game.gameType.word & kModExchange) != 0;
+            const skref::Bill ref = skref::Settle(
+                claimed_game::SchafkopfClaimed(game, game.calledSuit, 0, 0,
+                                               schafkopf.shortDeck != 0),
+                claimed_game::SchafkopfTariff(schafkopf, game.WantsExtrasItem(), allPassed));
+            std::copy(std::begin(ref.money), std::end(ref.money), expected.begin());
+        } else {
+            const doppelkopf_reference::Result ref =
+                doppelkopf_reference::Settle(claimed_game::DoppelkopfClaimed(
+                    *table.player, dealtGame.kind, dealtGame.declarer, dealtGame.partner, 0,
+                    doppelkopf));
+            std::copy(std::begin(ref.money), std::end(ref.money), expected.begin());
+        }
+        return booked == expected ? "" : "booked " + Text(booked) + "expected " + Text(expected);
     }
 
     // The card points the person's party has taken in the tricks played so far, counted from
@@ -452,6 +496,11 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
         return points;
     }
 
+    struct {
+        doppelkopf_reference::Dealt kind;
+        int declarer;
+        int partner;
+    } dealtGame{};
     int partyPointsByHand = -1; // at the ending
     int seatPointsByHand[4] = {};
     Settings fourRules;
@@ -508,8 +557,10 @@ TEST_P(ClaimsAtTheDirectorTest, EveryEndingIsBookedAsAtThePlainTable) {
             EXPECT_EQ(PartyPointsBooked(FourTable()), partyPointsByHand);
         // Claimed, the person's party takes every point still out.
         const int total = c.line == Line::kDoppelkopf ? 240 : 120;
-        if (ended && c.ending == Ending::kClaim)
+        if (ended && c.ending == Ending::kClaim) {
             EXPECT_EQ(PartyPointsBooked(FourTable()), ClaimedPartyPoints(FourTable(), total));
+            EXPECT_EQ(ValuedAsTheRulesSay(c.line), "") << "the money by the rules";
+        }
         bool plainEnded = false;
         plain = FourSeatGame(at, false, &plainEnded);
         EXPECT_EQ(plainEnded, ended) << "the same deal comes to the same turn";

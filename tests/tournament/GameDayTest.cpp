@@ -24,25 +24,31 @@ bool Holds(const PairingRow& row, int player) {
     return row.players[0] == player || row.players[1] == player || row.players[2] == player;
 }
 
+// Six players fill ten days of two tables; seven fill 17 and leave one group for an 18th day,
+// which is tallied like every other: no pairing is left unplayed.
 TEST_F(GameDayTest, AComputerLeagueIsDecidedByOneChangeThatTalliesEveryDayInTurn) {
-    Start(kLeagueMode, 6);
-    director.BeginPlay(1);
-    const int days = director.series.gameDays;
-    ASSERT_EQ(days, 10); // C(6,3) = 20 pairings, two tables a day
-    ChangeDay(3);
-    EXPECT_EQ(director.series.currentGameDay, days + 1);
-    EXPECT_EQ(director.talliedDays, DaysFrom(1, days));
-    for (const PairingRow& row : Rows())
-        EXPECT_NE(row.flags & kPairingDone, 0) << "day " << row.day;
-    EXPECT_EQ(director.Notes(), (Notes{kNoteTallying, kNoteLeagueWinner}));
-    for (const ToldInfo& info : director.told)
-        EXPECT_EQ(info.player, 3);
-    // Asked again, the league stays decided and nothing more is tallied.
-    director.told.clear();
-    ChangeDay(3);
-    EXPECT_EQ(director.series.currentGameDay, days + 1);
-    EXPECT_EQ(director.talliedDays.size(), static_cast<std::size_t>(days));
-    EXPECT_EQ(director.Notes(), (Notes{kNoteTallying, kNoteLeagueWinner}));
+    for (const auto [players, days] : {std::pair{6, 10}, std::pair{7, 18}}) {
+        SCOPED_TRACE(::testing::Message() << players << " players");
+        Start(kLeagueMode, players);
+        director.BeginPlay(1);
+        director.told.clear();
+        director.talliedDays.clear();
+        ASSERT_EQ(director.series.gameDays, days);
+        ChangeDay(3);
+        EXPECT_EQ(director.series.currentGameDay, days + 1);
+        EXPECT_EQ(director.talliedDays, DaysFrom(1, days));
+        for (const PairingRow& row : Rows())
+            EXPECT_NE(row.flags & kPairingDone, 0) << "day " << row.day;
+        EXPECT_EQ(director.Notes(), (Notes{kNoteTallying, kNoteLeagueWinner}));
+        for (const ToldInfo& info : director.told)
+            EXPECT_EQ(info.player, 3);
+        // Asked again, the league stays decided and nothing more is tallied.
+        director.told.clear();
+        ChangeDay(3);
+        EXPECT_EQ(director.series.currentGameDay, days + 1);
+        EXPECT_EQ(director.talliedDays.size(), static_cast<std::size_t>(days));
+        EXPECT_EQ(director.Notes(), (Notes{kNoteTallying, kNoteLeagueWinner}));
+    }
 }
 
 // A league with Anna, who plays her pairings day by day: each change stops at the next day on
@@ -105,7 +111,8 @@ TEST_P(LeagueDaysTest, EachChangeStopsAtAnnasNextDayAndTheLastDecidesTheLeague) 
         EXPECT_EQ(director.series.currentGameDay, next);
         EXPECT_EQ(director.talliedDays, DaysFrom(day, next - 1));
         for (const PairingRow& row : Rows())
-            EXPECT_EQ((row.flags & kPairingDone) != 0, row.day < next) << "a pairing of day " << row.day;
+            EXPECT_EQ((row.flags & kPairingDone) != 0, row.day < next)
+                << "a pairing of day " << row.day;
         // The local player is not told of the tally; the league's end is told.
         EXPECT_EQ(director.Notes(), next > days ? Notes{kNoteLeagueWinner} : Notes{});
         director.told.clear();
@@ -130,7 +137,7 @@ TEST_P(LeagueDaysTest, AfterEveryPairingPlayedAheadOneChangeDecidesTheLeague) {
 
 // Four players: four days, Anna on three (the league of the fewest players); five: ten days of
 // one table, Anna on six of them.
-INSTANTIATE_TEST_SUITE_P(Players, LeagueDaysTest, ::testing::Values(4, 5));
+INSTANTIATE_TEST_SUITE_P(Players, LeagueDaysTest, ::testing::Values(4, 5, 7));
 
 // A tournament of six with one person: the person's table blocks the change until it is done;
 // a qualification round with the person is played before the next open round.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <string>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "DirectorFixture.h"
@@ -20,13 +20,13 @@ TEST(PairingCountTest, EveryLeagueSizeCountsItsGroupsAndDays) {
         std::int16_t pairings = -1;
         const int days = CountRoundRobinDays(n, &pairings);
         EXPECT_EQ(pairings, Choose(n, 3)) << n;
-        EXPECT_EQ(days, n < 3 ? 0 : Choose(n, 3) / (n / 3)) << n;
+        EXPECT_EQ(days, n < 3 ? 0 : (Choose(n, 3) + n / 3 - 1) / (n / 3)) << n;
     }
     for (int n = 0; n <= 31; ++n) {
         std::int16_t pairings = -1;
         const int days = CountFourSeatRoundRobinDays(n, &pairings);
         EXPECT_EQ(pairings, Choose(n, 4)) << n;
-        EXPECT_EQ(days, n <= 3 ? 0 : Choose(n, 4) / (n / 4)) << n;
+        EXPECT_EQ(days, n <= 3 ? 0 : (Choose(n, 4) + n / 4 - 1) / (n / 4)) << n;
     }
     std::int16_t pairings = 0;
     EXPECT_EQ(CountRoundRobinDays(9, &pairings), 28);
@@ -34,6 +34,9 @@ TEST(PairingCountTest, EveryLeagueSizeCountsItsGroupsAndDays) {
     EXPECT_EQ(pairings, 120);
     EXPECT_EQ(CountFourSeatRoundRobinDays(8, &pairings), 35);
     EXPECT_EQ(pairings, 70);
+    // 35 groups at two tables a day: 17 full days and an 18th for the group left over.
+    EXPECT_EQ(CountRoundRobinDays(7, &pairings), 18);
+    EXPECT_EQ(CountFourSeatRoundRobinDays(9, &pairings), 63) << "126 groups, two tables a day";
     EXPECT_EQ(Choose(32, 4), 35960) << "past a 16-bit count: why four seats stop at 31";
 }
 
@@ -48,51 +51,62 @@ TEST(PairingCountTest, TheDirectorCountsByTheGameOfItsTables) {
     }
 }
 
-// The rows of a league as a schedule must be: every group once, each day tablesPerDay
-// tables, the rows without a day the remainder, all sorted by day.
+// The rows of a league as a schedule must be: every group once, on a day from 1 to the last;
+// each day but the last tablesPerDay tables, the last the groups left over (or a full day);
+// nobody twice on a day; all sorted by day.
 void ExpectWholeSchedule(const std::vector<Pairing>& rows, int seats, int n) {
     const int tables = n / seats;
     const auto groups = Choose(n, seats);
-    const int days = static_cast<int>(groups / tables);
+    const int days = static_cast<int>((groups + tables - 1) / tables);
     ASSERT_EQ(static_cast<std::int64_t>(rows.size()), groups) << n;
     std::set<std::array<int, 4>> seen;
     std::map<int, int> perDay;
+    std::map<int, std::set<int>> playing;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Pairing& row = rows[i];
-        std::array<int, 4> group = {row.players[0], row.players[1], row.players[2],
-                                    row.players[3]};
-        for (int seat = 0; seat < seats; ++seat)
+        std::array<int, 4> group = {row.players[0], row.players[1], row.players[2], row.players[3]};
+        for (int seat = 0; seat < seats; ++seat) {
             ASSERT_TRUE(group[seat] >= 0 && group[seat] < n) << n << " row " << i;
+            EXPECT_TRUE(playing[row.day].insert(group[seat]).second)
+                << n << ": player " << group[seat] << " twice on day " << row.day;
+        }
         if (seats == 3) {
             EXPECT_EQ(group[3], -1);
         }
         std::sort(group.begin(), group.begin() + seats);
         EXPECT_TRUE(seen.insert(group).second) << n << ": a group twice, row " << i;
-        EXPECT_TRUE(row.day >= 0 && row.day <= days) << n;
+        ASSERT_TRUE(row.day >= 1 && row.day <= days) << n << ": day " << row.day;
         ++perDay[row.day];
         if (i > 0) {
-            EXPECT_LE(rows[i - 1].day, row.day) << n << ": not sorted at row " << i;
+            ASSERT_LE(rows[i - 1].day, row.day) << n << ": not sorted at row " << i;
         }
         EXPECT_EQ(row.flags, 0);
     }
-    for (int day = 1; day <= days; ++day)
+    for (int day = 1; day < days; ++day)
         EXPECT_EQ(perDay[day], tables) << n << " day " << day;
-    EXPECT_EQ(perDay[0], groups % tables) << n;
+    EXPECT_EQ(perDay[days], groups % tables ? groups % tables : tables) << n << ": the last day";
 }
 
-TEST_F(DirectorTest, LeaguesWithoutStoredSchedulesHoldEveryGroupOnce) {
-    for (int n = 3; n <= 21; ++n) {
-        Start(kLeagueMode, n);
-        ExpectWholeSchedule(Pairings(), 3, n);
-        EXPECT_EQ(director.series.pairingCount, Choose(n, 3));
-        EXPECT_EQ(director.series.gameDays, Choose(n, 3) / (n / 3));
-        EXPECT_EQ(director.series.tablesPerDay, n / 3);
-        EXPECT_EQ(director.series.participantCount, n);
+// Every size a league may have, at three seats and at four: without a stored schedule the
+// generated one must seat every group on a real game day.
+TEST_F(DirectorTest, LeaguesWithoutStoredSchedulesHoldEveryGroupOnADay) {
+    for (int seats : {3, 4}) {
+        for (int n = 4; n <= 50; ++n) {
+            if (!IsLeagueSizeAllowed(n, seats))
+                continue;
+            SCOPED_TRACE(testing::Message() << seats << " seats, " << n << " players");
+            Start(kLeagueMode, n, seats == 3 ? 0 : 2);
+            ASSERT_EQ(director.seatsPerTable, seats);
+            ExpectWholeSchedule(Pairings(), seats, n);
+            const auto groups = Choose(n, seats);
+            EXPECT_EQ(director.series.pairingCount, groups);
+            EXPECT_EQ(director.series.gameDays, (groups + n / seats - 1) / (n / seats));
+            EXPECT_EQ(director.series.tablesPerDay, n / seats);
+            EXPECT_EQ(director.series.participantCount, n);
+        }
     }
-    for (int n = 4; n <= 14; ++n) {
-        Start(kLeagueMode, n, 2);
-        ExpectWholeSchedule(Pairings(), 4, n);
-    }
+    EXPECT_TRUE(IsLeagueSizeAllowed(50, 3));
+    EXPECT_TRUE(IsLeagueSizeAllowed(31, 4));
 }
 
 TEST_F(DirectorTest, TheSmallLeaguesOfThreeFourAndNine) {
@@ -175,16 +189,25 @@ TEST_F(DirectorTest, SizesPastEachRangeAreRefusedToASingleTable) {
         std::int8_t kind;
         bool refused;
     } cases[] = {
-        {kLeagueMode, 2, 0, true},         {kLeagueMode, 3, 0, false},
-        {kLeagueMode, 50, 0, false},       {kLeagueMode, 51, 0, true},
-        {kLeagueMode, 3, 1, true},         {kLeagueMode, 4, 1, false},
-        {kLeagueMode, 31, 2, false},       {kLeagueMode, 32, 2, true},
-        {kTournamentMode, 2, 0, true},     {kTournamentMode, 3, 0, false},
-        {kTournamentMode, 1536, 0, false}, {kTournamentMode, 1537, 0, true},
+        {kLeagueMode, 2, 0, true},
+        {kLeagueMode, 3, 0, false},
+        {kLeagueMode, 50, 0, false},
+        {kLeagueMode, 51, 0, true},
+        {kLeagueMode, 3, 1, true},
+        {kLeagueMode, 4, 1, false},
+        {kLeagueMode, 31, 2, false},
+        {kLeagueMode, 32, 2, true},
+        {kTournamentMode, 2, 0, true},
+        {kTournamentMode, 3, 0, false},
+        {kTournamentMode, 1536, 0, false},
+        {kTournamentMode, 1537, 0, true},
         // Four seats: whole tables of four, up to the 2048 of ten game days.
-        {kTournamentMode, 3, 1, true},     {kTournamentMode, 4, 1, false},
-        {kTournamentMode, 8, 2, false},    {kTournamentMode, 6, 2, true},
-        {kTournamentMode, 2048, 1, false}, {kTournamentMode, 2052, 2, true},
+        {kTournamentMode, 3, 1, true},
+        {kTournamentMode, 4, 1, false},
+        {kTournamentMode, 8, 2, false},
+        {kTournamentMode, 6, 2, true},
+        {kTournamentMode, 2048, 1, false},
+        {kTournamentMode, 2052, 2, true},
     };
     // The largest leagues take a stored schedule of zeros: only their counts matter here.
     std::vector<std::uint8_t> zeros(2 * (4 + 5 * 32000));
@@ -303,81 +326,32 @@ TEST_F(DirectorTest, TournamentRoundsDrawEveryPlayerOnce) {
     EXPECT_EQ(ListCount(director.lists.List(kQualifiedList)), 0);
 }
 
-TEST(TopUpGameDayTest, GivesTheLastRowsWithoutADayUntilTheDayIsFull) {
-    std::vector<PairingRow> rows(6, PairingRow{});
-    for (int i : {0, 2, 5})
-        rows[i].day = 1;
-    EXPECT_TRUE(TopUpGameDay(rows, 2, 5, 1, 2)); // rows 4 and 3
-    EXPECT_EQ(std::vector<int>({rows[0].day, rows[1].day, rows[2].day, rows[3].day, rows[4].day,
-                                rows[5].day}),
-              std::vector<int>({1, 0, 1, 2, 2, 1}));
-    EXPECT_FALSE(TopUpGameDay(rows, 3, 5, 1, 2)) << "only row 1 is left";
-    EXPECT_EQ(+rows[1].day, 3);
+// Which day a group plays is what its players see. Seven players at three seats: 35 groups at
+// two tables a day fill 17 days, and the group left over plays on an 18th day of its own. Each
+// player is in 15 groups and so plays on 15 days, once each.
+TEST_F(DirectorTest, TheGroupLeftOverPlaysOnALastDayOfItsOwn) {
+    Start(kLeagueMode, 7);
+    EXPECT_EQ(director.series.gameDays, 18);
+    std::map<int, std::multiset<int>> playing;
+    for (const Pairing& row : Pairings())
+        playing[row.day].insert(row.players, row.players + 3);
+    ASSERT_EQ(playing.size(), 18u);
+    EXPECT_EQ(playing[18].size(), 3u) << "one table on the last day";
+    std::map<int, int> days;
+    for (const auto& [day, players] : playing) {
+        if (day < 18) {
+            EXPECT_EQ(players.size(), 6u) << "day " << day;
+        }
+        for (int p : std::set<int>(players.begin(), players.end()))
+            days[p] += static_cast<int>(players.count(p));
+    }
+    for (int p = 0; p < 7; ++p)
+        EXPECT_EQ(days[p], 15) << "player " << p;
 }
 
-// The day of every group, worked out here from the league rules: each day in turn takes, in
-// the order of the groups, every group whose players are all still free that day; then a day
-// left short takes the last groups without a day, whoever plays in them.
-std::map<std::array<int, 4>, int> ReferenceDays(int seats, int n) {
-    std::vector<std::array<int, 4>> groups;
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-            for (int c = b + 1; c < n; ++c) {
-                if (seats == 3)
-                    groups.push_back({a, b, c, -1});
-                else
-                    for (int d = c + 1; d < n; ++d)
-                        groups.push_back({a, b, c, d});
-            }
-    const int tables = n / seats;
-    const int days = static_cast<int>(groups.size()) / tables;
-    std::vector<int> dayOf(groups.size(), 0);
-    for (int day = 1; day <= days; ++day) {
-        std::set<int> busy;
-        for (std::size_t i = 0; i < groups.size(); ++i) {
-            const auto& g = groups[i];
-            const bool free = std::none_of(g.begin(), g.begin() + seats,
-                                           [&](int p) { return busy.count(p) != 0; });
-            if (dayOf[i] == 0 && free) {
-                dayOf[i] = day;
-                busy.insert(g.begin(), g.begin() + seats);
-            }
-        }
-    }
-    for (int day = 1; day <= days; ++day) {
-        int count = static_cast<int>(std::count(dayOf.begin(), dayOf.end(), day));
-        for (int i = static_cast<int>(groups.size()) - 1; i >= 0 && count < tables; --i)
-            if (dayOf[i] == 0) {
-                dayOf[i] = day;
-                ++count;
-            }
-    }
-    std::map<std::array<int, 4>, int> result;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        std::sort(groups[i].begin(), groups[i].end()); // the key of a group, as below
-        result[groups[i]] = dayOf[i];
-    }
-    return result;
-}
-
-// Which day a group plays is what its players see: a greedy day that took the wrong groups
-// would seat a player twice on one day while others sit out.
-TEST_F(DirectorTest, EachGroupPlaysOnTheDayTheFillingRulesGiveIt) {
-    for (int seats : {3, 4}) {
-        for (int n = seats; n <= (seats == 3 ? 21 : 14); ++n) {
-            Start(kLeagueMode, n, seats == 3 ? 0 : 2);
-            std::map<std::array<int, 4>, int> days;
-            for (const Pairing& row : Pairings()) {
-                std::array<int, 4> group = {row.players[0], row.players[1], row.players[2],
-                                            row.players[3]};
-                std::sort(group.begin(), group.end());
-                days[group] = row.day;
-            }
-            EXPECT_EQ(days, ReferenceDays(seats, n)) << seats << " seats, " << n << " players";
-        }
-    }
-    // Six players fit the greedy filling exactly: on each of the ten days both tables are
-    // full and everybody plays once.
+// Six players fill every day exactly: on each of the ten days both tables are full and
+// everybody plays once.
+TEST_F(DirectorTest, SixPlayersPlayEveryDay) {
     Start(kLeagueMode, 6);
     std::map<int, std::multiset<int>> playing;
     for (const Pairing& row : Pairings())

@@ -126,19 +126,20 @@ TEST_F(ScheduleListTest, SoundSchedulesAreCopiedDayAndPlayers) {
     }
 }
 
-// 7 players at three seats: 35 groups, 17 days of two tables, one group left over on day 0.
-TEST_F(ScheduleListTest, GroupsLeftOverKeepDayZero) {
+// 7 players at three seats: 35 groups, 17 days of two tables and an 18th for the group left
+// over.
+TEST_F(ScheduleListTest, TheGroupLeftOverPlaysOnTheLastDay) {
     std::vector<StoredRow> rows;
     for (int a = 0; a < 7; ++a)
         for (int b = a + 1; b < 7; ++b)
             for (int c = b + 1; c < 7; ++c)
                 rows.push_back({static_cast<int>(rows.size()) / 2 + 1, {a, b, c, -1}});
-    rows.back().day = 0;
+    ASSERT_EQ(rows.back().day, 18);
     FakeLibrary library{Encode(rows)};
     MakeList(35);
     ASSERT_TRUE(LoadScheduleResource(list_, 3, 7, 35, library.Fetch()));
     EXPECT_EQ(Value(33, 0), 17);
-    EXPECT_EQ(Value(34, 0), 0);
+    EXPECT_EQ(Value(34, 0), 18);
     EXPECT_EQ(Value(34, 1), 4);
 }
 
@@ -167,6 +168,7 @@ TEST_F(ScheduleListTest, ShortOrWrongSchedulesLeaveTheListAlone) {
          }},
         {"a day past the last", [](Rows& rows) { rows[19].day = 11; }},
         {"a negative day", [](Rows& rows) { rows[0].day = -1; }},
+        {"a group without a day, never played", [](Rows& rows) { rows[19].day = 0; }},
         {"a list shorter than its pairings", nullptr, nullptr, 3, 19},
         {"five seats", nullptr, nullptr, 5, 20},
     };

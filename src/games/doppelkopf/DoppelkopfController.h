@@ -197,7 +197,8 @@ class DoppelkopfController : public FourSeatController {
     virtual bool CanClaimRest(int seat);
     // The seat a claim's remaining points are booked against (AwardRemainingPoints' seat).
     // An accepted claim (conceder -1): a seat of the claimer's opponents, -1 when every seat
-    // plays on one side. A seat that gives up to the claim (conceder): that seat.
+    // plays on one side. A seat that gives up to the claim (conceder): that seat, but a seat
+    // of the claimer's own party grants the rest to that party: a seat of its opponents.
     virtual int RestAgainst(int claimer, int conceder);
     // A card the seat may not play: whether it ends the game (the rules' misplay option, or
     // the house rule of the table's room), and whether both parties are known by then.

@@ -349,7 +349,10 @@ bool DoppelkopfController::AwardRemainingPoints(int seat, bool solo) {
         player->ListPartiesFromFlags();
         return true;
     }
-    if (!g.IsSoloGame() && (g.gameType.word & kGameBitsMask) == kWordNormal) {
+    // After an exchange the two seats that exchanged play together, whoever holds both Clubs
+    // Queens now: only a seat dealt them plays a silent solo.
+    const bool exchanged = (g.gameType.word & kModExchange) != 0;
+    if (!g.IsSoloGame() && !exchanged && (g.gameType.word & kGameBitsMask) == kWordNormal) {
         for (int s = 0; s < kTableSeats; ++s) {
             if (ClubQueensOf(s) != 2)
                 continue;

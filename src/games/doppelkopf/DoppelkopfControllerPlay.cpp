@@ -262,7 +262,10 @@ bool DoppelkopfController::CanClaimRest(int seat) {
 }
 
 int DoppelkopfController::RestAgainst(int claimer, int conceder) {
-    return conceder >= 0 ? conceder : FindOpponentSeat(claimer);
+    const bool sameParty = player && IsSeat(claimer) && IsSeat(conceder) &&
+                           player->seats[conceder].inDeclarerParty ==
+                               player->seats[claimer].inDeclarerParty;
+    return conceder >= 0 && !sameParty ? conceder : FindOpponentSeat(claimer);
 }
 
 int DoppelkopfController::FindOpponentSeat(int seat) {

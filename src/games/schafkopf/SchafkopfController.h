@@ -85,7 +85,9 @@ class SchafkopfController : public DoppelkopfController {
     // A claim's rest. A computer seat's claim on the side of the table's person (seat 0, a
     // person's seat, whose known partner the claimer is) goes against the person's first
     // listed opponent. A seat that gives up to a claim has the rest booked against the claimer
-    // in its own Beg and in a Ramsch (the claimer takes the rest there), else against itself.
+    // in its own Beg and in a Ramsch or Leaster (the claimer takes the rest there), else as at
+    // the Doppelkopf table (against itself, or for a claim of its own party against an
+    // opponent).
     int RestAgainst(int claimer, int conceder) override;
     // Whether both seats are listed in the same party (the partner is known by then).
     bool AreKnownPartners(int seat, int other);

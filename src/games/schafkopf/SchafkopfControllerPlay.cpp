@@ -157,8 +157,10 @@ int SchafkopfController::RestAgainst(int claimer, int conceder) {
     }
     const GameTypeWord word = game->gameType.word;
     const bool ownBeg = (word & kGameBitsMask) == kWordNoTrumps && game->declarer == conceder;
-    const bool ramsch = (word & kModExchange) && schafkopfRules && schafkopfRules->allPassRule == 2;
-    return ownBeg || ramsch ? claimer : conceder;
+    // A deal all passed and played out (a Ramsch, a Leaster): every seat plays for itself.
+    const bool eachAlone = (word & kModExchange) && schafkopfRules &&
+                           (schafkopfRules->allPassRule == 2 || schafkopfRules->allPassRule == 3);
+    return ownBeg || eachAlone ? claimer : DoppelkopfController::RestAgainst(claimer, conceder);
 }
 
 bool SchafkopfController::PlayComputerCard(int seat, char* text, char* secondText, bool* claim) {

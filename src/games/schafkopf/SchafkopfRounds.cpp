@@ -1,5 +1,7 @@
 #include "games/schafkopf/SchafkopfRounds.h"
 
+#include <algorithm>
+
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/schafkopf/SchafkopfGameChoice.h"
@@ -32,7 +34,8 @@ int SchafkopfRounds::Leader() const {
 
 std::array<int, 4> SchafkopfRounds::SeatOrder() const {
     const int leader = Leader();
-    return {leader, (leader + 1) % kSchafkopfSeats, (leader + 2) % kSchafkopfSeats, (leader + 3) % kSchafkopfSeats};
+    return {leader, (leader + 1) % kSchafkopfSeats, (leader + 2) % kSchafkopfSeats,
+            (leader + 3) % kSchafkopfSeats};
 }
 
 int SchafkopfRounds::PositionOf(int seat) const {
@@ -49,11 +52,13 @@ int SchafkopfRounds::NextInOrder(int seat) const {
 }
 
 bool SchafkopfRounds::IsComputerSeat(int seat) const {
-    return controller && seat >= 0 && seat < kSchafkopfSeats && controller->seatIsComputer[seat] != 0;
+    return controller && seat >= 0 && seat < kSchafkopfSeats &&
+           controller->seatIsComputer[seat] != 0;
 }
 
 bool SchafkopfRounds::IsPerson(int seat) const {
-    return controller && seat >= 0 && seat < kSchafkopfSeats && controller->seatIsComputer[seat] == 0;
+    return controller && seat >= 0 && seat < kSchafkopfSeats &&
+           controller->seatIsComputer[seat] == 0;
 }
 
 bool SchafkopfRounds::IsNamingQuestion() const {
@@ -129,7 +134,8 @@ SchafkopfSaying SchafkopfRounds::Saying(int seat) const {
     case kPhaseAsking: {
         if (word == 0 || bid == kBidNo)
             return controller->MayPutInPot(seat) ? SchafkopfSaying::kPot : SchafkopfSaying::kWeiter;
-        const bool partnerCards = controller->Game() && controller->Game()->IsPartnerCardsSolo(seat);
+        const bool partnerCards =
+            controller->Game() && controller->Game()->IsPartnerCardsSolo(seat);
         const bool callAfterOther = controller->firstPlayerSeat >= 0 &&
                                     controller->firstPlayerSeat != seat && word == kWordNormal;
         return partnerCards || callAfterOther ? SchafkopfSaying::kWeiter : SchafkopfSaying::kIPlay;
@@ -152,6 +158,17 @@ SchafkopfSaying SchafkopfRounds::Saying(int seat) const {
                : bid == kBidReady ? SchafkopfSaying::kGame
                                   : SchafkopfSaying::kBlank;
     return WouldTakePlay(seat) ? SchafkopfSaying::kGame : SchafkopfSaying::kGood;
+}
+
+bool SchafkopfRounds::HasGameToName(int seat) const {
+    if (!controller || !IsPerson(seat))
+        return false;
+    // The game list the person meets in the naming questions, before any game is named there:
+    // its first row, "***", names no game.
+    std::int16_t rows[kMaxSoloTypeRows];
+    const int count =
+        ListSoloTypes(kWordNone, SoloTypeChoiceFor(controller, controller->schafkopfRules), rows);
+    return std::any_of(rows, rows + count, [](std::int16_t row) { return row != kSoloTypeNone; });
 }
 
 bool SchafkopfRounds::AdvisesIPlay(int seat) const {
@@ -198,7 +215,8 @@ std::vector<FourSeatMove> SchafkopfRounds::PersonsMoves(int seat) const {
     const SchafkopfOptions* options = controller->schafkopfRules;
     switch (Question()) {
     case kPhaseAsking:
-        moves.push_back(FourSeatMove::Answer(seat, kBidIPlay));
+        if (HasGameToName(seat))
+            moves.push_back(FourSeatMove::Answer(seat, kBidIPlay));
         moves.push_back(FourSeatMove::Answer(seat, kBidNo));
         // "Stock" is the dealer's: the seat answers last.
         if (options && options->withPot && Leader() == (seat + 1) % kSchafkopfSeats)

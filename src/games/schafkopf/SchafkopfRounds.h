@@ -107,6 +107,10 @@ class SchafkopfRounds final : public FourSeatRounds {
     // What the seat's answer says now (seat 0: the table's own seat, which names its game by
     // its own choice; the others name theirs only when it would take the play).
     SchafkopfSaying Saying(int seat) const;
+    // Whether the person at the seat would have a game to name after its "I play": the Call
+    // Game while no seat before it said "I play" and it can call an Ace, or a game the rules
+    // allow it. Without one its "I play" is no answer: it could name nothing and not give way.
+    bool HasGameToName(int seat) const;
     // The answer the seat is advised to give to "Do you want to play?": "I play" with a hand
     // for a solo, and with a Call Game only while no seat before it said "I play".
     bool AdvisesIPlay(int seat) const;

@@ -29,6 +29,7 @@
 #include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/doppelkopf/DoppelkopfFlowSteps.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "games/fourseat/ClaimedGameReference.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/FourSeatAskingRounds.h"
 #include "games/schafkopf/SchafkopfSeries.h"
@@ -394,6 +395,7 @@ class Series : public series::Driver {
                  table->HoldsBothClubsQueens(s));
         const GameTypeWord bits = G().gameType.word & kGameBitsMask;
         dealt_ = {ref::Dealt::kNormal, G().declarer, -1};
+        claimer_ = -1;
         if (G().cardExchanged) {
             dealt_ = {ref::Dealt::kExchange, table->exchangeSeat, table->partnerSeat};
         } else if (bits == kWordMarriage) {
@@ -759,6 +761,8 @@ class Series : public series::Driver {
                 // The computer seat's claim goes through the table's door, as a table takes it.
                 if (!flow.Apply(FourSeatMove::Claim(claimer, 0)) || !s.table->restClaimed)
                     s.Fail("the claim of seat " + std::to_string(claimer) + " was not taken");
+                else
+                    s.claimer_ = claimer;
             }
             if (!flow.IsGameOver())
                 s.ProbeNowAndThen();
@@ -909,7 +913,9 @@ class Series : public series::Driver {
                     Fail("the party flags contradict the lists: " + PartyText());
             }
         }
-        const bool settledByReference = !withoutPlay && !table->restClaimed;
+        // A claimed rest is settled by the reference too (the cards still held to the
+        // claimer's party); a misplay's is not.
+        const bool settledByReference = !withoutPlay && (!table->restClaimed || claimer_ >= 0);
         ref::Result expected;
         if (settledByReference) {
             expected = ref::Settle(PlayedGame());
@@ -972,27 +978,11 @@ class Series : public series::Driver {
             ++paths["announcement " + std::to_string(g.announcements[i].kind)];
     }
 
-    // The game as the table played it, for the settlement reference.
+    // The game as the table played it (up to a computer seat's claim), for the settlement
+    // reference.
     ref::PlayedGame PlayedGame() {
-        ref::PlayedGame p;
-        p.dealt = dealt_.kind;
-        p.declarer = dealt_.declarer;
-        p.exchangePartner = dealt_.partner;
-        for (int t = 0; t < G().GetCardsPerHand(); ++t) {
-            const TrickRecord& r = G().tricks[t];
-            p.tricks.push_back({{r.cards[0], r.cards[1], r.cards[2], r.cards[3]}, r.winner});
-        }
-        for (int i = 0; i < G().announcementCount && i < kMaxAnnouncements; ++i)
-            if (G().announcements[i].kind <= 5)
-                p.announcements.push_back({G().announcements[i].seat, G().announcements[i].kind});
-        p.bothDiamondAcesShown = G().diamondAcesSeat >= 0;
-        p.switches.foxCaught = rules.foxCaughtPoint;
-        p.switches.charlieLastTrick = rules.charlieLastTrickPoint;
-        p.switches.fortyTrick = rules.fortyPointTrickPoint;
-        p.switches.foxLastTrick = rules.foxLastTrickPoint;
-        p.switches.charlieCaught = rules.charlieCaughtPoint;
-        p.switches.heartsTrick = rules.heartsTrickPoint;
-        return p;
+        return claimed_game::DoppelkopfClaimed(G(), dealt_.kind, dealt_.declarer, dealt_.partner,
+                                               claimer_, rules);
     }
 
     // The bill's items (the bock item aside), its value and each seat's money as the reference
@@ -1085,6 +1075,7 @@ class Series : public series::Driver {
     FourSeatTableFlow flow;
     bool ok = false;
     bool lastListed_ = false;
+    int claimer_ = -1; // the computer seat whose claim of the rest ended the deal
     int solos_[4] = {};
     int finalSoloist_ = -1; // the seat owing the last required solos, -1 none
     bool strongHolder_ = false;

@@ -115,6 +115,11 @@ struct PlayedGame {
     std::vector<Announcement> announcements;
     bool bothDiamondAcesShown = false;
     Switches switches;
+    // A claim of the rest ended the game after the tricks above: every card still held goes
+    // to the claimer's party, with at least one trick; nothing in the tricks not played counts
+    // as an extra (no trick of them is the last one).
+    int claimer = -1;
+    std::vector<int> held[4]; // the cards each seat still held at the claim
 };
 
 // What the rules make of the finished game before the bill: the parties and what each took.
@@ -173,6 +178,9 @@ inline void FindParties(const PlayedGame& g, Facts& f) {
             for (int s = 0; s < 4; ++s)
                 if (t.cards[s] == kClubQueen)
                     ++queens[s];
+        for (int s = 0; s < 4; ++s)
+            queens[s] +=
+                static_cast<int>(std::count(g.held[s].begin(), g.held[s].end(), kClubQueen));
         for (int s = 0; s < 4; ++s) {
             f.re[s] = queens[s] > 0;
             if (queens[s] == 2)
@@ -217,7 +225,7 @@ inline std::vector<std::vector<ExtraPoint>> NoteTrickExtras(const PlayedGame& g,
             points += Points(card);
             plainHearts = plainHearts && Suit(card) == 1 && !IsNormalTrump(card);
         }
-        const bool last = t == count - 1;
+        const bool last = t == count - 1 && g.claimer < 0;
         if (t < noted) {
             if (sw.heartsTrick && plainHearts)
                 list.push_back({w, kHeartsTrick});
@@ -421,6 +429,12 @@ inline Result Settle(const PlayedGame& g) {
         } else {
             f.contraTookTrick = true;
         }
+    }
+    if (g.claimer >= 0) {
+        for (const std::vector<int>& hand : g.held)
+            for (int card : hand)
+                f.rePoints += f.re[g.claimer] ? Points(card) : 0;
+        (f.re[g.claimer] ? f.reTookTrick : f.contraTookTrick) = true;
     }
     for (const Announcement& a : g.announcements) {
         int& level = f.re[a.seat] ? f.reLevel : f.contraLevel;

@@ -3,13 +3,18 @@
 // seats the computer's; a Ramsch (every seat passed) and the games the computers bid. The
 // person gives in to the first claim a computer seat reports; where none comes, the computer
 // seat due at the sixth trick claims, and the table takes a computer's claim as made. What the
-// claimer's side must get is counted from the cards still held and lying in the open trick.
+// claimer's side must get is counted from the cards still held and lying in the open trick,
+// and the game's bill and money are worked out by the published tariff (the reference rules)
+// from the dealt cards, the tricks as they fell and the rest given to the claimer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "SchafkopfSeries.h"
+#include "games/fourseat/ClaimedGameReference.h"
 #include "games/doppelkopf/FourSeatAnswers.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 
@@ -44,7 +49,28 @@ struct Claimed {
     int before[4] = {};
     bool party[4] = {}; // the seats on the claimer's side
     int stillOut = 0;
+    int potUnits = 0;   // before the booking
 };
+
+// The bill the table booked for the claimed game against the reference's: its lines, and each
+// seat's value (its money without what the pot paid it).
+void ExpectBilledAsTheTariffSays(series::Series& t, const skref::Bill& ref) {
+    const GameBill& bill = t.table->bill;
+    std::string booked, expected;
+    for (int i = 0; i < bill.itemCount; ++i)
+        booked +=
+            std::to_string(bill.items[i].kind) + "/" + std::to_string(bill.items[i].value) + " ";
+    for (const skref::Line& line : ref.lines)
+        expected += std::to_string(line.kind) + "/" + std::to_string(line.value) + " ";
+    EXPECT_EQ(booked, expected) << "the bill's lines";
+    EXPECT_EQ(bill.value, ref.value);
+    const GameRecord& record = *LastGameRecord(t.table->gameListHandle);
+    for (int seat = 0; seat < 4; ++seat) {
+        const int pot =
+            ref.potBooked && (ref.potSeat == -1 || ref.potSeat == seat) ? ref.potAmount : 0;
+        EXPECT_EQ(record.values[seat], ref.money[seat] - pot) << "seat " << seat << "'s money";
+    }
+}
 
 // Plays the deal up to the claim: the first a computer seat reports, given in to by the
 // person, or one made by the computer seat due at the sixth trick.
@@ -62,6 +88,7 @@ Claimed PlayToAClaim(series::Series& t) {
                                                     g.seats[claimer].inDeclarerParty);
         }
         c.stillOut = PointsStillOut(*t.table);
+        c.potUnits = t.Game().potUnits;
     };
     for (int guard = 0; guard < 200 && !flow.IsGameOver(); ++guard) {
         flow.PutAway();
@@ -98,49 +125,89 @@ Claimed PlayToAClaim(series::Series& t) {
 }
 
 
-TEST(SchafkopfClaimBooking, TheClaimersSideTakesTheRest) {
-    int ramsches = 0, games = 0, reported = 0;
-    for (std::uint32_t seed = 1; seed <= 120 && games < 8; ++seed) {
-        series::Options options;
-        options.partnershipMode = 2;
-        options.allPassRule = 2; // every seat passed: a Ramsch
-        series::Series t(options, seed);
-        t.table->NewDeal(false);
-        t.flow.BeginDeal(FourSeatTableFlow::Booking::kGame);
-        if (!t.BidComputerSeats() || t.flow.IsGameOver())
-            continue;
-        const bool ramsch = (t.Game().gameType.word & kModExchange) != 0;
-        const std::int32_t listed = GameListHead(t.table->gameListHandle)->count;
-        const Claimed c = PlayToAClaim(t);
-        if (!c.made)
-            continue;
-        SCOPED_TRACE(testing::Message() << "seed " << seed << (ramsch ? ", Ramsch" : "")
-                                        << ", claimer " << c.claimer);
-        ramsches += ramsch;
-        games += 1;
-        reported += c.reported;
-        int total = 0, side = 0, sideBefore = 0;
-        for (int seat = 0; seat < 4; ++seat) {
-            total += c.before[seat];
-            const int after = t.Game().cardPoints[seat];
-            if (c.party[seat]) {
-                side += after;
-                sideBefore += c.before[seat];
-            } else {
-                EXPECT_EQ(after, c.before[seat]) << "seat " << seat << " keeps what it took";
+// The tables of rules the claims are played under: the Ramsch for a deal all passed, with the
+// runners counted or not, the pot, and the solos the computers may bid (every one allowed).
+struct RulesCase {
+    const char* what;
+    bool runners;
+    bool withPot;
+};
+
+TEST(SchafkopfClaimBooking, TheClaimersSideTakesTheRestAndTheTariffValuesIt) {
+    const RulesCase cases[] = {
+        {"plain tariff", false, false},
+        {"with runners", true, false},
+        {"with the pot", false, true},
+    };
+    int ramsches = 0, games = 0, reported = 0, solos = 0, runnerLines = 0, schneiders = 0;
+    for (const RulesCase& rules : cases) {
+        // Fifty claimed games: among them the person gives up to its own partner's claim in a
+        // Call Game (seeds 185 and 347), where the rest once went to the other party.
+        int caseGames = 0;
+        for (std::uint32_t seed = 1; seed <= 400 && caseGames < 50; ++seed) {
+            series::Options options;
+            options.partnershipMode = 2;
+            options.allPassRule = 2; // every seat passed: a Ramsch
+            options.runners = rules.runners;
+            options.withPot = rules.withPot;
+            series::Series t(options, seed);
+            t.table->NewDeal(false);
+            t.flow.BeginDeal(FourSeatTableFlow::Booking::kGame);
+            if (!t.BidComputerSeats() || t.flow.IsGameOver())
+                continue;
+            const bool ramsch = (t.Game().gameType.word & kModExchange) != 0;
+            // A Beg's claim is left out: the table books a claim taken as made (the rest to the
+            // defenders, the Beg won) apart from the Beg player's giving up to it (the rest to
+            // the Beg player, lost), and the rules leave open which a claim in a Beg is.
+            if ((t.Game().gameType.word & kGameBitsMask) == kWordNoTrumps)
+                continue;
+            const std::int32_t listed = GameListHead(t.table->gameListHandle)->count;
+            const Claimed c = PlayToAClaim(t);
+            if (!c.made)
+                continue;
+            SCOPED_TRACE(testing::Message()
+                         << rules.what << ", seed " << seed << (ramsch ? ", Ramsch" : "")
+                         << ", word " << t.Game().gameType.word << ", claimer " << c.claimer);
+            ramsches += ramsch;
+            games += 1;
+            caseGames += 1;
+            reported += c.reported;
+            solos += !ramsch && t.Game().IsSoloGame();
+            int total = 0, side = 0, sideBefore = 0;
+            for (int seat = 0; seat < 4; ++seat) {
+                total += c.before[seat];
+                const int after = t.Game().cardPoints[seat];
+                if (c.party[seat]) {
+                    side += after;
+                    sideBefore += c.before[seat];
+                } else {
+                    EXPECT_EQ(after, c.before[seat]) << "seat " << seat << " keeps what it took";
+                }
+            }
+            ASSERT_EQ(total + c.stillOut, 120);
+            EXPECT_EQ(side, sideBefore + c.stillOut) << "the claimer's side takes the rest";
+            EXPECT_EQ(GameListHead(t.table->gameListHandle)->count, listed + 1) << "booked once";
+            if (ramsch) {
+                const GameRecord& record = *LastGameRecord(t.table->gameListHandle);
+                EXPECT_EQ(record.seatPoints[c.claimer], t.Game().cardPoints[c.claimer]);
+            }
+            const skref::Bill ref =
+                skref::Settle(claimed_game::SchafkopfClaimed(t.Game(), t.Game().calledSuit,
+                                                             c.claimer, c.potUnits, false),
+                              t.Tariff());
+            ExpectBilledAsTheTariffSays(t, ref);
+            for (const skref::Line& line : ref.lines) {
+                runnerLines += line.kind == 8;
+                schneiders += line.kind == 4;
             }
         }
-        ASSERT_EQ(total + c.stillOut, 120);
-        EXPECT_EQ(side, sideBefore + c.stillOut) << "the claimer's side takes the rest";
-        EXPECT_EQ(GameListHead(t.table->gameListHandle)->count, listed + 1) << "booked once";
-        if (ramsch) {
-            const GameRecord& record = *LastGameRecord(t.table->gameListHandle);
-            EXPECT_EQ(record.seatPoints[c.claimer], t.Game().cardPoints[c.claimer]);
-        }
+        EXPECT_EQ(caseGames, 50) << rules.what;
     }
-    EXPECT_EQ(games, 8);
-    std::printf("Schafkopf claims: %d Ramsch, %d games, %d reported by the computer's play\n",
-                ramsches, games, reported);
+    EXPECT_GT(solos, 0);
+    EXPECT_GT(games - ramsches - solos, 0) << "Call Games";
+    std::printf("Schafkopf claims: %d Ramsch, %d games (%d solos), %d reported by the "
+                "computer's play; %d runner lines, %d Schneider\n",
+                ramsches, games, solos, reported, runnerLines, schneiders);
 }
 
 } // namespace schafkopf_claim_booking

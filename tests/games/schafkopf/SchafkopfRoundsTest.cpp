@@ -194,6 +194,54 @@ TEST(SchafkopfRounds, ThePersonCallsOnlyAnAceItMayCall) {
     EXPECT_EQ(t.Game().partyLists[0], 0);
 }
 
+// "I play" is offered only with a game to name after it: the Call Game while nobody before said
+// "I play" and the person can call an Ace, else a solo the rules allow. Four persons, seat 2
+// leading; seat 2 says "I play" or passes, seat 3 passes, then the person at seat 0 answers.
+TEST(SchafkopfRounds, IPlayIsOfferedOnlyWithAGameToName) {
+    // Only trumps and Herz: no suit to call an Ace in.
+    const std::vector<int> kNoCall = {Card(3, 'O'), Card(2, 'O'), Card(1, 'O'), Card(0, 'O'),
+                                      Card(1, 'A'), Card(1, 'K'), Card(1, '9'), Card(1, '8')};
+    const struct {
+        const char* what;
+        std::int32_t allowed;
+        bool toutGames;
+        bool callable;
+        bool otherPlays;
+        bool offered;
+    } cases[] = {
+        {"no solo allowed, the Call Game open", 0, false, true, false, true},
+        {"no solo allowed, another said I play", 0, false, true, true, false},
+        {"no solo allowed, no Ace to call", 0, false, false, false, false},
+        {"the Wenz allowed, another said I play", 8, false, true, true, true},
+        {"the Beg allowed, no Ace to call", 128, false, false, false, true},
+        {"no solo allowed but Tout games: You", 0, true, false, true, true},
+        {"every game allowed", 0x1FFF, false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoundsTable t(2);
+        t.options.allowedGames = c.allowed;
+        t.options.toutGames = c.toutGames ? 1 : 0;
+        t.DealWith({c.callable ? kCallHand : kNoCall, {}, {}, {}}, 1);
+        std::memset(t.table->seatIsComputer, 0, sizeof t.table->seatIsComputer);
+        SchafkopfRounds rounds(t.table.get());
+        rounds.StartQuestion();
+        std::vector<FourSeatEvent> events;
+        ASSERT_EQ(rounds.SeatToMove(), 2);
+        ASSERT_TRUE(
+            rounds.Apply(FourSeatMove::Answer(2, c.otherPlays ? kBidIPlay : kBidNo), events));
+        ASSERT_TRUE(rounds.Apply(FourSeatMove::Answer(3, kBidNo), events));
+        ASSERT_EQ(rounds.SeatToMove(), 0);
+        EXPECT_EQ(Offers(rounds.LegalMoves(0), FourSeatMove::Answer(0, kBidIPlay)), c.offered);
+        EXPECT_TRUE(Offers(rounds.LegalMoves(0), FourSeatMove::Answer(0, kBidNo)));
+        const auto before = t.Take();
+        EXPECT_EQ(rounds.Apply(FourSeatMove::Answer(0, kBidIPlay), events), c.offered);
+        if (!c.offered) {
+            EXPECT_TRUE(t.Take() == before) << "a refused I play changes nothing";
+        }
+    }
+}
+
 TEST(SchafkopfRounds, TheRequiredSoloIsAskedOfAPersonWhoOwesOne) {
     // Seats 0 and 2 said "I play" with required solos on; seat 1 leads.
     for (const bool owes : {true, false}) {
@@ -252,6 +300,10 @@ TEST(SchafkopfRounds, RandomDialoguesKeepTheOrderAndTheRules) {
         t.options.requiredSolo = static_cast<std::int16_t>(random() % 3 == 0);
         t.options.toutGames = static_cast<std::int16_t>(random() % 2);
         t.options.withPot = static_cast<std::int16_t>(random() % 2);
+        // Now and then no solo allowed, or one alone: a person who says "I play" must still
+        // have a game to name or give way.
+        const std::int32_t alone = std::int32_t{1} << (random() % 13);
+        t.options.allowedGames = random() % 3 == 0 ? 0 : random() % 2 ? alone : 0x1FFF;
         t.table->dealer = static_cast<int>(random() % 4);
         SeedRandom(static_cast<std::uint32_t>(random()));
         t.table->NewDeal(false);
@@ -509,13 +561,13 @@ TEST(SchafkopfRounds, TheAdviceToTheAskingFollowsTheHandAndTheSeatsBefore) {
     const std::vector<int> soloHand = {Card(3, 'O'), Card(2, 'O'), Card(1, 'O'), Card(0, 'O'),
                                        Card(3, 'U'), Card(2, 'U'), Card(1, 'U'), Card(0, 'U')};
     const std::vector<int> begHand = {Card(3, '7'), Card(3, '8'), Card(2, '7'), Card(2, '8'),
-                                       Card(0, '7'), Card(0, '8'), Card(0, '9'), Card(1, '7')};
+                                      Card(0, '7'), Card(0, '8'), Card(0, '9'), Card(1, '7')};
     const struct {
         const std::vector<int>* hand;
         bool iPlayBefore;
         bool advises;
     } cases[] = {
-        {&soloHand, false, true}, {&soloHand, true, true},  {&kCallHand, false, true},
+        {&soloHand, false, true},  {&soloHand, true, true}, {&kCallHand, false, true},
         {&kCallHand, true, false}, {&begHand, true, true},
     };
     for (const auto& c : cases) {

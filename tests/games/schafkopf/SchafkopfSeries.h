@@ -17,6 +17,7 @@
 
 #include "SchafkopfReference.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "games/fourseat/ClaimedGameReference.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/FourSeatAskingRounds.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
@@ -729,24 +730,7 @@ class Series : public Driver {
                 if (s >= 0)
                     partyCards.insert(partyCards.end(), dealt[s].begin(), dealt[s].end());
             f.runners = skref::Runners(f.game, partyCards);
-            for (int i = 0; i < g.announcementCount && i < kMaxAnnouncements; ++i) {
-                switch (g.announcements[i].kind) {
-                case 0:
-                    f.contra = 1;
-                    break;
-                case 1:
-                    f.re = 1;
-                    break;
-                case 8:
-                    f.supra = 1;
-                    break;
-                case 9:
-                    f.resupra = 1;
-                    break;
-                default:
-                    break;
-                }
-            }
+            claimed_game::NoteDoublings(g, f);
             const int fox = skref::Card(g.gameType.trumpSuit, 'A');
             if (options.catchTheFox && f.game.IsTrump(fox))
                 for (int i = 0; i < tricksPlayed && i < kTrickCount; ++i) {
@@ -761,27 +745,8 @@ class Series : public Driver {
     }
 
     skref::Tariff Tariff() {
-        skref::Tariff t;
-        t.base = options.baseStake;
-        t.schneider = options.schneiderStake;
-        t.schwarz = options.schwarzStake;
-        t.solo = options.soloStake;
-        t.soloSchneider = options.soloSchneiderStake;
-        t.soloSchwarz = options.soloSchwarzStake;
-        t.beg = options.begStake;
-        t.you = options.youStake;
-        t.runner = options.laufendeStake;
-        t.ramsch = options.ramschStake;
-        t.noTrick = options.noTrickStake;
-        t.shootTheMoon = options.shootTheMoonStake;
-        t.withRunners = options.withLaufende != 0;
-        t.runnersFrom = options.laufendeFrom;
-        t.soloRunnersFrom = options.soloLaufendeFrom;
-        t.fixedPartners = options.partnershipMode == 0;
-        t.extras = Game().WantsExtrasItem();
-        t.withPot = options.withPot != 0;
-        t.allPassRule = (Game().gameType.word & kModExchange) ? options.allPassRule : 0;
-        return t;
+        return claimed_game::SchafkopfTariff(options, Game().WantsExtrasItem(),
+                                             (Game().gameType.word & kModExchange) != 0);
     }
 
     void CheckGameEnd(const std::vector<int>* dealt, int tricksPlayed) {

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "../StoredSchedules.h"
 #include "platform/Handles.h"
 #include "platform/win32/Resources.h"
 #include "records/DirectorLists.h"
@@ -19,7 +20,6 @@
 #include "tournament/DirectorRows.h"
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/Schedules.h"
-#include "../StoredSchedules.h"
 
 namespace {
 
@@ -56,12 +56,13 @@ std::vector<Row> LoadedRows(int seats, int n, int count, const ScheduleFetch& fe
     return answer;
 }
 
-// Every k-subset once, every pair C(n-2, k-2) times, every day 1..D its n / k tables with
-// nobody twice, the groups left over on day 0, and D = C(n-1, k-1) when k divides n.
+// Every k-subset once, every pair C(n-2, k-2) times, every day 1..D-1 its n / k tables with
+// nobody twice, the groups left over on the last day D (a full day when none is left over),
+// and D = C(n-1, k-1) when k divides n.
 void CheckLeague(int seats, int n, const std::vector<Row>& rows) {
     const std::int64_t total = Binomial(n, seats);
     const int tables = n / seats;
-    const std::int64_t days = total / tables;
+    const std::int64_t days = (total + tables - 1) / tables;
     ASSERT_EQ(static_cast<std::int64_t>(rows.size()), total) << seats << " seats, " << n;
     if (n % seats == 0) {
         EXPECT_EQ(days, Binomial(n - 1, seats - 1)) << n;
@@ -85,16 +86,15 @@ void CheckLeague(int seats, int n, const std::vector<Row>& rows) {
             << n << ": " << pair.first << "," << pair.second;
     for (std::int64_t day = 1; day <= days; ++day) {
         std::vector<int>& players = dayPlayers[static_cast<int>(day)];
-        EXPECT_EQ(static_cast<int>(players.size()), tables * seats) << n << " day " << day;
+        const std::int64_t dayTables = day < days || total % tables == 0 ? tables : total % tables;
+        EXPECT_EQ(static_cast<std::int64_t>(players.size()), dayTables * seats)
+            << n << " day " << day;
         std::sort(players.begin(), players.end());
         EXPECT_EQ(std::adjacent_find(players.begin(), players.end()), players.end())
             << n << ": a player twice on day " << day;
     }
     for (const auto& [day, players] : dayPlayers)
-        EXPECT_TRUE(day >= 0 && day <= days) << n << ": day " << day;
-    const auto leftOver = dayPlayers.find(0);
-    const std::size_t leftOverPlayers = leftOver == dayPlayers.end() ? 0 : leftOver->second.size();
-    EXPECT_EQ(static_cast<std::int64_t>(leftOverPlayers), (total % tables) * seats) << n;
+        EXPECT_TRUE(day >= 1 && day <= days) << n << ": day " << day;
 }
 
 // The rows of the pairing list a league of n at tables of `seats` starts with.
@@ -120,7 +120,9 @@ std::vector<Row> LeagueRows(int seats, int n, const ScheduleFetch& fetch) {
     return rows;
 }
 
-bool operator==(const Row& a, const Row& b) { return a.day == b.day && a.players == b.players; }
+bool operator==(const Row& a, const Row& b) {
+    return a.day == b.day && a.players == b.players;
+}
 
 TEST(ScheduleLibraryTest, EveryStoredScheduleIsAPerfectLeague) {
     StoredSchedules library;
