@@ -823,7 +823,7 @@ void FourPlayerTablePane::PaintTrick() {
 }
 
 void FourPlayerTablePane::PaintPlayedCard(int seat, int card) {
-    ShowPlayedCard(seat, card, 0, 0);
+    painter.RedrawPlayedCard(seat, card);
 }
 
 void FourPlayerTablePane::PaintResult(RECT* closing) {

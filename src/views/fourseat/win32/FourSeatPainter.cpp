@@ -260,7 +260,9 @@ void FourSeatPainter::DrawOpponentHands() {
 }
 
 void FourSeatPainter::DrawTrickCards() {
-    if (gModalMovieRunning || TableWaitDepth() > 0)
+    // Inside a nested wait the cards the trick has shown are drawn (a clip that ends there lays
+    // the table anew under it), a card still to come is not.
+    if (gModalMovieRunning)
         return;
     PortScope port(table.PaintWindow());
     TextFont(kFontArial);
@@ -283,6 +285,11 @@ void FourSeatPainter::ShowPlayedCard(int seat, int card, bool wait, bool animate
     PaneCardStage stage(table, *this);
     table.CardShow().Show(stage, table.PaintWindow(), table.PaintSettings(), seat, card, wait,
                           animate);
+}
+
+void FourSeatPainter::RedrawPlayedCard(int seat, int card) {
+    PaneCardStage stage(table, *this);
+    table.CardShow().Redraw(stage, table.PaintWindow(), table.PaintSettings(), seat, card);
 }
 
 std::string FourSeatGameCountText(int games, int endRule, int total,
