@@ -603,8 +603,6 @@ class DoppelkopfGame(dgh.Game):
     def __init__(self, h, pictures):
         super().__init__(h)
         self.claims = None  # the claims given up to, while the player concedes them
-        # Whether each card is held against the director (not in the silent solo: silent_solo).
-        self.looking = True
         self.director = DirectorLooks(
             h, pictures, "doppelkopf", lambda s: [s[f"dkown{i}"] for i in range(12)],
             lambda s: [s[f"dktrick{p}"] for p in range(4)],
@@ -614,24 +612,23 @@ class DoppelkopfGame(dgh.Game):
         return sh.four_seat_windows_over(self.h, s)
 
     def put_away(self, s):
-        if self.looking:
-            self.director.look("trick")
+        self.director.look("trick")
         super().put_away(s)
         s = self.h.wait(lambda s: s["waitdepth"][0] == 0, "the trick put away")
         # While a claim may come (the claim game), the claimer leads with it as soon as the trick
         # is put away, its question and open cards coming while a look waits for the table: the
         # looks after the put-away (the put-away, the player's turn and card) would race them.
         # That game's tricks are held by the look at each full trick, before it is put away.
-        if s["dkphase"][0] == dgh.PLAY and self.claims is None and self.looking:
+        if s["dkphase"][0] == dgh.PLAY and self.claims is None:
             self.director.look("put-away")
 
     def play_one(self, s):
         """The player's card (by a click, a double click and a drag in turn), looked at before
         and after it is played (in the claim game only the full trick is looked at)."""
-        if self.claims is None and self.looking:
+        if self.claims is None:
             self.director.look("turn")
         super().play_one(s)
-        if self.claims is None and self.looking:
+        if self.claims is None:
             self.director.look("card")
 
     def silent_solo(self):
@@ -649,15 +646,7 @@ class DoppelkopfGame(dgh.Game):
         s = self.announce(s)
         for kind, what in ((3, "no 60"), (4, "no 30"), (5, "schwarz")):
             s = self.announce_by_key(s, kind, what)
-        # Its cards are not held against the director's: at this deal the table, animation on,
-        # leaves seat 1's card of the tenth trick undrawn (the player leading; the director's
-        # trick holds it), a fault of the table's drawing that the other games' looks keep
-        # watching for.
-        self.looking = False
-        try:
-            s = self.play()
-        finally:
-            self.looking = True
+        s = self.play()
         totals = self.settle(s, [0, 0, 0, 0], solo=True)
         check(totals is not None and totals[0] == 3 * SILENT_SOLO and totals[1:] == [-SILENT_SOLO] * 3,
               f"the player's silent solo books {totals}, the rules {SILENT_SOLO} from each seat")

@@ -276,7 +276,9 @@ void FourSeatPainter::DrawOpponentHands() {
 }
 
 void FourSeatPainter::DrawTrickCards() {
-    if (gModalMovieRunning || TableWaitDepth() > 0)
+    // Inside a nested wait the cards the trick has shown are drawn (a clip that ends there lays
+    // the table anew under it), a card still to come is not.
+    if (gModalMovieRunning)
         return;
     const FourSeatTableFacts facts = table.Facts();
     PortScope port(facts.window);
@@ -291,7 +293,7 @@ void FourSeatPainter::DrawTrickCards() {
         }
         // In the order of play, so that a later card lies over an earlier one.
         for (const FourSeatMove& card : table.Flow().TrickCards())
-            table.ShowPlayedCard(card.seat, card.value, 0, 0);
+            RedrawPlayedCard(card.seat, card.value);
     }
     table.MarkSeatToMove();
     TextFont(kFontCourierNew);
@@ -302,6 +304,12 @@ void FourSeatPainter::ShowPlayedCard(int seat, int card, bool wait, bool animate
     PaneCardStage stage(table, *this);
     const FourSeatTableFacts facts = table.Facts();
     cardShow.Show(stage, facts.window, facts.settings, seat, card, wait, animate);
+}
+
+void FourSeatPainter::RedrawPlayedCard(int seat, int card) {
+    PaneCardStage stage(table, *this);
+    const FourSeatTableFacts facts = table.Facts();
+    cardShow.Redraw(stage, facts.window, facts.settings, seat, card);
 }
 
 std::string FourSeatGameCountText(int games, int endRule, int total,

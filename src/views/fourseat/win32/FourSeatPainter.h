@@ -53,6 +53,8 @@ class FourSeatPainter {
     // The taken tricks' plates and the trick's cards in the order of play.
     void DrawTrickCards();
     void ShowPlayedCard(int seat, int card, bool wait, bool animate);
+    // A trick card drawn again by a repaint (see PlayedCardShow::Redraw).
+    void RedrawPlayedCard(int seat, int card);
     // The count of games at the right of the status bar.
     void DrawGameCount(int endRule, int total, GameController* controller);
     // The closing picture centred at the bottom; rect: where it lies.

@@ -10,17 +10,42 @@
 
 void PlayedCardShow::NewTrick() {
     std::fill(std::begin(soundPlayed), std::end(soundPlayed), 0);
+    std::fill(std::begin(shownCard), std::end(shownCard), 0);
 }
+
+namespace {
+
+bool AnimationPossible(const Settings* settings) {
+    return settings && settings->body.animationOn && !(settings->body.movieFilter & 2);
+}
+
+} // namespace
 
 void PlayedCardShow::Show(PlayedCardStage& stage, HWND window, const Settings* settings, int seat,
                           int card, bool wait, bool animate) {
     if (card == 0 || gModalMovieRunning || seat < 0 || seat > 3)
         return;
-    const bool animationPossible =
-        settings && settings->body.animationOn && !(settings->body.movieFilter & 2);
     // A clip cannot run inside a nested wait: the card is shown when the wait is over.
-    if (stage.Waiting() && animationPossible)
+    if (stage.Waiting() && AnimationPossible(settings))
         return;
+    Place(stage, window, settings, seat, card, wait, animate);
+}
+
+void PlayedCardShow::Redraw(PlayedCardStage& stage, HWND window, const Settings* settings,
+                            int seat, int card) {
+    if (card == 0 || gModalMovieRunning || seat < 0 || seat > 3)
+        return;
+    // Inside a nested wait (a pause, a figure waiting for the clip before it) the table may be
+    // laid anew under a clip that ends: the cards the trick has shown come back, one still to
+    // be played by its figure waits for its turn.
+    if (stage.Waiting() && shownCard[seat] != card)
+        return;
+    Place(stage, window, settings, seat, card, false, false);
+}
+
+void PlayedCardShow::Place(PlayedCardStage& stage, HWND window, const Settings* settings, int seat,
+                           int card, bool wait, bool animate) {
+    const bool animationPossible = AnimationPossible(settings);
     bool movieShown = false;
     {
         PortScope port(window);
@@ -28,6 +53,7 @@ void PlayedCardShow::Show(PlayedCardStage& stage, HWND window, const Settings* s
         if (seat >= 1)
             movieShown = ShowFigure(stage, seat, animate && animationPossible);
         stage.DrawPlayedCard(seat, card, place);
+        shownCard[seat] = card;
         if (wait)
             stage.NoteCardPlaced();
         // With animations a computer seat's card sounds with its clip only.

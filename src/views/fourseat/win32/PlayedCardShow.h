@@ -2,7 +2,8 @@
 // cards it has left, with animations on its clip of playing the card (or the sound alone), the
 // card in the seat's trick place, the seat's row and the turn mark, and the pause before the
 // next seat plays. It remembers whose card has sounded in the trick, so that a card drawn
-// again stays quiet.
+// again stays quiet, and which cards it has drawn, so that a repaint inside a nested wait
+// draws them again and no card before its turn.
 #pragma once
 
 #include <windows.h>
@@ -46,11 +47,18 @@ class PlayedCardShow {
     // plays it with its clip where animations are on.
     void Show(PlayedCardStage& stage, HWND window, const Settings* settings, int seat, int card,
               bool wait, bool animate);
+    // The seat's card drawn again as the table is repainted: as Show without a wait or a clip,
+    // except that inside a nested wait only a card already shown in this trick is drawn.
+    void Redraw(PlayedCardStage& stage, HWND window, const Settings* settings, int seat, int card);
     bool HasSounded(int seat) const { return soundPlayed[seat] != 0; }
 
   private:
+    // Draws the card (Show without its nested-wait rule).
+    void Place(PlayedCardStage& stage, HWND window, const Settings* settings, int seat, int card,
+               bool wait, bool animate);
     // The figure's pose and, when animated, its clip or sound; answers whether a clip ran.
     bool ShowFigure(PlayedCardStage& stage, int seat, bool animated);
 
     std::uint8_t soundPlayed[4] = {};
+    int shownCard[4] = {}; // each seat's card drawn in this trick (0: none yet)
 };

@@ -397,6 +397,56 @@ TEST_F(FourTableTest, TrickAcesShowTheirIndex) {
     }
 }
 
+// A repaint inside a nested wait, animations on (a figure's clip ending while the next figure
+// waits for it lays the table anew under the clip): the trick's cards already shown come back
+// as a repaint after the wait draws them, the card whose turn to be shown has not come stays
+// away.
+TEST_F(FourTableTest, ARepaintInsideAWaitDrawsTheTrickCardsShown) {
+    UseTableSize(0, false, false);
+    RECT client;
+    GetClientRect(window_, &client);
+    StartPlay({1, 2, 3, 4, 5, 6, 7, 9});
+    gSettings->body.animationOn = 1;
+    gSettings->body.movieFilter = 0;
+    controller_.leader = 0;
+    controller_.trick[0] = 8;
+    controller_.trick[1] = 16;
+    Surface shown(client.right, client.bottom);
+    shown.Begin();
+    table_->ShowPlayedCard(0, 8, 0, 0);
+    table_->ShowPlayedCard(1, 16, 0, 0);
+    shown.End();
+    controller_.trick[2] = 24; // played, its figure not yet come to it
+    auto repaint = [&](Surface& surface, int depth) {
+        surface.Clear(RGB(255, 255, 255));
+        gWaitDepth = depth;
+        surface.Begin();
+        table_->DrawTrickCards();
+        surface.End();
+        gWaitDepth = 0;
+    };
+    Surface during(client.right, client.bottom), after(client.right, client.bottom);
+    repaint(during, 1);
+    repaint(after, 0);
+    RECT coming;
+    table_->GetTrickCardRect(&coming, 2);
+    // The pixels of a place that differ, outside the coming card's place for the others.
+    auto differing = [&](int seat) {
+        RECT r;
+        table_->GetTrickCardRect(&r, seat);
+        int count = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if ((seat == 2 || !PtInRect(&coming, POINT{x, y})) &&
+                    during.At(x, y) != after.At(x, y))
+                    ++count;
+        return count;
+    };
+    EXPECT_EQ(differing(0), 0) << "seat 0's card, shown before the wait";
+    EXPECT_EQ(differing(1), 0) << "seat 1's card, shown before the wait";
+    EXPECT_GT(differing(2), 0) << "seat 2's card, still to come";
+}
+
 // The places of the own hand's two rows and of the trick hold whole cards: a place has a
 // card's shape (the deck's cards are 9 wide to 14 high) and no row of it is lost at the bottom
 // of the client area. At every size.

@@ -54,6 +54,11 @@ struct PlayedCardShowTest : ::testing::Test {
         show.Show(stage, nullptr, &settings, seat, card, wait, animate);
         return stage.log;
     }
+    ShowLog Redraw(int seat, int card) {
+        stage.log.clear();
+        show.Redraw(stage, nullptr, &settings, seat, card);
+        return stage.log;
+    }
 };
 
 // A computer seat's figure takes the pose of the cards it has left (three and more share the
@@ -113,6 +118,36 @@ TEST_F(PlayedCardShowTest, ShowsNothingWhereNoCardCanBeShown) {
     EXPECT_TRUE(Show(1, 5, true, true).empty());
     settings.body.movieFilter = 2;
     EXPECT_EQ(Show(1, 5, false, true), (ShowLog{"figure 49", "card 5 seat 1 at 1", "sound 1"}));
+}
+
+// A repaint inside a nested wait (a figure's clip ending while the next figure waits for it
+// lays the cloth under its box anew) draws again every card the trick has shown, with or
+// without clips, and never a card whose turn to be shown has not come, nor the last trick's.
+// Outside a wait a repaint draws whatever the trick holds. A repaint plays no clip and no pause.
+TEST_F(PlayedCardShowTest, RepaintInsideAWaitDrawsTheCardsTheTrickHasShown) {
+    stage.cardsLeft = 2;
+    EXPECT_EQ(Show(0, 5, true, true),
+              (ShowLog{"card 5 seat 0 at 0", "placed", "sound 0", "pause 0"}));
+    EXPECT_EQ(Show(1, 6, true, true),
+              (ShowLog{"figure 46", "clip 34 seat 1", "card 6 seat 1 at 1", "placed"}));
+    stage.waiting = true;
+    for (int filter : {0, 2}) {
+        settings.body.movieFilter = filter;
+        EXPECT_EQ(Redraw(0, 5), (ShowLog{"card 5 seat 0 at 0"})) << "filter " << filter;
+        EXPECT_EQ(Redraw(1, 6), (ShowLog{"figure 46", "card 6 seat 1 at 1"})) << filter;
+        EXPECT_TRUE(Redraw(2, 7).empty()) << "a card not yet shown, filter " << filter;
+        EXPECT_TRUE(Redraw(1, 8).empty()) << "another card of the seat, filter " << filter;
+    }
+    settings.body.movieFilter = 0;
+    show.NewTrick();
+    EXPECT_TRUE(Redraw(1, 6).empty()) << "the last trick's card";
+    stage.waiting = false;
+    EXPECT_EQ(Redraw(2, 7), (ShowLog{"figure 47", "card 7 seat 2 at 2"}));
+    stage.waiting = true;
+    EXPECT_EQ(Redraw(2, 7), (ShowLog{"figure 47", "card 7 seat 2 at 2"}));
+    gModalMovieRunning = 1;
+    EXPECT_TRUE(Redraw(2, 7).empty());
+    gModalMovieRunning = 0;
 }
 
 } // namespace
