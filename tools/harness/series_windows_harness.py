@@ -122,7 +122,26 @@ class Line:
         return [p for p in (rect_of(state, f"seat{element}") for element in self.figures) if p]
 
 
-class SchafkopfLine(Line):
+class FourSeatLine(Line):
+    """A four-seat line: its table's names carry the prefix; the player holds hand_cards."""
+
+    prefix, hand_cards = "", 8
+
+    def dealt(self, what):
+        self.h.wait(lambda s: s.get("director", [0])[0] == 1 and any(
+            (s.get(f"dirtable{i}") or [0] * 7)[6] == 1 for i in range(s["director"][2])),
+            f"{what}: the director seats the player", timeout=30)
+        fl.deal_at_first_click(self.h, self.cup, what)
+
+    def reading(self, state):
+        places = super().reading(state)
+        places += trick_places(state, f"{self.prefix}trick", 4)
+        own = (rect_of(state, f"{self.prefix}own{i}") for i in range(self.hand_cards))
+        places += [p for p in own if p]
+        return places + [p for p in [rect_of(state, "closing")] if p]
+
+
+class SchafkopfLine(FourSeatLine):
     name, key = "Schafkopf", "schafkopf"
 
     def __init__(self, h, args):
@@ -135,12 +154,6 @@ class SchafkopfLine(Line):
         self.cup.series.director.look = lambda *a, **k: None
         self.cup.series.menus = fl.MenuClicks(self.h)
 
-    def dealt(self, what):
-        self.h.wait(lambda s: s.get("director", [0])[0] == 1 and any(
-            (s.get(f"dirtable{i}") or [0] * 7)[6] == 1 for i in range(s["director"][2])),
-            f"{what}: the director seats the player", timeout=30)
-        fl.deal_at_first_click(self.h, self.cup, what)
-
     def never(self, state):
         places = [rect_of(state, n) + [n] if rect_of(state, n) else None for n in ("bidbox", "choicebox")]
         # Put Away where it shows (hidden, the button keeps the place of another size).
@@ -148,12 +161,6 @@ class SchafkopfLine(Line):
         if button and button[0] and button[4] > button[2]:
             places.append(list(button[2:6]) + ["Put Away"])
         return [p for p in places if p] + items_shown(state, "item")
-
-    def reading(self, state):
-        places = super().reading(state)
-        places += trick_places(state, "trick", 4)
-        places += [p for p in (rect_of(state, f"own{i}") for i in range(8)) if p]
-        return places + [p for p in [rect_of(state, "closing")] if p]
 
     def to_play(self, what):
         series = self.cup.series
@@ -172,8 +179,9 @@ class SchafkopfLine(Line):
         th.click_menu(self.h, GAME_MENU, lh.FOUR_RECEPTION, "Game > Go to Reception")
 
 
-class DoppelkopfLine(Line):
+class DoppelkopfLine(FourSeatLine):
     name, key = "Doppelkopf", "doppelkopf"
+    prefix, hand_cards = "dk", 12
 
     def __init__(self, h, args):
         super().__init__(h, args)
@@ -182,21 +190,9 @@ class DoppelkopfLine(Line):
     def open_table(self):
         self.cup.open_table()
 
-    def dealt(self, what):
-        self.h.wait(lambda s: s.get("director", [0])[0] == 1 and any(
-            (s.get(f"dirtable{i}") or [0] * 7)[6] == 1 for i in range(s["director"][2])),
-            f"{what}: the director seats the player", timeout=30)
-        fl.deal_at_first_click(self.h, self.cup, what)
-
     def never(self, state):
         places = [rect_of(state, n) + [n] if rect_of(state, n) else None for n in ("dkbidbox", "dkchoicebox")]
         return [p for p in places if p] + items_shown(state, "dkitem")
-
-    def reading(self, state):
-        places = super().reading(state)
-        places += trick_places(state, "dktrick", 4)
-        places += [p for p in (rect_of(state, f"dkown{i}") for i in range(12)) if p]
-        return places + [p for p in [rect_of(state, "closing")] if p]
 
     def to_play(self, what):
         game = self.cup.game
