@@ -453,10 +453,10 @@ TEST_F(EntryDialogTest, TheSeriesFieldsAreCheckedAtTheEntrance) {
         {kEntryLeague, "36", "32", kFourSeatLeagueAlert, 0, 0},
         {kEntryLeague, "1000", "50", kFourSeatLeagueAlert, 0, 0},
         // Groups of three: 4 players meet in 4 groups, one a day; 9 players in 84 groups,
-        // three a day; 31 players in 4495 groups, ten a day.
+        // three a day; 31 players in 4495 groups, ten a day, the last five on a 450th day.
         {kEntryLeague, "4", "4", nullptr, 4, 4},
         {kEntryLeague, "36", "9", nullptr, 9, 28},
-        {kEntryLeague, "1000", "31", nullptr, 31, 449},
+        {kEntryLeague, "1000", "31", nullptr, 31, 450},
         // A tournament of d game days at the room's tables of four starts with 4 x 2^(d-1)
         // players (the Skat table's of three with 3 x 2^(d-1)).
         {kEntryTournament, "12", "2", nullptr, 8, 2},

@@ -486,12 +486,14 @@ struct AcceptedClaim {
     std::vector<int> receivers; // the seats whose card points take the rest
 };
 
-// Accepted, the human gives up: the game ends at once and the rest goes to the human's
-// opponents; in a Beg the human plays it goes to the claimer himself.
+// Accepted, the human gives up: the game ends at once and the rest goes to the claimer's party,
+// also where the claimer is the human's partner without the human knowing it yet (seat 3 holds
+// no called Ace: seats 1 and 2 are the players); in a Beg the human plays it goes to the claimer
+// himself.
 TEST_F(SchafkopfPlayTest, AnOpponentsClaimAcceptedEndsTheGameForTheClaimersSide) {
     const AcceptedClaim cases[] = {
         {{"Herz Solo of seat 3", kWordSuitSolo, kHerz, 3, -1}, 3, {3}},
-        {{"Call Game of seat 1, partner unknown", kWordNormal, kHerz, 1, kSchellen}, 3, {1, 2}},
+        {{"Call Game of seat 1, partner unknown", kWordNormal, kHerz, 1, kSchellen}, 3, {0, 3}},
         {{"Beg of the human", kWordNoTrumps, 4, 0, -1}, 3, {3}},
     };
     for (const AcceptedClaim& c : cases) {
