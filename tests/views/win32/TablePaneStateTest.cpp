@@ -265,7 +265,8 @@ TEST_F(TableStateTest, TransientBoxesHoldTenAndAreEmptied) {
     EXPECT_EQ(table_->transientBoxCount, 1) << "an empty text draws nothing";
 }
 
-// A name too wide even at 9 points is drawn centred over its plate, overhanging both sides.
+// A name too wide even at 9 points is drawn centred over its plate, overhanging both sides;
+// a short word written on the plate afterwards leaves none of the name on the cloth.
 TEST_F(TableStateTest, ANameTooWideForItsPlateOverhangsCentred) {
     UseTableSize(1);
     Surface surface(700, 300);
@@ -286,6 +287,16 @@ TEST_F(TableStateTest, ANameTooWideForItsPlateOverhangsCentred) {
     EXPECT_GT(rightmost, plate.right);
     const int centre = (plate.left + plate.right) / 2;
     EXPECT_NEAR((leftmost + rightmost) / 2, centre, 3);
+
+    surface.Begin();
+    table_->DrawNamePlateText(32, "Pass", false);
+    surface.End();
+    int leftOver = 0;
+    for (int y = plate.top; y < plate.bottom; ++y)
+        for (int x = 0; x < 700; ++x)
+            if ((x < plate.left - 1 || x > plate.right) && surface.At(x, y) == 0)
+                ++leftOver;
+    EXPECT_EQ(leftOver, 0) << "the long name's ends stay beside the plate";
 }
 
 } // namespace

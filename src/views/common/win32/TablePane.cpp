@@ -1010,6 +1010,21 @@ void TablePane::DrawNamePlate(int element, RECT* rect) {
     GetPictureBounds(elementPictures[element], &picture);
     OffsetRect(&picture, rect->left, rect->top);
     PortScope port(window);
+    if (element >= 32 && element <= 39) {
+        RECT& overhang = plateOverhangs[element - 32];
+        // At another size the whole table has been drawn again since.
+        if (!IsRectEmpty(&overhang) && plateOverhangsSize == TableSize()) {
+            DrawClothUnder(&overhang);
+            // The turn mark beside the plate may have stood under the long name.
+            RECT mark, overlap;
+            GetTurnMarkRect(turnMarkSeat, &mark);
+            if (turnMarkSeat >= 0 && turnMarkSeat == SeatToMove() &&
+                IntersectRect(&overlap, &mark, &overhang) &&
+                MarkClearOfBox(mark, playerBoxShown, playerBoxRect))
+                DrawPicture(turnIcons[0], &mark);
+        }
+        SetRectEmpty(&overhang);
+    }
     DrawPicture(elementPictures[element], &picture);
     *rect = picture;
 }
@@ -1046,11 +1061,25 @@ void TablePane::DrawNamePlateText(int element, const char* text, bool record) {
             TextSize(size);
     }
     SetBkMode(GetPortDC(), TRANSPARENT);
-    if (StringWidth(text) > width - 5 && DrawPlateTextInTwoLines(text, plate))
-        return;
-    MoveTo(plate.left + (width - StringWidth(text)) / 2,
-           plate.bottom + offset - (plate.bottom - plate.top) / 2);
-    DrawString(text, false);
+    int drawnWidth = 0;
+    if (StringWidth(text) <= width - 5 || !DrawPlateTextInTwoLines(text, plate, &drawnWidth)) {
+        drawnWidth = StringWidth(text);
+        MoveTo(plate.left + (width - drawnWidth) / 2,
+               plate.bottom + offset - (plate.bottom - plate.top) / 2);
+        DrawString(text, false);
+    }
+    // A text wider than its plate lies on the cloth beside it; a shorter text written on the
+    // plate later must not leave its ends standing there.
+    if (drawnWidth > width && element >= 32 && element <= 39) {
+        const int beside = (drawnWidth - width) / 2 + 2;
+        RECT written = {plate.left - beside, plate.top, plate.right + beside, plate.bottom};
+        if (plateOverhangsSize != TableSize())
+            for (RECT& earlier : plateOverhangs)
+                SetRectEmpty(&earlier);
+        plateOverhangsSize = TableSize();
+        RECT& overhang = plateOverhangs[element - 32];
+        UnionRect(&overhang, &overhang, &written);
+    }
 }
 
 int TablePane::SeatPlateElement(int seat) {
@@ -1199,7 +1228,7 @@ void TablePane::MarkSeatToMove() {
 
 // Words of two or more parts ("Card Exchange") that fit no small plate on one line are
 // broken at the blank nearest their middle, the two lines centred one above the other.
-bool TablePane::DrawPlateTextInTwoLines(const char* text, const RECT& plate) {
+bool TablePane::DrawPlateTextInTwoLines(const char* text, const RECT& plate, int* widest) {
     const std::size_t length = std::strlen(text);
     auto fromMiddle = [&](std::size_t i) { return i > length / 2 ? i - length / 2 : length / 2 - i; };
     std::size_t cut = 0;
@@ -1225,6 +1254,7 @@ bool TablePane::DrawPlateTextInTwoLines(const char* text, const RECT& plate) {
         DrawString(first, false);
         MoveTo(plate.left + (width - StringWidth(second)) / 2, firstBase + line);
         DrawString(second, false);
+        *widest = std::max(StringWidth(first), StringWidth(second));
         return true;
     }
     return false;

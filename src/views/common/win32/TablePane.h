@@ -198,7 +198,7 @@ class TablePane : public Pane, public DirectedTable {
     // Name plates and the speech boxes to clear when a trick is put away.
     void DrawNamePlate(int element, RECT* rect);
     void DrawNamePlateText(int element, const char* text, bool record);
-    bool DrawPlateTextInTwoLines(const char* text, const RECT& plate);
+    bool DrawPlateTextInTwoLines(const char* text, const RECT& plate, int* widest);
     void RecordTransientBox(const RECT* rect);
     // Every seat's name on its plate (a plate that carries a word of the moment keeps it),
     // then the mark of the seat to move.
@@ -283,6 +283,10 @@ class TablePane : public Pane, public DirectedTable {
     std::uint8_t cemeteryAfterBill = 0;
     std::int16_t transientBoxCount = 0;
     RECT transientBoxes[kTransientBoxLimit] = {};
+    // Where a name too wide for its plate (elements 32 to 39) was written beside it: the next
+    // drawing of that plate gives the cloth back there first.
+    RECT plateOverhangs[8] = {};
+    int plateOverhangsSize = -1; // the table size they were written at
     // Lines 1 to 3 of the status bar, then the two short texts the room panel shows.
     char statusTexts[kStatusTextCount][kStatusTextSize] = {};
     // The capital (hundredths) as a game's end was entered, before the game was paid: the
