@@ -56,7 +56,8 @@ TEST(TableRules, AHostsSchafkopfRulesReachThePlayersRecordAndNothingElse) {
     EXPECT_EQ(player.b.statistics[0], own.statistics[0]) << "the player's own statistics";
     EXPECT_STREQ(player.b.currencyName, "Euro");
     EXPECT_EQ(std::memcmp(player.b.keys, own.keys, sizeof own.keys), 0);
-    EXPECT_EQ(std::memcmp(&player.a, &Records().a, sizeof player.a), 0)
+    const Records fresh;
+    EXPECT_EQ(std::memcmp(&player.a, &fresh.a, sizeof player.a), 0)
         << "the Doppelkopf record is not touched by Schafkopf rules";
 
     // And Doppelkopf without Nines, with the second Heart Ten on top.
