@@ -172,13 +172,15 @@ TEST_P(DoppelkopfRemoteExchange, TheGameLineNamesTheExchangeAndItsTwoSeats) {
     game->GetPlayerNameC(first, asked);
     game->GetPlayerNameC(second, pickedUp);
     ASSERT_STRNE(first, second);
-    EXPECT_EQ(table->GameInfoDetails(), std::string(" (") + first + ";" + second + ")");
+    EXPECT_EQ(table->GameInfoDetails(), std::string(" (") + first + ";" + second + ")")
+        << "asked " << asked << ", picked up " << pickedUp;
     for (int view = 0; view < 4; ++view)
         EXPECT_EQ(game->player->seats[view].inDeclarerParty != 0, view == asked || view == pickedUp)
             << "seat " << view;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DoppelkopfRemoteExchange, ::testing::Values(28u, 33u, 51u));
+// Seeds whose first deal brings an exchange among the computer seats that one of them picks up.
+INSTANTIATE_TEST_SUITE_P(Seeds, DoppelkopfRemoteExchange, ::testing::Values(10u, 12u, 34u, 55u));
 
 } // namespace
 } // namespace dk_table
