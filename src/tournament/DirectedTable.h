@@ -40,8 +40,9 @@ class DirectedTable {
     // the local player sees it; -1 with the code 'A': every seat has answered).
     virtual void ApplySeatSignal(int, int, int) {}
     // The game the bidding of a four-seat table that runs elsewhere started: its declarer (-1
-    // none: the normal game), the declarer's game word and trump suit. The table plays it.
-    virtual void ApplyRemoteGame(int, int, int) {}
+    // none: the normal game), the declarer's game word and trump suit, and the partner of a
+    // card exchange (the seat that picked the cards up; -1 none). The table plays it.
+    virtual void ApplyRemoteGame(int, int, int, int) {}
 
     // What every table does: a seat gives up or plays out its game (seat, flag, 0), the table
     // is left, the place the local player took at the end of a series is kept.

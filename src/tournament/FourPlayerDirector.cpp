@@ -1,6 +1,7 @@
 #include "tournament/FourPlayerDirector.h"
 
 #include "games/fourseat/SeriesEnd.h"
+#include "platform/Alerts.h"
 #include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
 #include "settings/Settings.h"
@@ -8,6 +9,7 @@
 #include "tournament/DirectedTable.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/Pairings.h"
+#include "tournament/TableRules.h"
 #include "tournament/TournamentRounds.h"
 
 bool FourPlayerDirector::IsFourSeatKind() const {
@@ -35,6 +37,35 @@ void FourPlayerDirector::StartSeries() {
     if (localTable)
         SetGameKind(static_cast<std::int8_t>(localTable->GetGameCode()));
     WindowedDirector::StartSeries();
+}
+
+bool FourPlayerDirector::ReceiveTableRules(GameKind kind, std::span<const std::int32_t> values) {
+    if (!optionsA || !optionsB)
+        return TournamentDirector::ReceiveTableRules(kind, values);
+    std::optional<std::vector<std::int32_t>>& own =
+        kind == GameKind::kDoppelkopf ? ownRulesA : ownRulesB;
+    const std::vector<std::int32_t> before = TableRuleValues(kind, *optionsA, *optionsB);
+    const TableRulesAnswer answer = TakeTableRules(kind, values, *optionsA, *optionsB);
+    if (answer != TableRulesAnswer::kTaken) {
+        DebugBox("Table rules refused:", static_cast<std::int32_t>(answer));
+        return false;
+    }
+    if (!own)
+        own = before;
+    ReceiveTableGame(kind);
+    return true;
+}
+
+void FourPlayerDirector::RestoreOwnRules() {
+    TournamentDirector::RestoreOwnRules();
+    if (optionsA && optionsB) {
+        if (ownRulesA)
+            TakeTableRules(GameKind::kDoppelkopf, *ownRulesA, *optionsA, *optionsB);
+        if (ownRulesB)
+            TakeTableRules(GameKind::kSchafkopf, *ownRulesB, *optionsA, *optionsB);
+    }
+    ownRulesA.reset();
+    ownRulesB.reset();
 }
 
 int FourPlayerDirector::CountPairings(int players, std::int16_t* pairings) {

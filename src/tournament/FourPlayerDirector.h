@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "tournament/WindowedDirector.h"
 
@@ -67,6 +69,11 @@ class FourPlayerDirector : public WindowedDirector {
     virtual bool IsSeriesOverByOptions(Handle statistics, std::int8_t kind);
     virtual FourPlayerDirector* Reserved79(int, int, int, int) { return this; }
 
+    // The host's rules of the player's four-seat table go into the option record of its game;
+    // the player's own rules of that record are kept the first time and put back on leaving.
+    bool ReceiveTableRules(GameKind kind, std::span<const std::int32_t> values) override;
+    void RestoreOwnRules() override;
+
     // The Doppelkopf reservation signals of a table to its present seats: -2 when they were
     // sent already or a present seat has still to report; -1 when every seat has reported.
     int AnnounceReservations(TableRow& row);
@@ -88,6 +95,8 @@ class FourPlayerDirector : public WindowedDirector {
     // The option records whose end rules end a plain series (A Doppelkopf, B Schafkopf).
     DoppelkopfOptions* optionsA = nullptr;
     SchafkopfOptions* optionsB = nullptr;
+    // The player's own rules of each record while a host's are in force.
+    std::optional<std::vector<std::int32_t>> ownRulesA, ownRulesB;
 
     // The flow of the four-seat table's deals (made on first use, over the row's
     // controller): the director's bidding, tricks and bookings at the table go through it. It

@@ -675,7 +675,16 @@ void FourPlayerDirector::TellPersonsGame(const TableRow& row) {
     if (!table || !table->player)
         return;
     // The declarer's own game, as its seat declared it: a table that takes the same game for
-    // the same seat starts the same play.
+    // the same seat starts the same play. A card exchange is told by its two seats, the one that
+    // asked and the one that picked up: they play together.
+    const GameType& game = table->player->gameType;
+    if (game.word & kModExchange) {
+        for (int seat = 0; seat < kFourSeats; ++seat)
+            if (!row.missing[seat])
+                TellGameStarted(row.players[seat], table->exchangeSeat, seat,
+                                static_cast<int>(game.word), game.trumpSuit, table->partnerSeat);
+        return;
+    }
     const int declarer = table->player->declarer;
     const bool declared = declarer >= 0 && declarer < kFourSeats;
     const GameType type = declared ? table->player->seats[declarer].bid : GameType{};

@@ -42,6 +42,8 @@ DealShape DealShapeOf(int gameKind);
 // The game whose deals have the shape; GameKind::kNone for a shape no game deals. A player's
 // table learns its game from the deal the host sends it.
 GameKind GameOfDealShape(int handCards, int fourthCards);
+// The most rule values a four-seat table's rules carry to a player seated there from elsewhere.
+inline constexpr int kNewsMostRules = 64;
 inline constexpr int kNetworkChannelKind = 2;
 
 class GameChannel : public RootObject {
@@ -74,9 +76,15 @@ class GameChannel : public RootObject {
     virtual int DeliverStartNextGame(const PeerEndpoint*) { return -1; }
     // A four-seat table's reservation signal (position as the receiver sees it, -1 all
     // reported; code; the question), and the game its bidding started (declarer as the
-    // receiver sees it, -1 none; the game word and trump suit).
+    // receiver sees it, -1 none; the game word and trump suit; the declarer's partner of a card
+    // exchange as the receiver sees it, -1 none).
     virtual int DeliverSeatSignal(const PeerEndpoint*, int, int, int) { return -1; }
-    virtual int DeliverGameStarted(const PeerEndpoint*, int, int, int) { return -1; }
+    virtual int DeliverGameStarted(const PeerEndpoint*, int, int, int, int) { return -1; }
+    // The rules of the receiver's four-seat table (the game kind, count values), before its
+    // deal.
+    virtual int DeliverTableRules(const PeerEndpoint*, int, const std::int32_t*, int) {
+        return -1;
+    }
     // Whether the channel holds a connection to a club server or hosts tables; a channel
     // without a network does neither.
     virtual bool IsConnectedOrHosting() { return false; }

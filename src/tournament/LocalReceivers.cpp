@@ -124,6 +124,11 @@ void TournamentDirector::ReceiveTableGame(GameKind kind) {
         four->SetGameKind(static_cast<std::int8_t>(kind));
 }
 
+bool TournamentDirector::ReceiveTableRules(GameKind kind, std::span<const std::int32_t>) {
+    DebugBox("Table rules without a four-seat table:", static_cast<std::int32_t>(kind));
+    return false;
+}
+
 void TournamentDirector::ReceiveTableState(const std::uint8_t* const hands[3],
                                            const std::uint8_t* fourth, int flags,
                                            const char* const names[3], int day, int games) {
@@ -215,9 +220,9 @@ void TournamentDirector::ReceiveStartNextGame() {
         localTable->EnableCardEntry();
 }
 
-void TournamentDirector::ReceiveGameStarted(int declarer, int word, int suit) {
+void TournamentDirector::ReceiveGameStarted(int declarer, int word, int suit, int partner) {
     if (localTable)
-        localTable->ApplyRemoteGame(declarer, word, suit);
+        localTable->ApplyRemoteGame(declarer, word, suit, partner);
 }
 
 void TournamentDirector::ReceiveBid(int seat, int code) {

@@ -3,10 +3,12 @@
 // through the local receivers; anyone else through the game channel, at the connection the
 // player joined by.
 #include "platform/GameKind.h"
+#include "tournament/FourPlayerDirector.h"
 #include "tournament/GameChannel.h"
 #include "tournament/GameDays.h"
 #include "tournament/PlayerAdmission.h"
 #include "tournament/SeatViews.h"
+#include "tournament/TableRules.h"
 #include "tournament/TournamentDirector.h"
 
 #include "platform/Alerts.h"
@@ -95,6 +97,16 @@ int TournamentDirector::TellTableState(int player, const std::uint8_t* const han
     return RelayRoute(
         *this, player, [&] { ReceiveTableState(hands, fourth, flags, names, day, games); },
         [&](GameChannel& c, const PeerEndpoint* at) {
+            // A four-seat table's rules go before each of its deals: the player's program
+            // deals, checks and plays the cards by them (the deck, the trumps, the partners).
+            if (const FourPlayerDirector* four = AsFourPlayerDirector(this);
+                four && four->optionsA && four->optionsB) {
+                const std::vector<std::int32_t> rules =
+                    TableRuleValues(GameKindOf(series.gameKind), *four->optionsA, *four->optionsB);
+                if (!rules.empty())
+                    c.DeliverTableRules(at, series.gameKind, rules.data(),
+                                        static_cast<int>(rules.size()));
+            }
             // The whole deal goes out: at four seats the fourth group is a hand of its own and
             // the third name a seat's, which a remote table needs as much as the local one.
             const DealShape shape = DealShapeOf(series.gameKind);
@@ -190,12 +202,13 @@ int TournamentDirector::TellStartNextGame(int player) {
 }
 
 int TournamentDirector::TellGameStarted(int player, int declarer, int receiverSeat, int word,
-                                        int suit) {
+                                        int suit, int partner) {
     const int view = FourSeatViewOf(receiverSeat, declarer);
+    const int partnerView = FourSeatViewOf(receiverSeat, partner);
     return RelayRoute(
-        *this, player, [&] { ReceiveGameStarted(view, word, suit); },
+        *this, player, [&] { ReceiveGameStarted(view, word, suit, partnerView); },
         [&](GameChannel& c, const PeerEndpoint* at) {
-            return c.DeliverGameStarted(at, view, word, suit);
+            return c.DeliverGameStarted(at, view, word, suit, partnerView);
         });
 }
 

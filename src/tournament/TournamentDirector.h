@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "platform/GameKind.h"
 #include "platform/Handles.h"
@@ -141,8 +142,10 @@ class TournamentDirector : public SessionBase {
     virtual int TellCardPlayed(int player, int seat, int card, int receiverSeat);
     virtual int TellStartNextGame(int player);
     // The game a four-seat table's bidding started: its declarer (given with the receiver's
-    // own table seat; -1 none, the normal game) and the declarer's game (word and trump suit).
-    virtual int TellGameStarted(int player, int declarer, int receiverSeat, int word, int suit);
+    // own table seat; -1 none, the normal game), the declarer's game (word and trump suit) and,
+    // for a card exchange, the seat that picked the cards up (-1 none).
+    virtual int TellGameStarted(int player, int declarer, int receiverSeat, int word, int suit,
+                                int partner = -1);
     // type 1 a claim (the word: flag in the low three bits, the seat above bit 8), 2 a note
     // by its code, 5 Contra (the seat), 6 a text.
     virtual int TellInfo(int player, int type, const void* data);
@@ -155,7 +158,7 @@ class TournamentDirector : public SessionBase {
     virtual void ReceiveDeclaration(int first, int word, int second, int seat);
     virtual void ReceiveCardPlayed(int seat, int card);
     virtual void ReceiveStartNextGame();
-    virtual void ReceiveGameStarted(int declarer, int word, int suit);
+    virtual void ReceiveGameStarted(int declarer, int word, int suit, int partner);
     virtual void ReceiveInfo(int type, const void* data);
     // code 14 the seat holds, 16 the listening seat passes, anything else a bid (17 or less:
     // the bidding seat passes).
@@ -168,6 +171,10 @@ class TournamentDirector : public SessionBase {
     // another game, or of none, plays this one from now on, so that the deal is loaded on the
     // table of its game.
     virtual void ReceiveTableGame(GameKind kind);
+    // The rules of the player's four-seat table, from its host before the deal: the table plays
+    // by them until the player leaves. False (a log line, nothing changed) for rules the
+    // program cannot hold or a director without four-seat tables.
+    virtual bool ReceiveTableRules(GameKind kind, std::span<const std::int32_t> values);
     virtual void ReceiveTableState(const std::uint8_t* const hands[3], const std::uint8_t* fourth,
                                    int flags, const char* const names[3], int day, int games);
     // Writes the name of player n (29 bytes).

@@ -175,6 +175,7 @@ TEST(NetworkChannel, DeliveriesGoToThePlayersConnection) {
     const PeerEndpoint peer = kPeer;
     const std::int32_t values[8] = {1, -2, 3, 4, 5, 6, 7, 0x12345};
     const std::int32_t info = 108;
+    const std::int32_t rules[3] = {0, -32768, 0x7fffffff};
     Handle handle = reinterpret_cast<Handle>(&capture); // must stay as it was
     EXPECT_EQ(channel.FetchBlock(0, 2, 0, &handle), kChannelNotSupported);
     EXPECT_EQ(handle, reinterpret_cast<Handle>(&capture));
@@ -194,7 +195,8 @@ TEST(NetworkChannel, DeliveriesGoToThePlayersConnection) {
         {channel.DeliverInfo(&peer, 2, &info), 609, "2 6c"},
         {channel.DeliverStartNextGame(&peer), 610, ""},
         {channel.DeliverSeatSignal(&peer, -1, 65, 1), 611, "ffffffff 41 1"},
-        {channel.DeliverGameStarted(&peer, 2, 0x2000, 4), 612, "2 2000 4"},
+        {channel.DeliverGameStarted(&peer, 2, 0x2000, 4, -1), 612, "2 2000 4 ffffffff"},
+        {channel.DeliverTableRules(&peer, 1, rules, 3), 613, "1 3 0 ffff8000 7fffffff"},
     };
     ASSERT_EQ(capture.sent.size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {

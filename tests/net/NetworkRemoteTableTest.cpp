@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "RemoteTableLoopback.h"
@@ -20,6 +21,8 @@
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/GameList.h"
 #include "net/channel/NetworkChannel.h"
+#include "net/codec/NetKindBuilders.h"
+#include "net/codec/NetMessage.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
 #include "records/ProgramFlags.h"
@@ -30,6 +33,7 @@
 #include "tournament/GameChannel.h"
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/SeatActions.h"
+#include "tournament/TableRules.h"
 #include "tournament/ThreeSeatTables.h"
 
 namespace {
@@ -62,14 +66,23 @@ class ClientTable : public DirectedTable {
         if (position == -1 && code == kAllAnswered)
             allAnswered = true;
     }
-    void ApplyRemoteGame(int declarer, int word, int suit) override {
+    void ApplyRemoteGame(int declarer, int word, int suit, int partner) override {
         startedDeclarer = declarer;
-        ASSERT_TRUE(flow.Apply(FourSeatMove::SettledGame(declarer, word, suit)));
+        ASSERT_TRUE(flow.Apply(FourSeatMove::SettledGame(declarer, word, suit, partner)));
         ASSERT_EQ(flow.Stage(), FourSeatStage::kTrickPlay);
         ++gamesStarted;
     }
     void ApplyRemoteCard(int seat, int card) override {
+        if (hostGame)
+            ExpectSameTrumps();
         ASSERT_TRUE(flow.Apply(FourSeatMove::Card(seat, card))) << "seat " << seat << " " << card;
+    }
+    // Every card of the deck is trump at the person's table exactly when it is at the host's.
+    void ExpectSameTrumps() {
+        ComputerPlayer& here = *game.player;
+        ComputerPlayer& there = *hostGame->player;
+        for (int card = 1; card <= kDoubleDeckCards; ++card)
+            ASSERT_EQ(here.IsTrump(card), there.IsTrump(card)) << "card " << card;
     }
     void ApplyRemoteTrickWinner(int seat) override {
         ASSERT_EQ(flow.TrickWinner(), seat) << "the same trick winner at both tables";
@@ -81,7 +94,9 @@ class ClientTable : public DirectedTable {
     struct Signal {
         int position, code, phase;
     };
+    static constexpr int kDoubleDeckCards = 48;
     DoppelkopfController& game;
+    DoppelkopfController* hostGame = nullptr; // the host's table, once it is dealt
     FourSeatTableFlow flow;
     std::vector<Signal> signals;
     int deals = 0, gamesStarted = 0, startsTold = 0, tricks = 0;
@@ -97,20 +112,27 @@ class NetworkRemoteTableTest : public ::testing::Test {
         clientRules.body.networkGame = 1;
         SetFourSeatTestOptions(doppelkopf, schafkopf);
         doppelkopf.cardExchange = exchangeOn ? 1 : 0;
+        // The person's program has rules of its own: the defaults, whatever the host plays by.
+        SetFourSeatTestOptions(clientDoppelkopf, clientSchafkopf);
+        SetHostRules(doppelkopf);
+        ownRules = TableRuleValues(GameKind::kDoppelkopf, clientDoppelkopf, clientSchafkopf);
         ResetAlertRecorder();
         SetSysBeepSilent(true);
         delete gAutoPlayController;
         gAutoPlayController = nullptr;
-        clientGame.reset(
-            MakeFourSeatController(kDoppelkopfKind, &clientRules.body, &doppelkopf, &schafkopf));
+        clientGame.reset(MakeFourSeatController(kDoppelkopfKind, &clientRules.body,
+                                                &clientDoppelkopf, &clientSchafkopf));
         ASSERT_NE(clientGame, nullptr);
         const std::uint8_t kinds[4] = {0, 1, 1, 1};
         clientGame->SetSeatKinds(kinds);
         table = std::make_unique<ClientTable>(*clientGame);
         net = std::make_unique<RemoteTableLoopback>(rules, clientRules, doppelkopf, schafkopf,
-                                                    *table);
+                                                    *table, &clientDoppelkopf, &clientSchafkopf);
         net->Open();
+        table->hostGame = &HostGame();
     }
+    // The rules the host's table plays by; the plain test's are the person's own.
+    virtual void SetHostRules(DoppelkopfOptions&) {}
     void TearDown() override {
         net.reset();
         SetSysBeepSilent(false);
@@ -120,6 +142,21 @@ class NetworkRemoteTableTest : public ::testing::Test {
     template <class Action> void ClientDoes(Action action) { net->AtTheTable(action); }
     void Step() { net->Step(); }
     void ExpectSameCards() { ASSERT_TRUE(net->HoldsTheHostsCards(*clientGame)); }
+    // At the person's turn both tables allow the same cards of its hand.
+    void ExpectSameLegalCards() {
+        DoppelkopfController& host = HostGame();
+        const int width = host.handRowWidth;
+        int legal = 0;
+        for (int place = 0; place < width; ++place) {
+            const int card = host.hands[kPersonsSeat * width + place];
+            if (card == 0)
+                continue;
+            const bool there = host.CanPlayCard(kPersonsSeat, card);
+            legal += there ? 1 : 0;
+            ASSERT_EQ(clientGame->CanPlayCard(0, card), there) << "card " << card;
+        }
+        ASSERT_GT(legal, 0);
+    }
 
     // The person answers the first question with the signal given, continues, and plays its
     // first legal card whenever its turn comes, up to the booked game and the next deal.
@@ -153,11 +190,20 @@ class NetworkRemoteTableTest : public ::testing::Test {
                     ASSERT_EQ(table->gamesStarted, started + 1) << "the host's game reached it";
                     const GameType there = HostGame().player->gameType;
                     const GameType here = clientGame->player->gameType;
-                    // An exchange's game is played as the normal game it is at the person's
-                    // table: the cards as they lie after the exchange, the same trumps.
+                    // An exchange's game is the same game at the person's table, its two seats
+                    // the same party: the cards as they lie after the exchange, the same trumps.
                     exchanged = HostGame().player->cardExchanged != 0;
-                    EXPECT_EQ(here.word, there.word & ~(exchanged ? kModExchange : 0u))
-                        << "the same game at both tables";
+                    EXPECT_EQ(here.word, there.word) << "the same game at both tables";
+                    if (there.word & kModExchange) {
+                        const ComputerPlayer& p = *clientGame->player;
+                        EXPECT_EQ((p.partyLists[0] + kPersonsSeat) % 4, HostGame().exchangeSeat);
+                        EXPECT_EQ((p.partyLists[1] + kPersonsSeat) % 4, HostGame().partnerSeat);
+                        for (int view = 0; view < 4; ++view)
+                            EXPECT_EQ(p.seats[view].inDeclarerParty,
+                                      HostGame().player->seats[(view + kPersonsSeat) % 4]
+                                          .inDeclarerParty)
+                                << "seat " << view;
+                    }
                     EXPECT_EQ(here.trumpSuit, there.trumpSuit);
                     EXPECT_EQ(clientGame->player->declarer < 0
                                   ? -1
@@ -181,6 +227,7 @@ class NetworkRemoteTableTest : public ::testing::Test {
             if (row.state == kTableTrickPlay && row.waiting) {
                 ExpectSameCards();
                 ASSERT_EQ(table->flow.SeatToMove(), 0) << "the client knows it is its turn";
+                ExpectSameLegalCards();
                 int card = 0;
                 for (const FourSeatMove& move : table->flow.LegalMoves(0))
                     if (move.kind == FourSeatMoveKind::kCard) {
@@ -202,7 +249,8 @@ class NetworkRemoteTableTest : public ::testing::Test {
         EXPECT_GT(reservations, 0);
         EXPECT_GT(cardsPlayed, 0) << "the person played at its table";
         EXPECT_EQ(table->gamesStarted, 1);
-        EXPECT_EQ(table->tricks, HostGame().handRowWidth) << "every trick told and taken";
+        EXPECT_EQ(table->tricks, HostGame().player->GetCardsPerHand())
+            << "every trick told and taken";
         EXPECT_TRUE(table->flow.IsGameOver()) << "the client's game is over with the host's";
         ExpectSameCards();
         const GameListHeader& head = *GameListHead(HostGame().gameListHandle);
@@ -225,6 +273,9 @@ class NetworkRemoteTableTest : public ::testing::Test {
     bool exchanged = false; // the host's computer seats exchanged cards before play
     DoppelkopfOptions doppelkopf{};
     SchafkopfOptions schafkopf{};
+    DoppelkopfOptions clientDoppelkopf{};
+    SchafkopfOptions clientSchafkopf{};
+    std::vector<std::int32_t> ownRules; // the person's own rules of Doppelkopf
     std::unique_ptr<DoppelkopfController> clientGame;
     std::unique_ptr<ClientTable> table;
     std::unique_ptr<RemoteTableLoopback> net;
@@ -271,6 +322,128 @@ INSTANTIATE_TEST_SUITE_P(Seeds, NetworkRemoteTableSeeds,
 // picks up.
 INSTANTIATE_TEST_SUITE_P(Seeds, NetworkRemoteTableExchange,
                          ::testing::Values(28u, 33u, 51u, 103u, 183u));
+
+// The host's table plays by rules other than the person's own: the person's table takes the
+// host's before the deal and plays the game by them (its deck, its trumps, its cards allowed),
+// every card and trick as the host's; leaving the host puts the person's own rules back.
+struct HostRuleSet {
+    const char* name;
+    void (*apply)(DoppelkopfOptions&);
+};
+const HostRuleSet kHostRuleSets[] = {
+    {"WithoutNines", [](DoppelkopfOptions& o) { o.withoutNines = 1; }},
+    {"SecondHeartTenWins", [](DoppelkopfOptions& o) { o.secondHeartTenWins = 1; }},
+    {"ShortDeckAndOptions",
+     [](DoppelkopfOptions& o) {
+         o.withoutNines = o.secondHeartTenWins = 1;
+         o.soloistLeads = 1;
+         o.announcementsOn = 0;
+     }},
+};
+
+class NetworkRemoteTableRules
+    : public NetworkRemoteTableTest,
+      public ::testing::WithParamInterface<std::tuple<std::size_t, unsigned>> {
+  protected:
+    void SetUp() override {
+        SeedRandom(std::get<1>(GetParam()));
+        NetworkRemoteTableTest::SetUp();
+    }
+    void SetHostRules(DoppelkopfOptions& o) override { kHostRuleSets[std::get<0>(GetParam())].apply(o); }
+};
+
+TEST_P(NetworkRemoteTableRules, ThePersonsTablePlaysByTheHostsRules) {
+    const auto hosts = TableRuleValues(GameKind::kDoppelkopf, doppelkopf, schafkopf);
+    ASSERT_NE(hosts, ownRules) << "the rule set differs from the person's own";
+    EXPECT_EQ(TableRuleValues(GameKind::kDoppelkopf, clientDoppelkopf, clientSchafkopf), hosts);
+    EXPECT_EQ(clientGame->player->IsShortDeck(), doppelkopf.withoutNines != 0);
+    PlayFirstGame(kSeatSignalPass);
+    if (HasFatalFailure())
+        return;
+    net->AsClient();
+    net->client.RestoreOwnRules();
+    net->AsHost();
+    EXPECT_EQ(TableRuleValues(GameKind::kDoppelkopf, clientDoppelkopf, clientSchafkopf), ownRules)
+        << "leaving puts the person's own rules back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RuleSets, NetworkRemoteTableRules,
+    ::testing::Combine(::testing::Range<std::size_t>(0, std::size(kHostRuleSets)),
+                       ::testing::Values(1u, 2u, 5u, 13u)),
+    [](const auto& info) {
+        return std::string(kHostRuleSets[std::get<0>(info.param)].name) + "_" +
+               std::to_string(std::get<1>(info.param));
+    });
+
+// Rules the person's program cannot hold are refused with a log line and change nothing; the
+// deal that follows them is not played by other rules but dropped, until rules it can take
+// arrive.
+TEST_F(NetworkRemoteTableTest, RulesThePersonsProgramCannotHoldAreRefused) {
+    const auto before = TableRuleValues(GameKind::kDoppelkopf, clientDoppelkopf, clientSchafkopf);
+    auto rulesFrame = [](int game, const std::vector<std::int32_t>& values, int count) {
+        NetMessage frame{};
+        const int length = BuildTableRules(frame, game, values.data(), count);
+        return std::vector<std::uint8_t>(NetFrameBytes(frame), NetFrameBytes(frame) + length);
+    };
+    std::vector<std::int32_t> bad = before;
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> frame;
+    };
+    std::vector<Case> cases;
+    bad[0] = 0x10000; // beyond the 16 bits of its field
+    cases.push_back({"a value wider than its field", rulesFrame(1, bad, int(bad.size()))});
+    bad = before;
+    bad.back() = 7; // the last field is a switch
+    cases.push_back({"a switch of 7", rulesFrame(1, bad, int(bad.size()))});
+    cases.push_back({"one value short", rulesFrame(1, before, int(before.size()) - 1)});
+    cases.push_back({"the rules of Skat", rulesFrame(0, before, int(before.size()))});
+    const std::string lying = "1 40 0 1"; // sixty-four values promised, two sent
+    std::vector<std::uint8_t> frame = {0, 0, 2, 0x65};
+    frame.insert(frame.end(), lying.begin(), lying.end());
+    frame.push_back(0);
+    cases.push_back({"fewer values than the count", frame});
+
+    // The host's deal again, as the person sees it.
+    const std::vector<std::uint8_t> deal = [this] {
+        NetMessage f{};
+        DoppelkopfController& host = HostGame();
+        const int width = host.handRowWidth;
+        auto hand = [&](int view) { return host.hands + ((view + kPersonsSeat) % 4) * width; };
+        TableStateNews news;
+        for (int view = 0; view < 3; ++view)
+            news.hands[view] = hand(view);
+        news.fourth = hand(3);
+        news.handCards = news.fourthCards = width;
+        news.names[0] = news.names[1] = news.names[2] = "x";
+        const int length = BuildTableState(f, news);
+        return std::vector<std::uint8_t>(NetFrameBytes(f), NetFrameBytes(f) + length);
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int reports = DebugReports();
+        const int deals = table->deals;
+        net->AsClient();
+        EXPECT_EQ(net->clientDispatcher.Dispatch(c.frame, kFromClient), NetDispatchResult::Dropped);
+        EXPECT_EQ(net->clientDispatcher.Dispatch(deal, kFromClient), NetDispatchResult::Dropped)
+            << "no deal after rules refused";
+        net->AsHost();
+        EXPECT_GT(DebugReports(), reports) << "a log line";
+        EXPECT_EQ(TableRuleValues(GameKind::kDoppelkopf, clientDoppelkopf, clientSchafkopf),
+                  before);
+        EXPECT_EQ(table->deals, deals);
+    }
+    net->AsClient();
+    EXPECT_EQ(net->clientDispatcher.Dispatch(rulesFrame(1, before, int(before.size())),
+                                             kFromClient),
+              NetDispatchResult::Handled);
+    EXPECT_EQ(net->clientDispatcher.Dispatch(deal, kFromClient), NetDispatchResult::Handled)
+        << "rules taken again: the deal is played";
+    net->AsHost();
+    EXPECT_EQ(table->deals, 2);
+    ExpectSameCards();
+}
 
 // The person's program learns the game of its table from the host's deal: its director played
 // Skat and plays Doppelkopf at tables of four once the deal of four twelve-card hands arrived.

@@ -28,13 +28,18 @@ class RemoteTableLoopback {
     static constexpr PeerEndpoint kPlayersPeer = 0x80000021u;
 
     // The host's director plays by hostRules and the options; the person's by clientRules,
-    // with the table given as its local table.
+    // with the table given as its local table. The person's program has option records of its
+    // own when given (its table's controller plays by them), else it shares the host's.
     RemoteTableLoopback(Settings& hostRules, Settings& clientRules, DoppelkopfOptions& doppelkopf,
-                        SchafkopfOptions& schafkopf, DirectedTable& table)
+                        SchafkopfOptions& schafkopf, DirectedTable& table,
+                        DoppelkopfOptions* clientDoppelkopf = nullptr,
+                        SchafkopfOptions* clientSchafkopf = nullptr)
         : hostRules_(hostRules) {
         host.InstallOptionRecords(nullptr, &hostRules, &doppelkopf, &schafkopf, nullptr);
         host.channel = &hostChannel;
-        client.InstallOptionRecords(nullptr, &clientRules, &doppelkopf, &schafkopf, nullptr);
+        client.InstallOptionRecords(nullptr, &clientRules,
+                                    clientDoppelkopf ? clientDoppelkopf : &doppelkopf,
+                                    clientSchafkopf ? clientSchafkopf : &schafkopf, nullptr);
         // The person's program plays Skat, as a program does until a game is chosen: the
         // host's deal names the game of its table.
         client.SetGameKind(static_cast<std::int8_t>(GameKind::kSkat));

@@ -230,9 +230,12 @@ class DoppelkopfController : public FourSeatController {
     // The game that the bidding of a table run elsewhere started (the host's, or the
     // director's): the declarer (-1 none, or a word that names no game: the normal game) with
     // its game word and trump suit. The seats' answers become those that settle this table's
-    // reservations on the same game, so that FinishReservations starts the same play. False
-    // (nothing changed) for a seat outside -1 to 3 or a suit outside 0 to 4.
-    bool TakeSettledGame(int declarer, const GameType& type);
+    // reservations on the same game, so that FinishReservations starts the same play. A card
+    // exchange (its word holds kModExchange) names the seat that asked for it as the declarer
+    // and the seat that picked the cards up as the partner: the two play together, as at the
+    // table where it was settled. False (nothing changed) for a seat outside -1 to 3, a suit
+    // outside 0 to 4, or an exchange without two seats.
+    bool TakeSettledGame(int declarer, const GameType& type, int partner = -1);
 
     // Whether the word is one of the seats' answers this table's bidding gives (SetBid takes
     // no other): the Doppelkopf answers, or the Schafkopf bid words.

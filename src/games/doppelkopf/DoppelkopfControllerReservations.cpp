@@ -630,9 +630,12 @@ int DoppelkopfController::StepHumanRefusedSolo(int seat) {
 
 // --- the start of play ---
 
-bool DoppelkopfController::TakeSettledGame(int declarer, const GameType& type) {
+bool DoppelkopfController::TakeSettledGame(int declarer, const GameType& type, int partner) {
     if (!player || declarer < -1 || declarer >= kTableSeats || type.trumpSuit < 0 ||
         type.trumpSuit > 4)
+        return false;
+    const bool exchange = (type.word & kModExchange) != 0;
+    if (exchange && (!IsSeat(declarer) || !IsSeat(partner) || partner == declarer))
         return false;
     const bool named = IsSeat(declarer) && (type.word & kGameBitsMask) > kWordNormal;
     for (int s = 0; s < kTableSeats; ++s) {
@@ -644,6 +647,14 @@ bool DoppelkopfController::TakeSettledGame(int declarer, const GameType& type) {
     throwInSeat = -1;
     exchangeCount = 0;
     biddingPhase = kDkPhaseSettled;
+    if (exchange) {
+        // The exchange as it was settled: FinishReservations starts its game.
+        exchangeSeat = static_cast<std::int16_t>(declarer);
+        partnerSeat = static_cast<std::int16_t>(partner);
+        bids[declarer] = kDkAnswerReservation;
+        biddingPhase = kDkPhaseExchange;
+        return true;
+    }
     if (!named)
         return true;
     // The declarer answered with its game: a person's seat declares by the question it said

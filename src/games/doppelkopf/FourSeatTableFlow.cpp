@@ -810,7 +810,8 @@ bool FourSeatTableFlow::ApplyBiddingStep(const FourSeatMove& move) {
     case FourSeatMoveKind::kSettledGame:
         // The answers become those that settle on the game; then the bidding ends with it.
         return table->TakeSettledGame(move.seat,
-                                      GameType{move.suit, static_cast<GameTypeWord>(move.value)}) &&
+                                      GameType{move.suit, static_cast<GameTypeWord>(move.value)},
+                                      move.partner) &&
                EndBidding();
     case FourSeatMoveKind::kRelayedAnswer:
         taken = ApplyRelayed(move);

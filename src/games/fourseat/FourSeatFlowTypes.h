@@ -50,6 +50,9 @@ struct FourSeatMove {
     bool secondCopy = false;
     // kRemoteAnswer: the question (the line's phase word) the answer was given to.
     int question = 0;
+    // kSettledGame of a card exchange: the seat that picked the cards up (seat: the one that
+    // asked for the exchange); -1 otherwise.
+    int partner = -1;
 
     static FourSeatMove Answer(int seat, int word) { return {FourSeatMoveKind::kAnswer, seat, word}; }
     static FourSeatMove Choice(int seat, int word, int suit) {
@@ -114,8 +117,10 @@ struct FourSeatMove {
     static FourSeatMove ReportedReservation(int seat) {
         return {FourSeatMoveKind::kReportedReservation, seat};
     }
-    static FourSeatMove SettledGame(int declarer, int word, int suit) {
-        return {FourSeatMoveKind::kSettledGame, declarer, word, suit};
+    static FourSeatMove SettledGame(int declarer, int word, int suit, int partner = -1) {
+        FourSeatMove move{FourSeatMoveKind::kSettledGame, declarer, word, suit};
+        move.partner = partner;
+        return move;
     }
 };
 

@@ -180,8 +180,17 @@ int NetworkChannel::DeliverSeatSignal(const PeerEndpoint* at, int position, int 
     return SendNews(at, kNetSeatSignal, {Wide16(position), Wide16(code), Wide16(phase)});
 }
 
-int NetworkChannel::DeliverGameStarted(const PeerEndpoint* at, int declarer, int word, int suit) {
-    return SendNews(at, kNetGameStarted, {Wide16(declarer), word, Wide16(suit)});
+int NetworkChannel::DeliverGameStarted(const PeerEndpoint* at, int declarer, int word, int suit,
+                                       int partner) {
+    return SendNews(at, kNetGameStarted, {Wide16(declarer), word, Wide16(suit), Wide16(partner)});
+}
+
+int NetworkChannel::DeliverTableRules(const PeerEndpoint* at, int game, const std::int32_t* values,
+                                      int count) {
+    if (!at)
+        return kChannelNoEndpoint;
+    return SendFrame(*at,
+                     [&](NetMessage& f) { return BuildTableRules(f, game, values, count); });
 }
 
 int NetworkChannel::SendPeerText(const PeerEndpoint* endpoint, std::int32_t accountId,

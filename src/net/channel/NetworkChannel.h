@@ -40,7 +40,7 @@ class NetworkChannel : public GameChannel {
 
     int FetchBlock(int, int, int, Handle*) override { return kChannelNotSupported; }
     // The director's news of a remote player's table, to the player's connection (kinds 600 to
-    // 612). Each answers what SendNetMessage answers; kChannelNoEndpoint without an endpoint.
+    // 613). Each answers what SendNetMessage answers; kChannelNoEndpoint without an endpoint.
     int DeliverTableState(const PeerEndpoint* at, const TableStateNews& news) override;
     int DeliverGameEnded(const PeerEndpoint* at, int seat, int flag) override;
     int DeliverSeatLeft(const PeerEndpoint* at, int seat) override;
@@ -55,7 +55,10 @@ class NetworkChannel : public GameChannel {
     int DeliverInfo(const PeerEndpoint* at, int type, const void* data) override;
     int DeliverStartNextGame(const PeerEndpoint* at) override;
     int DeliverSeatSignal(const PeerEndpoint* at, int position, int code, int phase) override;
-    int DeliverGameStarted(const PeerEndpoint* at, int declarer, int word, int suit) override;
+    int DeliverGameStarted(const PeerEndpoint* at, int declarer, int word, int suit,
+                           int partner) override;
+    int DeliverTableRules(const PeerEndpoint* at, int game, const std::int32_t* values,
+                          int count) override;
     // A line of the announcement board to the remote player at *endpoint.
     int SendPeerText(const PeerEndpoint* endpoint, std::int32_t accountId, std::int32_t number,
                      const char* name) override;

@@ -139,15 +139,34 @@ int BuildTableState(NetMessage& frame, const TableStateNews& news) {
                             name(1).c_str(), name(2).c_str());
 }
 
-int BuildTableNews(NetMessage& frame, std::uint32_t kind, const std::int32_t* values, int count) {
-    constexpr int kMostNumbers = 8;
-    if (count < 0 || count > kMostNumbers || (count > 0 && !values))
-        return kNetFrameTooLong;
+namespace {
+
+// Numbers in their order, one blank between two.
+std::string NumberList(const std::int32_t* values, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
         char number[16];
         std::snprintf(number, sizeof number, i ? " %" PRIx32 : "%" PRIx32, NetNumber(values[i]));
         text += number;
     }
-    return BuildText(frame, kind, false, text.c_str());
+    return text;
+}
+
+} // namespace
+
+int BuildTableNews(NetMessage& frame, std::uint32_t kind, const std::int32_t* values, int count) {
+    constexpr int kMostNumbers = 8;
+    if (count < 0 || count > kMostNumbers || (count > 0 && !values))
+        return kNetFrameTooLong;
+    return BuildText(frame, kind, false, NumberList(values, count).c_str());
+}
+
+int BuildTableRules(NetMessage& frame, int game, const std::int32_t* values, int count) {
+    if (count < 0 || count > kNewsMostRules || (count > 0 && !values))
+        return kNetFrameTooLong;
+    const std::int32_t head[2] = {game, count};
+    std::string text = NumberList(head, 2);
+    if (count > 0)
+        text += " " + NumberList(values, count);
+    return BuildText(frame, kNetTableRules, false, text.c_str());
 }

@@ -42,6 +42,10 @@ int BuildTableState(NetMessage& frame, const TableStateNews& news);
 // Kinds 601 to 612 but 600: the numbers in their order, 16-bit ones sign-extended by the caller.
 int BuildTableNews(NetMessage& frame, std::uint32_t kind, const std::int32_t* values, int count);
 
+// Kind 613: the game kind, the count of the values, then the values (at most kNewsMostRules);
+// kNetFrameTooLong for more.
+int BuildTableRules(NetMessage& frame, int game, const std::int32_t* values, int count);
+
 // Whether a kind-10 sub-kind carries a value (1 a claim, 3 a new pairing) rather than a text.
 bool TableCommandCarriesValue(int subKind);
 // Whether the receiver passes the text of a kind-10 sub-kind on.

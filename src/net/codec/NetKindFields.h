@@ -106,6 +106,12 @@ struct TableStateFields {
     std::string names[3];
 };
 
+// Kind 613: the rules of a four-seat table, the game kind and its rule values in their order.
+struct TableRulesFields {
+    std::int32_t game = 0;
+    std::vector<std::int32_t> values;
+};
+
 // Kinds 601 to 612 other than 600: up to eight numbers, each as the receiver takes it (seats,
 // cards and codes 16 bits, a result's values 32 bits).
 struct TableNewsFields {

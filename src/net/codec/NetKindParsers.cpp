@@ -217,3 +217,23 @@ bool ParseTableNews(std::string_view text, TableNewsFields& fields, int count) {
         fields.values[static_cast<std::size_t>(i)] = Signed32(values[i]);
     return Kept(reader.Result());
 }
+
+bool ParseTableRules(std::string_view text, TableRulesFields& fields) {
+    fields = {};
+    NetFieldReader reader(text);
+    std::uint32_t game = 0, count = 0;
+    reader.Number(game);
+    reader.Number(count);
+    if (!Kept(reader.Result()) || count > static_cast<std::uint32_t>(kNewsMostRules))
+        return false;
+    std::vector<std::uint32_t> values(count);
+    for (std::uint32_t& value : values)
+        reader.Number(value);
+    // Every value the count names must be there: a missing one would read as 0.
+    if (reader.Result() != static_cast<int>(count) + 2)
+        return false;
+    fields.game = Signed32(game);
+    for (std::uint32_t value : values)
+        fields.values.push_back(Signed32(value));
+    return true;
+}

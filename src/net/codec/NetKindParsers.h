@@ -26,6 +26,8 @@ bool ParseTwoNumbersOnly(std::string_view text, NumbersTextFields& fields);     
 bool ParseTableState(std::string_view text, TableStateFields& fields);
 // Kinds 601 to 612 but 600: count numbers.
 bool ParseTableNews(std::string_view text, TableNewsFields& fields, int count);
+// Kind 613: false for more than kNewsMostRules values or fewer than the count says.
+bool ParseTableRules(std::string_view text, TableRulesFields& fields);
 bool ParseForwardJoin(std::string_view text, ForwardJoinFields& fields);         // kind 2500
 bool ParseForwardNewAccount(std::string_view text, ForwardNewAccountFields& fields); // 2501
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-// The kinds a frame carries. 1 to 12 go from a client to its host, 500 to 518 and 600 to 612
+// The kinds a frame carries. 1 to 12 go from a client to its host, 500 to 518 and 600 to 613
 // (the news of the client's table) from the host to one client, 2000 to 2002 from the club server
 // to the host, 2500 and 2501 from the host to the club server.
 enum NetMessageKind : std::uint32_t {
@@ -45,6 +45,7 @@ enum NetMessageKind : std::uint32_t {
     kNetStartNextGame = 610,
     kNetSeatSignal = 611,
     kNetGameStarted = 612,
+    kNetTableRules = 613,
     kNetServerHandshake = 2000,
     kNetServerGone = 2001,
     kNetServerAnswer = 2002,

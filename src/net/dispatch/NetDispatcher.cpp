@@ -4,6 +4,7 @@
 
 #include "net/codec/NetKindBuilders.h"
 #include "net/codec/NetKindParsers.h"
+#include "platform/Alerts.h"
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/GameChannel.h"
 #include "tournament/PlayerAdmission.h"
@@ -97,8 +98,8 @@ int TableNewsCount(std::uint32_t kind) {
     case kNetInfo:
         return 2;
     case kNetSeatSignal:
-    case kNetGameStarted:
         return 3;
+    case kNetGameStarted:
     case kNetDeclarationNews:
         return 4;
     case kNetGameResult:
@@ -172,7 +173,8 @@ NetDispatchResult ReceiveTableNews(TournamentDirector& director, std::uint32_t k
         break;
     case kNetGameStarted:
         director.ReceiveGameStarted(static_cast<std::int16_t>(v[0]), v[1],
-                                    static_cast<std::int16_t>(v[2]));
+                                    static_cast<std::int16_t>(v[2]),
+                                    static_cast<std::int16_t>(v[3]));
         break;
     default:
         return NetDispatchResult::Dropped;
@@ -267,9 +269,18 @@ NetDispatchResult NetDispatcher::DispatchAnswerKind(const ReceivedNetMessage& me
                                                     NetOrigin origin) {
     if (message.kind == kNetTableState) {
         TableStateFields f;
-        return ParseTableState(message.text, f) ? ReceiveDeal(director_, f)
-                                                : NetDispatchResult::Dropped;
+        if (!ParseTableState(message.text, f))
+            return NetDispatchResult::Dropped;
+        // A deal after rules this program could not take would be played by other rules than
+        // the host's: it waits for rules it can take.
+        if (rulesRefused_) {
+            DebugBox("Deal after refused table rules dropped", 0);
+            return NetDispatchResult::Dropped;
+        }
+        return ReceiveDeal(director_, f);
     }
+    if (message.kind == kNetTableRules)
+        return ReceiveRules(message.text);
     if (IsTableNews(message.kind)) {
         TableNewsFields f;
         return ParseTableNews(message.text, f, TableNewsCount(message.kind))
@@ -301,6 +312,17 @@ NetDispatchResult NetDispatcher::DispatchAnswerKind(const ReceivedNetMessage& me
         break;
     }
     return kept ? NetDispatchResult::ReadOnly : NetDispatchResult::Dropped;
+}
+
+NetDispatchResult NetDispatcher::ReceiveRules(std::string_view text) {
+    TableRulesFields f;
+    if (!ParseTableRules(text, f)) {
+        DebugBox("Table rules unreadable", 0);
+        rulesRefused_ = true;
+        return NetDispatchResult::Dropped;
+    }
+    rulesRefused_ = !director_.ReceiveTableRules(GameKindOf(f.game), f.values);
+    return rulesRefused_ ? NetDispatchResult::Dropped : NetDispatchResult::Handled;
 }
 
 NetDispatchResult NetDispatcher::ToLaterHook(const ReceivedNetMessage& message, NetOrigin origin) {

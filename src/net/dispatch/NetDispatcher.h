@@ -55,6 +55,9 @@ class NetDispatcher {
     NetDispatchResult DispatchGameKind(const ReceivedNetMessage& message, PeerEndpoint peer);
     NetDispatchResult DispatchAnswerKind(const ReceivedNetMessage& message, NetOrigin origin);
     NetDispatchResult ToLaterHook(const ReceivedNetMessage& message, NetOrigin origin);
+    // The rules of the client's four-seat table; rules its director cannot take mark the deals
+    // that follow as not to be played, until rules it takes arrive.
+    NetDispatchResult ReceiveRules(std::string_view text);
     // The participant of the sender's row when the message's seat field names it; drops the
     // peer when the field names another seat. Answers -1 when the message must go no further.
     int SenderParticipant(PeerEndpoint peer, int seatField, NetDispatchResult& result);
@@ -64,4 +67,5 @@ class NetDispatcher {
     BidMoveHandler bidMove_;
     LaterKindHook laterKinds_;
     bool hosting_ = false;
+    bool rulesRefused_ = false;
 };

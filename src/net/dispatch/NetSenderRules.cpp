@@ -16,7 +16,7 @@ constexpr std::uint32_t kLastClientRequest = kNetNewAccount;
 constexpr std::uint32_t kFirstHostAnswer = 500;
 constexpr std::uint32_t kLastHostAnswer = 518;
 constexpr std::uint32_t kFirstTableNews = kNetTableState;
-constexpr std::uint32_t kLastTableNews = kNetGameStarted;
+constexpr std::uint32_t kLastTableNews = kNetTableRules;
 
 bool FromAcceptedPeer(NetOrigin origin, const NetHostState& state) {
     return state.hosting && origin.role == NetEndpointRole::AcceptedPeer && origin.peer != 0;

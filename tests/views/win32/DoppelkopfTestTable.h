@@ -48,6 +48,7 @@ class DoppelkopfTestTable : public DoppelkopfTableWin {
     }
     bool computerMoves = false;
     using DoppelkopfTablePane::PaceNewAnnouncements;
+    using DoppelkopfTablePane::GameInfoDetails;
     void Draw(const RECT* rect) override {
         // Which reservation buttons the deal's drawing saw: shown before or after the deal.
         if (phase == TablePhase::kDealing)

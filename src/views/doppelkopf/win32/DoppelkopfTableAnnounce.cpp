@@ -352,7 +352,8 @@ std::string DoppelkopfTablePane::GameInfoDetails() {
     ComputerPlayer& player = *Doppelkopf()->player;
     const GameTypeWord word = player.gameType.word & ~(kModSoloChoice | kWordYou);
     std::string details;
-    if (word == kWordMarriage || word == kModExchange || player.IsSoloGame()) {
+    // A card exchange is played as the normal game with the exchange's mark.
+    if (word == kWordMarriage || (word & kModExchange) != 0 || player.IsSoloGame()) {
         std::string parties;
         for (int i = 0; i < 2; ++i)
             if (IsAnnouncingSeat(player.partyLists[i]))

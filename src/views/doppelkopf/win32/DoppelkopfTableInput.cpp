@@ -234,11 +234,11 @@ void DoppelkopfTablePane::ApplySeatSignal(int position, int code, int phase) {
     ApplyRemoteAnswer(static_cast<std::int16_t>(position), code, phase);
 }
 
-void DoppelkopfTablePane::ApplyRemoteGame(int declarer, int word, int suit) {
+void DoppelkopfTablePane::ApplyRemoteGame(int declarer, int word, int suit, int partner) {
     if (!Doppelkopf() || !IsRemoteTable() ||
         (phase != TablePhase::kDeal && phase != TablePhase::kBidding))
         return;
-    if (!RoundsFlow().Apply(FourSeatMove::SettledGame(declarer, word, suit))) {
+    if (!RoundsFlow().Apply(FourSeatMove::SettledGame(declarer, word, suit, partner))) {
         DebugBox("Remote game", word);
         return;
     }

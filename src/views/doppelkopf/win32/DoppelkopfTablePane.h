@@ -144,7 +144,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void ApplySeatSignal(int position, int code, int phase) override;
     // The game that table's bidding started: taken as the settled reservations, and play starts
     // here; the person plays when its turn has come.
-    void ApplyRemoteGame(int declarer, int word, int suit) override;
+    void ApplyRemoteGame(int declarer, int word, int suit, int partner) override;
     // The human's next announcement by its party's level, as F5 with a key or the announce
     // button gives it.
     virtual void AnnounceByKey(int seat);

@@ -130,5 +130,57 @@ TEST_F(DoppelkopfRemoteTableTest, AReservationAtTheTableIsPlayedThroughToTheHost
     ExpectSameCards();
 }
 
+// Two of the host's computer seats exchange cards in the bidding (one asks, another picks up)
+// while the player passes: the player's table plays the exchange as the host's table does, and
+// its game line names the game and its two seats, the one that asked and the one that picked
+// up, as a player at the host's table sees them.
+class DoppelkopfRemoteExchange : public DoppelkopfRemoteTableTest,
+                                 public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(DoppelkopfRemoteExchange, TheGameLineNamesTheExchangeAndItsTwoSeats) {
+    options.cardExchange = 1;
+    SeedRandom(GetParam());
+    net->Open();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int step = 0; step < 200 && Row().state != kTableTrickPlay; ++step) {
+        ASSERT_FALSE(HasFatalFailure());
+        if (Row().state == kFourSeatReservations && !Row().reported[kPersonsSeat]) {
+            ASSERT_TRUE(Active(kDkPassButton));
+            AtTheTable([this] { table->HandleCommand(kDkPassButton); });
+            continue;
+        }
+        if (Row().state == kFourSeatAfterReservations && !Row().ready[kPersonsSeat]) {
+            ASSERT_TRUE(Active(kDkContinueButton));
+            AtTheTable([this] { table->HandleCommand(kDkContinueButton); });
+            continue;
+        }
+        net->Step();
+    }
+    ASSERT_EQ(Row().state, kTableTrickPlay);
+    const DoppelkopfController& host = HostGame();
+    ASSERT_NE(host.player->gameType.word & kModExchange, 0u)
+        << "the seed's deal brings an exchange among the computer seats";
+    ASSERT_EQ(table->phase, TablePhase::kPlay);
+    ExpectSameCards();
+    EXPECT_EQ(game->player->gameType.word, host.player->gameType.word) << "the same game";
+    // The host's seats as the player sees them: its own seat is 0.
+    const int asked = (host.exchangeSeat - kPersonsSeat + 4) % 4;
+    const int pickedUp = (host.partnerSeat - kPersonsSeat + 4) % 4;
+    ASSERT_NE(asked, 0);
+    ASSERT_NE(pickedUp, 0);
+    char first[64] = {}, second[64] = {};
+    game->GetPlayerNameC(first, asked);
+    game->GetPlayerNameC(second, pickedUp);
+    ASSERT_STRNE(first, second);
+    EXPECT_EQ(table->GameInfoDetails(), std::string(" (") + first + ";" + second + ")")
+        << "asked " << asked << ", picked up " << pickedUp;
+    for (int view = 0; view < 4; ++view)
+        EXPECT_EQ(game->player->seats[view].inDeclarerParty != 0, view == asked || view == pickedUp)
+            << "seat " << view;
+}
+
+// Seeds whose first deal brings an exchange among the computer seats that one of them picks up.
+INSTANTIATE_TEST_SUITE_P(Seeds, DoppelkopfRemoteExchange, ::testing::Values(10u, 12u, 34u, 55u));
+
 } // namespace
 } // namespace dk_table
