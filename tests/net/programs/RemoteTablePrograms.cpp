@@ -34,6 +34,7 @@
 #include "net/Hosting.h"
 #include "net/NetEndpoints.h"
 #include "net/NetEvents.h"
+#include "net/RemoteTableLoopback.h"
 #include "net/Network.h"
 #include "net/channel/NetworkChannel.h"
 #include "net/transport/NetPeers.h"
@@ -204,19 +205,9 @@ class RemoteTableClient : public dk_table::DoppelkopfTableTest {
   protected:
     void SetUp() override {
         DoppelkopfTableTest::SetUp();
-        options.cardExchange = 0;
-        MakeTable();
-        gSettings->body.networkGame = 1;
+        MakeRemoteTable();
         SetSchafkopfOptionDefaults(&schafkopf);
-        delete gAutoPlayController;
-        gAutoPlayController = nullptr;
-        client.InstallOptionRecords(nullptr, gSettings, &options, &schafkopf, nullptr);
-        // The program plays Skat until the host's deal names the game of its table.
-        client.SetGameKind(static_cast<std::int8_t>(GameKind::kSkat));
-        channel.SetDirector(&client);
-        client.channel = &channel;
-        client.localTable = table;
-        client.services.tableOpen = [] { return true; };
+        SetUpPersonsDirector(client, channel, *gSettings, options, schafkopf, *table);
         savedDirector = gDirector;
         gDirector = &client;
         gNetworkChannel = &channel;
