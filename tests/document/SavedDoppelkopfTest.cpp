@@ -141,6 +141,60 @@ TEST(SavedDoppelkopfTest, EachMomentReadsBackToTheSameBytesAndPlaysOnToTheSameBi
     }
 }
 
+// A person's "Reservation" at a table whose game a director runs is the hand's judged game: a
+// game saved before Continue reads back with the mark, so the reopened table plays the same game
+// (and the same bill) instead of waiting for the person to name a game of its own. A file of an
+// older writer (zeros where the mark lies) reads as before.
+TEST(SavedDoppelkopfTest, APersonsJudgedReservationReadsBackAndPlaysOnAlike) {
+    const std::uint8_t kinds[4] = {0, 1, 1, 1};
+    int judgedGames = 0;
+    for (std::uint32_t seed : {101u, 102u, 103u, 104u}) {
+        SCOPED_TRACE(seed);
+        DkTable first(seed);
+        first.table->SetSeatKinds(kinds);
+        first.Deal(0);
+        ASSERT_TRUE(first.table->TakeJudgedReservation(0));
+        ASSERT_EQ(first.table->reservationJudged[0], 1);
+        const ByteImage saved = first.Save();
+        DkTable second(7);
+        second.table->SetSeatKinds(kinds);
+        ASSERT_EQ(ReadInto(saved, second), saved);
+        EXPECT_EQ(second.table->reservationJudged[0], 1) << "the mark was lost";
+        EXPECT_EQ(second.table->reservationJudged[1] | second.table->reservationJudged[2] |
+                      second.table->reservationJudged[3],
+                  0);
+        for (DkTable* t : {&first, &second}) {
+            SeedRandom(4242);
+            t->AskRest(0);
+            if (t->Settle())
+                t->PlayOut();
+            else
+                t->table->EndGame();
+        }
+        ASSERT_EQ(ListCount(first), 1);
+        const GameRecord& played = *LastGameRecord(first.table->gameListHandle);
+        judgedGames += (played.word & kGameBitsMask) > kWordNormal;
+        const ByteImage a = first.Save();
+        const ByteImage b = second.Save();
+        EXPECT_EQ(a, b) << FirstDifference(a, b);
+    }
+    EXPECT_GT(judgedGames, 0) << "no deal played the person's judged game";
+
+    // The same moment as an older writer left it: no seat is judged.
+    DkTable older(101);
+    older.table->SetSeatKinds(kinds);
+    older.Deal(0);
+    ASSERT_TRUE(older.table->TakeJudgedReservation(0));
+    older.table->reservationJudged[0] = 0;
+    const ByteImage saved = older.Save();
+    DkTable read(7);
+    read.table->SetSeatKinds(kinds);
+    read.table->reservationJudged[2] = 1;
+    ASSERT_EQ(ReadInto(saved, read), saved);
+    for (std::uint8_t mark : read.table->reservationJudged)
+        EXPECT_EQ(mark, 0);
+}
+
 TEST(SavedDoppelkopfTest, AShortDeckGameAndTheSpecialPhaseReadBack) {
     DkTable first(131, true);
     ASSERT_TRUE(Reach(first, kMoments[4]));

@@ -22,6 +22,20 @@
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/ThreeSeatTables.h"
 
+// The person's program as it joins a host: its director plays by the rules given, over the
+// channel, with the table given as its local table. It plays Skat, as a program does until a game
+// is chosen: the host's deal names the game of its table.
+inline void SetUpPersonsDirector(FourPlayerDirector& client, NetworkChannel& channel,
+                                 Settings& rules, DoppelkopfOptions& doppelkopf,
+                                 SchafkopfOptions& schafkopf, DirectedTable& table) {
+    client.InstallOptionRecords(nullptr, &rules, &doppelkopf, &schafkopf, nullptr);
+    client.SetGameKind(static_cast<std::int8_t>(GameKind::kSkat));
+    client.channel = &channel;
+    channel.SetDirector(&client);
+    client.localTable = &table;
+    client.services.tableOpen = [] { return true; };
+}
+
 class RemoteTableLoopback {
   public:
     static constexpr int kPersonsSeat = 2;
@@ -37,16 +51,9 @@ class RemoteTableLoopback {
         : hostRules_(hostRules) {
         host.InstallOptionRecords(nullptr, &hostRules, &doppelkopf, &schafkopf, nullptr);
         host.channel = &hostChannel;
-        client.InstallOptionRecords(nullptr, &clientRules,
-                                    clientDoppelkopf ? clientDoppelkopf : &doppelkopf,
-                                    clientSchafkopf ? clientSchafkopf : &schafkopf, nullptr);
-        // The person's program plays Skat, as a program does until a game is chosen: the
-        // host's deal names the game of its table.
-        client.SetGameKind(static_cast<std::int8_t>(GameKind::kSkat));
-        client.channel = &clientChannel;
-        clientChannel.SetDirector(&client);
-        client.localTable = &table;
-        client.services.tableOpen = [] { return true; };
+        SetUpPersonsDirector(client, clientChannel, clientRules,
+                             clientDoppelkopf ? *clientDoppelkopf : doppelkopf,
+                             clientSchafkopf ? *clientSchafkopf : schafkopf, table);
         hostDispatcher.SetHostState({true, 0});
     }
     ~RemoteTableLoopback() {

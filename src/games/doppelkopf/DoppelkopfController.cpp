@@ -304,9 +304,11 @@ void DoppelkopfController::ScoreDealWithoutPlay(GameRecord& record) {
 
 namespace {
 
-// The one walk over the run's fields: the bidding phase, the bill and the four bids.
+// The one walk over the run's fields: the bidding phase, the bill, the four bids and which
+// persons' reservations were taken as judged (one byte a seat, 0 or 1; older files hold 0
+// there, which reads as before: no seat judged).
 void WalkSecondRun(std::int16_t& phase, GameBill& bill, std::int16_t (&bids)[kTableSeats],
-                   ByteOrderCursor& io) {
+                   std::uint8_t (&judged)[kTableSeats], ByteOrderCursor& io) {
     io.Field(phase);
     io.Field(bill.itemCount);
     io.Field(bill.listedSeats);
@@ -318,7 +320,8 @@ void WalkSecondRun(std::int16_t& phase, GameBill& bill, std::int16_t (&bids)[kTa
         io.Field(item.value);
     }
     io.Field(bids);
-    io.Opaque(kSecondRunSize - 110);
+    io.Field(judged);
+    io.Opaque(kSecondRunSize - 110 - kTableSeats);
 }
 
 } // namespace
@@ -327,13 +330,14 @@ void DoppelkopfController::TransferSecondRunLayout(ByteOrderCursor& io) {
     std::int16_t phase = 0;
     GameBill bill{};
     std::int16_t bids[kTableSeats] = {};
-    WalkSecondRun(phase, bill, bids, io);
+    std::uint8_t judged[kTableSeats] = {};
+    WalkSecondRun(phase, bill, bids, judged, io);
 }
 
 void DoppelkopfController::WriteSecondRun(std::uint8_t* bytes, bool bigEndian) const {
     ByteOrderCursor io(bytes, kSecondRunSize, CursorMode::kWrite, bigEndian);
     auto& self = const_cast<DoppelkopfController&>(*this);
-    WalkSecondRun(self.biddingPhase, self.bill, self.bids, io);
+    WalkSecondRun(self.biddingPhase, self.bill, self.bids, self.reservationJudged, io);
 }
 
 namespace {
@@ -498,7 +502,8 @@ bool DoppelkopfController::ReadSecondRun(const std::uint8_t* bytes, bool bigEndi
     std::int16_t phase = 0;
     GameBill read{};
     std::int16_t readBids[kTableSeats] = {};
-    WalkSecondRun(phase, read, readBids, io);
+    std::uint8_t readJudged[kTableSeats] = {};
+    WalkSecondRun(phase, read, readBids, readJudged, io);
     if (!io.Complete() || phase < 0 || !IsSoundBill(read))
         return false;
     if (IsDoppelkopf() && !IsDoppelkopfBiddingPhase(phase))
@@ -506,8 +511,12 @@ bool DoppelkopfController::ReadSecondRun(const std::uint8_t* bytes, bool bigEndi
     for (std::int16_t answer : readBids)
         if (!IsAnswerWord(answer))
             return false;
+    for (std::uint8_t mark : readJudged)
+        if (mark > 1)
+            return false;
     biddingPhase = phase;
     bill = read;
     std::memcpy(bids, readBids, sizeof bids);
+    std::memcpy(reservationJudged, readJudged, sizeof reservationJudged);
     return true;
 }

@@ -247,7 +247,7 @@ class DoppelkopfController : public FourSeatController {
 
     // The second saved run: 164 bytes, field by field, little-endian unless asked for the other
     // order. Reading refuses a damaged run (seats outside -1 to 3, negative counts, more than 20
-    // bill items, a seat's answer that is no answer) and changes nothing.
+    // bill items, a seat's answer that is no answer, a judged mark not 0 or 1): nothing changes.
     void WriteSecondRun(std::uint8_t* bytes, bool bigEndian = false) const;
     bool ReadSecondRun(const std::uint8_t* bytes, bool bigEndian = false);
     // Turns or lists the run's fields in an image (the cursor's mode), touching no controller.

@@ -64,6 +64,8 @@ void RandomizeSecondRun(DoppelkopfController& c, std::mt19937& rng) {
     // The seats' answers: a run with another value is refused.
     for (auto& bid : c.bids)
         bid = Pick(rng, kDkAnswerPass, kDkAnswerNo);
+    for (auto& judged : c.reservationJudged)
+        judged = static_cast<std::uint8_t>(Pick(rng, 0, 1));
 }
 
 std::int16_t ShortAt(const std::uint8_t* bytes, int offset) {
@@ -128,7 +130,8 @@ TEST(ControllerRuns, RandomStatesRoundTripAtTheirOffsets) {
         EXPECT_EQ(ShortAt(second, 100), d.bill.items[19].value);
         EXPECT_EQ(ShortAt(second, 102), d.bids[0]);
         EXPECT_EQ(ShortAt(second, 108), d.bids[3]);
-        for (int offset = 110; offset < kSecondRunSize; ++offset)
+        EXPECT_EQ(std::memcmp(second + 110, d.reservationJudged, 4), 0);
+        for (int offset = 114; offset < kSecondRunSize; ++offset)
             ASSERT_EQ(second[offset], 0) << offset;
     }
 }
@@ -188,7 +191,8 @@ TEST(ControllerRuns, DamagedRunsAreRefused) {
         {"pot seat", 18, 4, false},   {"bidding phase", 0, -1, false},
         {"bidding phase", 0, 3, false}, {"bidding phase", 0, 256, false},
         {"a seat's answer", 102, 4, false}, {"a seat's answer", 108, 0xFF, false},
-        {"a seat's answer", 104, -1, false},
+        {"a seat's answer", 104, -1, false}, {"judged mark", 110, 2, false},
+        {"judged mark", 113, 0xFF, false},
     };
     for (const Damage& damage : secondRun) {
         TableFixture a, b;

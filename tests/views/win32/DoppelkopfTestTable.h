@@ -25,6 +25,7 @@
 #include "settings/OptionRecords.h"
 #include "shell/win32/RunningShell.h"
 #include "story/win32/RoomPanel.h"
+#include "tournament/AutoPlay.h"
 #include "views/common/win32/TableServices.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
 #include "views/win32/ScriptedDoppelkopf.h"
@@ -150,6 +151,17 @@ class DoppelkopfTableTest : public RunningShell {
         sounds.clear();
         waits.clear();
         ResetAlertRecorder();
+    }
+
+    // The table of a person at another program's host: no exchange between two computer seats
+    // (the host's deal stays the one dealt), the settings' network game on, and no computer-only
+    // game of this program's own running beside it.
+    void MakeRemoteTable() {
+        options.cardExchange = 0;
+        MakeTable();
+        gSettings->body.networkGame = 1;
+        delete gAutoPlayController;
+        gAutoPlayController = nullptr;
     }
 
     void UseTableSize(int size) {

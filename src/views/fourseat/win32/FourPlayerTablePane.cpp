@@ -736,6 +736,7 @@ FourSeatTableFacts FourPlayerTablePane::Facts() {
     facts.roomScene = IsRoomPhase();
     facts.pubStoryTable = IsPubStoryTable(this);
     facts.playedElsewhere = IsRemoteFourSeatTable(controller);
+    facts.hostedElsewhere = facts.playedElsewhere && !gDirectorRunsTables;
     facts.practiceFlagSet = practiceFlags[0] || practiceFlags[1] || practiceFlags[2];
     facts.room = GetRoom();
     facts.gameCode = GetGameCode();

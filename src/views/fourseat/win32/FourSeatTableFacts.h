@@ -37,6 +37,9 @@ struct FourSeatTableFacts {
     bool pubStoryTable = false;
     // The table is played over the network or run by the director.
     bool playedElsewhere = false;
+    // The person's table at another program's host (a network game this program's director does
+    // not run): the host runs the game and books the series; this table shows the game's end.
+    bool hostedElsewhere = false;
     // A practice table keeps its players' windows open while one of its practice flags is set.
     bool practiceFlagSet = false;
     int room = 0;

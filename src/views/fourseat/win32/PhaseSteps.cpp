@@ -277,10 +277,14 @@ void PhaseSteps::Change(TablePhase newPhase, int flag) {
     bool broke = false; // the game's booking found the player's money gone
     // A deal begun (or a game read in play): booked once more at its end.
     if (newPhase != TablePhase::kGameOver && newPhase != TablePhase::kListOver) {
-        // The flow books the game its end decides: with its money here, at a table another
-        // runs not at all (its director books it).
-        table.Flow().BeginDeal(facts.playedElsewhere ? FourSeatTableFlow::Booking::kNothing
-                                                     : FourSeatTableFlow::Booking::kGameAndMoney);
+        // The flow books the game its end decides: with its money here; at a table this
+        // program's director runs not at all (the director books it); at the person's table of
+        // another program's host the game alone, so that its bill and score sheet show the game
+        // the host books (the host books the money and the series).
+        using Booking = FourSeatTableFlow::Booking;
+        table.Flow().BeginDeal(!facts.playedElsewhere ? Booking::kGameAndMoney
+                               : facts.hostedElsewhere ? Booking::kGame
+                                                       : Booking::kNothing);
     }
     if (!table.PreparePhase(newPhase, flag, &broke))
         return;

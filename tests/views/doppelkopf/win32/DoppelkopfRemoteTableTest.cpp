@@ -34,15 +34,10 @@ class DoppelkopfRemoteTableTest : public DoppelkopfTableTest {
   protected:
     void SetUp() override {
         DoppelkopfTableTest::SetUp();
-        // No exchange between two computer seats: the table's deal stays the one dealt (the
-        // network tests play exchanged deals through).
-        options.cardExchange = 0;
-        MakeTable();
-        gSettings->body.networkGame = 1;
+        // The network tests play exchanged deals through.
+        MakeRemoteTable();
         rules.SetDefaults();
         SetSchafkopfOptionDefaults(&schafkopf);
-        delete gAutoPlayController;
-        gAutoPlayController = nullptr;
         net = std::make_unique<RemoteTableLoopback>(rules, *gSettings, options, schafkopf, *table);
         // The running program asks for its connection to the host before it sends the player's
         // actions: this table has one.
