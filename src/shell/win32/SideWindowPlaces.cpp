@@ -76,9 +76,9 @@ long StackedOn(const RECT& window, const std::vector<RECT>& taken) {
 }
 
 // What a place covers, in the order the areas count: the questions, the controls and the menus,
-// another side window's caption (a window never opens on top of another where it could stand
-// off it by a caption's height), the trick, the plates and the bill, the hand, the status bar
-// and the hand's panel, the open side windows; then whether it lies away from the main window
+// the trick, the plates and the bill, the hand, the status bar and the hand's panel, another
+// side window's caption (a window that must lie over another stands off its corner by a
+// caption's height where it can), the open side windows; then whether it lies away from the main window
 // (a window stands by the table the player looks at, over a free part of it before it goes off
 // elsewhere), the table, the top and the left, which only choose among equal places.
 using PlaceCost = std::tuple<long, long, long, long, long, long, long, long, long, long, long>;
@@ -87,10 +87,10 @@ using Covered = std::array<long, 6>;
 PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
     const long away = IsRectEmpty(&room.main) || TouchesMain(room, window) ? 0 : 1;
     return {OverlapAll(window, room.mustSee),
-            StackedOn(window, room.taken),
             OverlapAll(window, room.neverCover) + OverlapAll(window, room.bill),
             OverlapAll(window, room.keepClear),
             OverlapAll(window, room.avoid),
+            StackedOn(window, room.taken),
             OverlapAll(window, room.taken),
             OverlapAll(window, room.otherSeats),
             away,
@@ -379,9 +379,9 @@ bool PlaceServes(const SideWindowRoom& room, const RECT& window, bool playersPla
     const long width = window.right - window.left, height = window.bottom - window.top;
     const FoundPlace found = FindPlace(room, width, height);
     const PlaceCost cost = CostOf(room, window);
-    const bool hidesNothingToRead = std::get<0>(cost) == 0 && std::get<1>(cost) == 0 &&
+    const bool hidesNothingToRead = std::get<0>(cost) == 0 && std::get<4>(cost) == 0 &&
                                     OverlapAll(window, room.neverCover) == 0 &&
-                                    std::get<3>(cost) == 0;
+                                    std::get<2>(cost) == 0;
     if (!(playersPlace && hidesNothingToRead) && CoveredOf(cost) > CoveredOf(found.cost))
         return false;
     if (IsRectEmpty(&room.main) || Contains(room.main, window))

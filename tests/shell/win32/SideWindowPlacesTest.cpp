@@ -552,27 +552,22 @@ TEST(SideWindowPlaceSearch, WindowsPlacedTogetherEachFindAFreeAreaOffTheOther) {
     EXPECT_EQ(kept[1].y, 200);
 }
 
-// Where no free place exists for both, the second window never opens on the first one's corner:
-// off the question below the band y 20..150 two windows of the screen's width fit only at
-// y 20..50; the first takes y 20, clear of the plate at y 130..150; the second stands a caption's
-// height (24 pixels) lower, over the least of the plate, rather than exactly over the first.
-TEST(SideWindowPlaceSearch, WindowsWithNoFreePlaceStandACaptionApart) {
-    SideWindowToPlace window;
-    window.room.screen = {0, 0, 400, 300};
-    window.room.main = {0, 0, 400, 300};
-    window.room.table = {0, 20, 400, 300};
-    window.room.mustSee = {{0, 0, 400, 20}, {0, 150, 400, 300}}; // menu bar, question
-    window.room.neverCover = {{0, 130, 400, 150}};               // a plate
-    window.width = 400, window.height = 100;
-    const std::vector<POINT> places = FindSideWindowPlaces({window, window});
+// Where one window must lie over another, it stands a caption's height off the other's corner:
+// on a screen the large window fills but for the menu bar, every place of the small one lies
+// wholly over it, and the first of them, top and left, would hide its caption.
+TEST(SideWindowPlaceSearch, AWindowThatMustLieOverAnotherLeavesItsCaptionShown) {
+    SideWindowToPlace large;
+    large.room.screen = {0, 0, 400, 270};
+    large.room.main = {0, 0, 400, 270};
+    large.room.table = {0, 20, 400, 270};
+    large.room.mustSee = {{0, 0, 400, 20}}; // the menu bar
+    SideWindowToPlace small = large;
+    large.width = 400, large.height = 250;
+    small.width = 200, small.height = 100;
+    const std::vector<POINT> places = FindSideWindowPlaces({large, small});
     ASSERT_EQ(places.size(), 2u);
     EXPECT_EQ(places[0].x, 0);
     EXPECT_EQ(places[0].y, 20);
-    EXPECT_EQ(places[1].x, 0);
-    EXPECT_EQ(places[1].y, 44);
-
-    // One at a time the same: the second window opened beside the first open one.
-    window.room.taken = {{0, 20, 400, 120}};
-    const POINT second = FindSideWindowPlace(window.room, 400, 100);
-    EXPECT_EQ(second.y, 44);
+    EXPECT_EQ(places[1].x, 24);
+    EXPECT_EQ(places[1].y, 20);
 }
