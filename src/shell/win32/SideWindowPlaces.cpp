@@ -78,9 +78,9 @@ long StackedOn(const RECT& window, const std::vector<RECT>& taken) {
 // What a place covers, in the order the areas count: the questions, the controls and the menus,
 // the trick, the plates and the bill, the hand, the status bar and the hand's panel, another
 // side window's caption (a window that must lie over another stands off its corner by a
-// caption's height where it can), the open side windows; then whether it lies away from the main window
-// (a window stands by the table the player looks at, over a free part of it before it goes off
-// elsewhere), the table, the top and the left, which only choose among equal places.
+// caption's height where it can), the open side windows; then whether it lies away from the
+// main window (a window stands by the table the player looks at, over a free part of it before
+// it goes off elsewhere), the table, the top and the left, which only choose among equal places.
 using PlaceCost = std::tuple<long, long, long, long, long, long, long, long, long, long, long>;
 using Covered = std::array<long, 6>;
 
@@ -197,16 +197,18 @@ namespace {
 // Up to this many windows placed together are tried in every order (24 orders for four).
 constexpr std::size_t kSideWindowsOrderedEveryWay = 4;
 
-// What a whole arrangement of windows costs: first how many of them cover something, then the
-// areas all of them cover together in their order, then how many lie away from the main window.
+// What a whole arrangement of windows costs: first how much of the questions, their buttons and
+// the menus they cover (never traded for anything else), then how many of them cover something,
+// then the areas all of them cover together in their order, then how many lie away from the
+// main window.
 struct ArrangementCost {
     long notFree = 0;
     Covered covered{};
     long away = 0;
 
     bool operator<(const ArrangementCost& other) const {
-        return std::tie(notFree, covered, away) <
-               std::tie(other.notFree, other.covered, other.away);
+        return std::tie(covered[0], notFree, covered, away) <
+               std::tie(other.covered[0], other.notFree, other.covered, other.away);
     }
 };
 
@@ -371,15 +373,15 @@ bool Contains(const RECT& outer, const RECT& inner) {
 // (a place kept from a larger table size may lie beside the smaller one); beside the main
 // window only for a window that over it has no free place. A place the player gave the window
 // (saved at its close) also serves where it hides none of the questions, the menus, the trick,
-// the plates and the hand, nor another window's caption: the status bar, the bill's place
-// before the bill shows and the rest of the other windows are the player's to cover.
+// the plates and the hand: the status bar, the bill's place before the bill shows and the other
+// windows are the player's to cover.
 bool PlaceServes(const SideWindowRoom& room, const RECT& window, bool playersPlace) {
     if (!Contains(room.screen, window))
         return false;
     const long width = window.right - window.left, height = window.bottom - window.top;
     const FoundPlace found = FindPlace(room, width, height);
     const PlaceCost cost = CostOf(room, window);
-    const bool hidesNothingToRead = std::get<0>(cost) == 0 && std::get<4>(cost) == 0 &&
+    const bool hidesNothingToRead = std::get<0>(cost) == 0 &&
                                     OverlapAll(window, room.neverCover) == 0 &&
                                     std::get<2>(cost) == 0;
     if (!(playersPlace && hidesNothingToRead) && CoveredOf(cost) > CoveredOf(found.cost))
