@@ -1,6 +1,8 @@
 #include "shell/win32/SideWindowPlaces.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cstddef>
 #include <tuple>
 #include <utility>
@@ -59,12 +61,28 @@ bool TouchesMain(const SideWindowRoom& room, const RECT& window) {
     return Overlap(window, reach) > 0;
 }
 
+// A window whose top-left corner lies this close to another's on both axes would hide that
+// one's caption and close box: the two would look like one window.
+constexpr long kStagger = 24;
+
+// The open side windows whose top-left corner the window's lies within kStagger of.
+long StackedOn(const RECT& window, const std::vector<RECT>& taken) {
+    long count = 0;
+    for (const RECT& other : taken)
+        if (std::abs(window.left - other.left) < kStagger &&
+            std::abs(window.top - other.top) < kStagger)
+            ++count;
+    return count;
+}
+
 // What a place covers, in the order the areas count: the questions, the controls and the menus,
-// the trick, the plates and the bill, the hand, the status bar and the hand's panel, the open
-// side windows; then whether it lies away from the main window (a window stands by the table
-// the player looks at, over a free part of it before it goes off elsewhere), the table, the top
-// and the left, which only choose among equal places.
-using PlaceCost = std::tuple<long, long, long, long, long, long, long, long, long, long>;
+// the trick, the plates and the bill, the hand, the status bar and the hand's panel, another
+// side window's caption (a window that must lie over another stands off its corner by a
+// caption's height where it can), the open side windows; then whether it lies away from the
+// main window (a window stands by the table the player looks at, over a free part of it before
+// it goes off elsewhere), the table, the top and the left, which only choose among equal places.
+using PlaceCost = std::tuple<long, long, long, long, long, long, long, long, long, long, long>;
+using Covered = std::array<long, 6>;
 
 PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
     const long away = IsRectEmpty(&room.main) || TouchesMain(room, window) ? 0 : 1;
@@ -72,6 +90,7 @@ PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
             OverlapAll(window, room.neverCover) + OverlapAll(window, room.bill),
             OverlapAll(window, room.keepClear),
             OverlapAll(window, room.avoid),
+            StackedOn(window, room.taken),
             OverlapAll(window, room.taken),
             OverlapAll(window, room.otherSeats),
             away,
@@ -81,15 +100,13 @@ PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
 }
 
 // The part of the cost that counts against a place: the areas covered, not the tie-breakers.
-std::tuple<long, long, long, long, long> CoveredOf(const PlaceCost& cost) {
-    return {std::get<0>(cost), std::get<1>(cost), std::get<2>(cost), std::get<3>(cost),
-            std::get<4>(cost)};
+Covered CoveredOf(const PlaceCost& cost) {
+    return {std::get<0>(cost), std::get<1>(cost), std::get<2>(cost),
+            std::get<3>(cost), std::get<4>(cost), std::get<5>(cost)};
 }
 
 // A free place covers none of the areas.
-bool IsFree(const PlaceCost& cost) {
-    return CoveredOf(cost) == std::tuple<long, long, long, long, long>{0, 0, 0, 0, 0};
-}
+bool IsFree(const PlaceCost& cost) { return CoveredOf(cost) == Covered{}; }
 
 // The best place for the window inside bounds, and its cost.
 std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RECT& bounds,
@@ -108,14 +125,27 @@ std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RE
           &room.otherSeats})
         for (const RECT& r : *areas)
             addRect(r);
+    // A caption's height down and right of an open window: where two windows cannot keep off
+    // each other, the one below still shows its caption.
+    for (const RECT& r : room.taken) {
+        xs.push_back(r.left + kStagger);
+        ys.push_back(r.top + kStagger);
+    }
+    // Each corner once, moved inside bounds.
+    auto unique = [](std::vector<long>& starts, long length, long low, long high) {
+        for (long& start : starts)
+            start = Inside(start, length, low, high);
+        std::sort(starts.begin(), starts.end());
+        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    };
+    unique(xs, width, bounds.left, bounds.right);
+    unique(ys, height, bounds.top, bounds.bottom);
 
     bool found = false;
     PlaceCost best{};
     POINT place = {bounds.left, bounds.top};
     for (long x : xs) {
-        x = Inside(x, width, bounds.left, bounds.right);
         for (long y : ys) {
-            y = Inside(y, height, bounds.top, bounds.bottom);
             const PlaceCost cost = CostOf(room, RECT{x, y, x + width, y + height});
             if (!found || cost < best) {
                 found = true;
@@ -164,8 +194,92 @@ POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height) {
 
 namespace {
 
+// Up to this many windows placed together are tried in every order (24 orders for four).
+constexpr std::size_t kSideWindowsOrderedEveryWay = 4;
+
+// What a whole arrangement of windows costs: first how much of the questions, their buttons and
+// the menus they cover (never traded for anything else), then how many of them cover something,
+// then the areas all of them cover together in their order, then how many lie away from the
+// main window.
+struct ArrangementCost {
+    long notFree = 0;
+    Covered covered{};
+    long away = 0;
+
+    bool operator<(const ArrangementCost& other) const {
+        return std::tie(covered[0], notFree, covered, away) <
+               std::tie(other.covered[0], other.notFree, other.covered, other.away);
+    }
+};
+
+// The windows placed one after the other in the order, each where FindSideWindowPlace puts it
+// beside those placed before it.
+std::vector<POINT> PlaceInOrder(const std::vector<SideWindowToPlace>& windows,
+                                const std::vector<std::size_t>& order, ArrangementCost* cost) {
+    std::vector<POINT> places(windows.size());
+    std::vector<RECT> placed;
+    *cost = ArrangementCost{};
+    for (std::size_t index : order) {
+        const SideWindowToPlace& window = windows[index];
+        SideWindowRoom room = window.room;
+        room.taken.insert(room.taken.end(), placed.begin(), placed.end());
+        const FoundPlace found = FindPlace(room, window.width, window.height);
+        places[index] = found.place;
+        placed.push_back({found.place.x, found.place.y, found.place.x + window.width,
+                          found.place.y + window.height});
+        const Covered covered = CoveredOf(found.cost);
+        cost->notFree += IsFree(found.cost) ? 0 : 1;
+        for (std::size_t part = 0; part < covered.size(); ++part)
+            cost->covered[part] += covered[part];
+        cost->away += std::get<7>(found.cost);
+    }
+    return places;
+}
+
+} // namespace
+
+std::vector<POINT> FindSideWindowPlaces(const std::vector<SideWindowToPlace>& windows) {
+    std::vector<std::size_t> order(windows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    ArrangementCost best;
+    std::vector<POINT> places = PlaceInOrder(windows, order, &best);
+    if (best.notFree == 0)
+        return places;
+    // Placed one after the other in the order given, one window may take the place another
+    // needed; the other orders (a few windows: every order; more: the largest first) may let
+    // each find a free place.
+    std::vector<std::vector<std::size_t>> orders;
+    if (windows.size() <= kSideWindowsOrderedEveryWay) {
+        std::vector<std::size_t> next = order;
+        while (std::next_permutation(next.begin(), next.end()))
+            orders.push_back(next);
+    } else {
+        std::vector<std::size_t> largest = order;
+        std::stable_sort(largest.begin(), largest.end(), [&](std::size_t a, std::size_t b) {
+            return long{windows[a].width} * windows[a].height >
+                   long{windows[b].width} * windows[b].height;
+        });
+        orders.push_back(largest);
+    }
+    for (const std::vector<std::size_t>& tried : orders) {
+        ArrangementCost cost;
+        std::vector<POINT> found = PlaceInOrder(windows, tried, &cost);
+        if (cost < best) {
+            best = cost;
+            places = std::move(found);
+            if (best.notFree == 0)
+                break;
+        }
+    }
+    return places;
+}
+
+namespace {
+
 // The table's controls a player presses (the buttons, boxes and lists of the bidding and the
-// foyer): a side window never opens over one that is shown, as far as the table shows it.
+// foyer): a side window never opens over one that is shown, as far as the table shows it, also
+// while it is greyed (it is pressed as soon as the table lets the player).
 struct ShownControls {
     RECT table;
     std::vector<RECT>* areas;
@@ -174,7 +288,7 @@ struct ShownControls {
 BOOL CALLBACK AddShownControl(HWND control, LPARAM found) {
     auto* shown = reinterpret_cast<ShownControls*>(found);
     RECT frame;
-    if (IsWindowVisible(control) && IsWindowEnabled(control) && GetWindowRect(control, &frame) &&
+    if (IsWindowVisible(control) && GetWindowRect(control, &frame) &&
         IntersectRect(&frame, &frame, &shown->table))
         shown->areas->push_back(frame);
     return TRUE;
@@ -403,27 +517,34 @@ void PlaceSideWindowsAgain() {
         side.moves =
             !PlaceServes(room, side.frame, false) || OverlapAll(side.frame, room.otherSeats) != 0;
     }
-    // Each goes to its new place in turn, beside the windows that stay and those already
-    // placed: one still to be moved holds no place (its old one is about to be free).
-    for (std::size_t i = 0; i < open.size(); ++i) {
-        const OpenWindow& side = open[i];
+    // Those that move go to their new places together, beside the windows that stay: one
+    // still to be moved holds no place (its old one is about to be free).
+    std::vector<SideWindowToPlace> moving;
+    std::vector<const OpenWindow*> movingWindows;
+    for (const OpenWindow& side : open) {
         if (!side.moves)
             continue;
-        SideWindowRoom room = CurrentSideWindowRoom(side.window, side.slot);
-        for (std::size_t later = i + 1; later < open.size(); ++later) {
-            if (!open[later].moves)
+        SideWindowToPlace window{CurrentSideWindowRoom(side.window, side.slot),
+                                 static_cast<int>(side.frame.right - side.frame.left),
+                                 static_cast<int>(side.frame.bottom - side.frame.top)};
+        for (const OpenWindow& other : open) {
+            if (!other.moves || &other == &side)
                 continue;
-            auto held = std::find_if(room.taken.begin(), room.taken.end(), [&](const RECT& r) {
-                return EqualRect(&r, &open[later].frame) != FALSE;
+            std::vector<RECT>& taken = window.room.taken;
+            auto held = std::find_if(taken.begin(), taken.end(), [&](const RECT& r) {
+                return EqualRect(&r, &other.frame) != FALSE;
             });
-            if (held != room.taken.end())
-                room.taken.erase(held);
+            if (held != taken.end())
+                taken.erase(held);
         }
-        const RECT& frame = side.frame;
-        const POINT place =
-            FindSideWindowPlace(room, frame.right - frame.left, frame.bottom - frame.top);
-        if (place.x != frame.left || place.y != frame.top)
-            SetWindowPos(side.window, nullptr, place.x, place.y, 0, 0,
+        moving.push_back(std::move(window));
+        movingWindows.push_back(&side);
+    }
+    const std::vector<POINT> places = FindSideWindowPlaces(moving);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const OpenWindow& side = *movingWindows[i];
+        if (places[i].x != side.frame.left || places[i].y != side.frame.top)
+            SetWindowPos(side.window, nullptr, places[i].x, places[i].y, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }

@@ -28,7 +28,9 @@ struct SideWindowRoom {
                                   // where no place clear of the above avoids them
 };
 // Each kind of area above counts before the next: a place covers one only where every place
-// that keeps off it covers more of an earlier one. A place that covers none of them is free.
+// that keeps off it covers more of an earlier one. Before the open windows themselves counts
+// their captions: a window whose top-left corner lies within a caption's height of an open
+// one's would look like one window with it. A place that covers none of them is free.
 
 // The top-left corner for a window of the size: the free place over the main window; where the
 // main window has none (or is smaller than the window), the place on the screen that covers the
@@ -38,6 +40,20 @@ struct SideWindowRoom {
 // table, then the highest, then the leftmost. The places tried lie against the edges of
 // the table, the screen, the main window and every area.
 POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height);
+
+// A window to place together with others: its room (whose taken areas hold the windows that
+// stay where they are) and its size.
+struct SideWindowToPlace {
+    SideWindowRoom room;
+    int width = 0;
+    int height = 0;
+};
+
+// The top-left corners for windows placed together, in their order: each where
+// FindSideWindowPlace puts it beside the windows placed before it, in the order given; where
+// that leaves a window no free place, in the order (of the few tried) that leaves the fewest
+// windows without one, then covers the least.
+std::vector<POINT> FindSideWindowPlaces(const std::vector<SideWindowToPlace>& windows);
 
 // The room as the program has it now: the screen, the main window's part of it (none while
 // the main window is minimised), the table window with the places of its questions, buttons,

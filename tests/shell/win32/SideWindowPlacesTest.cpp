@@ -471,10 +471,10 @@ TEST(SideWindowPlaceSearch, TheAreasCountInTheirOrder) {
          {0, 0, 640, 500}, {0, 0, 640, 500},
          {}, {{0, 0, 640, 300}}, {{0, 300, 640, 500}}, {}, {},
          300, 200, {0, 300}},
-        {"over an open side window rather than the status bar",
+        {"over an open side window rather than the status bar, a caption off its corner",
          {0, 0, 1024, 768}, {0, 0, 1024, 768},
          {}, {}, {{0, 0, 1024, 20}}, {{0, 700, 1024, 768}}, {{0, 20, 1024, 700}},
-         200, 100, {0, 20}},
+         200, 100, {24, 20}},
         {"beside an open side window that fills the free area, on a screen with room",
          {0, 0, 1280, 1024}, large,
          {}, {{0, 220, 800, 600}}, {menu}, {}, {{0, 20, 800, 220}},
@@ -520,4 +520,54 @@ TEST(SideWindowPlaceSearch, AClaimersCardsStandOffTheOtherSeat) {
     const RECT leftWindow = {left.x, left.y, left.x + 250, left.y + 170};
     EXPECT_FALSE(Intersect(leftWindow, room.avoid[0])) << Text(leftWindow);
     EXPECT_FALSE(Intersect(leftWindow, room.neverCover[0])) << Text(leftWindow);
+}
+
+// Two windows placed together on a table with two free areas: a strip along the top, 600 x 180,
+// and a column at the right below it, 200 x 400. Placed in the order given, the small window
+// would take the strip's top-left corner (the highest free place) and leave the wide one, which
+// fits only in the strip, none; together the wide one takes the strip and the small one the
+// column.
+TEST(SideWindowPlaceSearch, WindowsPlacedTogetherEachFindAFreeAreaOffTheOther) {
+    SideWindowToPlace room;
+    room.room.screen = {0, 0, 800, 600};
+    room.room.main = {0, 0, 800, 600};
+    room.room.table = {0, 20, 800, 600};
+    room.room.mustSee = {{0, 0, 800, 20}};                              // the menu bar
+    room.room.neverCover = {{0, 200, 600, 600}, {600, 20, 800, 200}}; // trick, plates, bill
+    SideWindowToPlace small = room, wide = room;
+    small.width = 200, small.height = 150;
+    wide.width = 500, wide.height = 180;
+    const std::vector<POINT> places = FindSideWindowPlaces({small, wide});
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(Text({places[0].x, places[0].y, places[0].x + 200, places[0].y + 150}),
+              Text({600, 200, 800, 350}));
+    EXPECT_EQ(Text({places[1].x, places[1].y, places[1].x + 500, places[1].y + 180}),
+              Text({0, 20, 500, 200}));
+
+    // Where the order given serves, it is kept: the wide one first takes the strip all the same.
+    const std::vector<POINT> kept = FindSideWindowPlaces({wide, small});
+    EXPECT_EQ(kept[0].x, 0);
+    EXPECT_EQ(kept[0].y, 20);
+    EXPECT_EQ(kept[1].x, 600);
+    EXPECT_EQ(kept[1].y, 200);
+}
+
+// Where one window must lie over another, it stands a caption's height off the other's corner:
+// on a screen the large window fills but for the menu bar, every place of the small one lies
+// wholly over it, and the first of them, top and left, would hide its caption.
+TEST(SideWindowPlaceSearch, AWindowThatMustLieOverAnotherLeavesItsCaptionShown) {
+    SideWindowToPlace large;
+    large.room.screen = {0, 0, 400, 270};
+    large.room.main = {0, 0, 400, 270};
+    large.room.table = {0, 20, 400, 270};
+    large.room.mustSee = {{0, 0, 400, 20}}; // the menu bar
+    SideWindowToPlace small = large;
+    large.width = 400, large.height = 250;
+    small.width = 200, small.height = 100;
+    const std::vector<POINT> places = FindSideWindowPlaces({large, small});
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places[0].x, 0);
+    EXPECT_EQ(places[0].y, 20);
+    EXPECT_EQ(places[1].x, 24);
+    EXPECT_EQ(places[1].y, 20);
 }
