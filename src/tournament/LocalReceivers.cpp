@@ -68,7 +68,9 @@ void LoadSkatDeal(SkatController& skat, const std::uint8_t* const hands[3],
     cards[kSkatCardsInHands] = skatCards[0];
     cards[kSkatCardsInHands + 1] = skatCards[1];
     DealGivenCards(skat, cards, dealer);
-    skat.gamesCount = static_cast<std::int16_t>(games);
+    // Any other table counts the game dealt as it deals it; at a table the director runs the
+    // deal is the director's, and the record counts it here.
+    skat.gamesCount = static_cast<std::int16_t>(games + (gDirectorRunsTables ? 1 : 0));
 }
 
 // The four-player deal: four hands in the local player's order, the fourth the last.

@@ -66,10 +66,6 @@ void DealGivenCards(SkatController& skat, const std::uint8_t* cards, int dealerS
     skat.NewDeal(true);
 }
 
-void DealNextDeal(SkatController& skat, bool keepCards) {
-    skat.NewDeal(keepCards);
-}
-
 void SkatTableFlow::ResetAuction() {
     auctionRuns = false;
     dealBooking = DealBooking{};

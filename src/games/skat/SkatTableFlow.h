@@ -388,10 +388,6 @@ class SkatTableFlow {
 // (kept when it is no seat). A deal that comes from elsewhere (held in a saved game, or told by
 // the table that runs it) is dealt so; its auction is the flow's that runs the deal.
 void DealGivenCards(SkatController& skat, const std::uint8_t* cards, int dealerSeat);
-// Deals the table's next deal (keepCards: the deal copy again) where the deal's auction runs
-// in another flow: a table the director runs keeps the cards it was told as the record of its
-// deal. (The director deals its own tables through their flows: StartDeal.)
-void DealNextDeal(SkatController& skat, bool keepCards = false);
 
 // A flow as one seat's table shows it: every seat counted from that seat (0 the seat itself,
 // 1 the seat after it, 2 the seat before it). A player's table at a table the director runs

@@ -90,16 +90,12 @@ void SkatTablePane::EnterAuction(int keep) {
     }
     phase = TablePhase::kDealing;
     // At a table the director runs, the deal is the director's and the table shows the
-    // director's flow: the table's controller keeps only the document's record of the cards
-    // dealt (what a file saved before the first bid holds) and its count of games, and the
-    // table keeps no flow of its own.
-    const bool directed = ShowsDirectorsFlow();
-    if (directed) {
-        DealNextDeal(*skat, keep != 0);
+    // director's flow: the table deals nothing of its own (the record of the cards the director
+    // told it stays as told) and keeps no flow of its own.
+    if (ShowsDirectorsFlow())
         ownFlow.reset();
-    } else {
+    else
         Flow().StartDeal(keep != 0);
-    }
     shownDeal = SkatShownBound{0};
     if (previous != TablePhase::kNoGame && window)
         InvalidateRect(window, &play, FALSE);

@@ -259,6 +259,41 @@ TEST_F(SkatTableLeagueDealTest, ForehandAloneTakesTheGameAtTheDirectorsTable) {
     EXPECT_EQ(table->GameNameIndex(), kSkatGrandName) << "the table names the player's game";
 }
 
+// The player asks for a new deal (Continue, or New Deal in the menu) while the table waits with
+// no game and the director's deal for the player's seat stands: the deal is the director's
+// alone. The table deals nothing of its own: the record of the shown deal (what a file saved
+// now gives back) keeps the director's cards and dealer, its count of games stays, and no
+// card is shuffled, so the director's next deals draw the numbers they would have drawn.
+TEST_F(SkatTableLeagueDealTest, ANewDealAskedForAtTheDirectorsTableDealsNothingOfItsOwn) {
+    ASSERT_NE(PlayersRow(), nullptr);
+    SkatController* skat = SkatOf(*PlayersRow());
+    ASSERT_NE(skat, nullptr);
+    const int own = PlayersSeat();
+    skat->NewDeal(false);
+    RefreshTable(director, *PlayersRow(), 0);
+    ASSERT_EQ(table->phase, TablePhase::kDeal);
+    std::uint8_t dealt[kSkatDeckSize] = {};
+    std::memcpy(dealt, game->dealCopy, sizeof dealt);
+    const int dealer = game->dealer;
+    const int games = game->gamesCount;
+    ASSERT_EQ(dealer, SeatToView(own, skat->dealer));
+    table->SetPhase(TablePhase::kNoGame, 1);
+    // Continue draws one number for its sound, and only that one.
+    const std::uint32_t state = RandomState();
+    SeedRandom(state);
+    Random();
+    const std::uint32_t afterContinue = RandomState();
+    SeedRandom(state);
+    Click(kSkatContinue);
+    EXPECT_EQ(table->phase, TablePhase::kDeal);
+    EXPECT_EQ(RandomState(), afterContinue) << "the table shuffled a deal of its own";
+    EXPECT_EQ(std::memcmp(game->dealCopy, dealt, sizeof dealt), 0) << "the shown deal's record";
+    EXPECT_EQ(game->dealer, dealer);
+    EXPECT_EQ(game->gamesCount, games);
+    EXPECT_EQ(table->Shown().Dealer(), dealer) << "the table shows the director's deal";
+    EXPECT_EQ(table->OwnFlow(), nullptr);
+}
+
 // The Cards Already Played window at the director's table, against the director's flow turned
 // to the player's seat: each trick taken (its winner told) with every seat's card in Skat rank
 // order, none after them; each trick's leader from the second on, the winner of the trick before;
