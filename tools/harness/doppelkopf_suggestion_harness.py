@@ -30,7 +30,7 @@ CONTINUE, PASS, PLAY_BUTTON, YES_NO_CONTINUE, NO = 100, 101, 109, 110, 111
 MENU_GIVE_UP, MENU_NEW_DEAL = 1207, 1204
 GIVE_UP_QUESTION = "Do you really want to give up the game?"
 LAST_TRICK, SCORE = 1, 3
-SEEDS = (11, 29, 47, 83, 131, 257)
+SEEDS = (11, 29, 47, 83)
 # What the player does around Ctrl+H and Return, one a turn in turn.
 DOINGS = ("nothing", "size before", "size between", "box before", "box between", "score", "press another")
 

@@ -53,6 +53,7 @@ class DoppelkopfTestTable : public DoppelkopfTableWin {
     // The human's card goes through the table's own play (the game goes on to the next turn).
     bool tablePlays = false;
     using DoppelkopfTablePane::PaceNewAnnouncements;
+    using FourPlayerTablePane::CopyOwnHand;
     void Draw(const RECT* rect) override {
         // Which reservation buttons the deal's drawing saw: shown before or after the deal.
         if (phase == TablePhase::kDealing)

@@ -487,23 +487,12 @@ void FourPlayerTablePane::GetElementRect(int element, RECT* rect) {
     layout.ElementRect(element, rect);
 }
 
-// A computer seat's figure: where its poses are drawn over the seated table as its cards run
-// out; empty where the table has no figures of its own.
+// A computer seat's figure: the seat's area at the table (left, top or right), where its
+// person sits.
 void FourPlayerTablePane::GetSeatFigureArea(int seat, RECT* rect) {
     SetRectEmpty(rect);
-    if (seat < 1 || seat > 3)
-        return;
-    for (int poses = 0; poses <= 3; ++poses) {
-        const int element = PlayedCardShow::FigureElement(seat, poses);
-        HBITMAP picture = elementPictures[element];
-        if (!picture)
-            continue;
-        RECT place, bounds;
-        GetElementRect(element, &place);
-        GetPictureBounds(picture, &bounds);
-        OffsetRect(&bounds, place.left, place.top);
-        UnionRect(rect, rect, &bounds);
-    }
+    if (seat >= 1 && seat <= 3)
+        GetElementRect(4 + seat, rect);
 }
 
 int FourPlayerTablePane::SeatToMove() {

@@ -68,7 +68,7 @@ void PlayedCardShow::Place(PlayedCardStage& stage, HWND window, const Settings* 
 
 bool PlayedCardShow::ShowFigure(PlayedCardStage& stage, int seat, bool animated) {
     const int poses = std::clamp(stage.CardsLeft(seat), 0, 3);
-    stage.DrawElement(FigureElement(seat, poses));
+    stage.DrawElement(40 + 3 * poses + seat - 1);
     if (!animated)
         return false;
     // The figure plays the card in one of four poses by the cards it has left; the last seat's

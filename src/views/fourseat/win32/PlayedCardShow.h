@@ -41,10 +41,6 @@ class PlayedCardShow {
   public:
     static constexpr int kPlayCardEvent = 1503; // the sound and clips of a played card
 
-    // The table element of a computer seat's figure (seat 1 to 3) in the pose of the cards it
-    // has left (0 to 3; a seat holding more shows the seated table alone).
-    static constexpr int FigureElement(int seat, int poses) { return 40 + 3 * poses + seat - 1; }
-
     // A new trick: every seat's card may sound again.
     void NewTrick();
     // Shows the seat's card (0: nothing); wait: the pause follows; animate: a computer seat
