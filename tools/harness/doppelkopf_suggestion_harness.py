@@ -49,6 +49,7 @@ class Run(dgh.Game):
         super().__init__(harness)
         self.turns = 0
         self.size_now = 2
+        self.dealt = 12
         self.done = {}
 
     # ---- Boxes and the questions before play --------------------------------------------------

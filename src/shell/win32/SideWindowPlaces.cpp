@@ -329,8 +329,8 @@ int OpenCardsSeatAtFour(TablePane* table, int slot) {
 
 // The seats' figures at the table: a side window keeps off them where it can. The claimer's
 // open cards stand by the claimer: they keep off the other seats' figures only, after the
-// other windows. At a table of four only the open-cards windows look at the figures, and as a
-// claimer's cards do: each keeps off the other seats' figures and stands by its own seat's.
+// other windows. At a table of four only the open-cards windows look at the figures: each
+// keeps off the other seats' figures before the other windows and stands by its own seat's.
 void AddFigures(SideWindowRoom& room, int slot, POINT origin) {
     auto* table = dynamic_cast<TablePane*>(gPaneSlots[0]);
     if (!table)
@@ -347,8 +347,7 @@ void AddFigures(SideWindowRoom& room, int slot, POINT origin) {
         if (seat == shown)
             room.ownSeat = Offset(figure, origin);
         else if (seat != claimer)
-            (claimer >= 0 || shown >= 0 ? room.otherSeats : room.avoid)
-                .push_back(Offset(figure, origin));
+            (claimer >= 0 ? room.otherSeats : room.avoid).push_back(Offset(figure, origin));
     }
 }
 

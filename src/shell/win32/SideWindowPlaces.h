@@ -24,9 +24,8 @@ struct SideWindowRoom {
     std::vector<RECT> keepClear;  // the player's hand
     std::vector<RECT> avoid;      // the status bar and the hand's panel, the seats' figures
     std::vector<RECT> taken;      // the side windows open now
-    std::vector<RECT> otherSeats; // a claimer's cards and the open cards at a table of four:
-                                  // the other seats' figures, covered only where no place
-                                  // clear of the above avoids them
+    std::vector<RECT> otherSeats; // a claimer's cards: the other seats' figures, covered only
+                                  // where no place clear of the above avoids them
     RECT ownSeat{};               // an open-cards window at a table of four: its seat's figure,
                                   // which it stands by (empty: none)
 };

@@ -71,10 +71,6 @@ void FourSeatLayout::LayOut(bool computeScale) {
                   std::begin(pane.ownVisibleRects));
     }
     places.PlaceTrick(pane.trickPlaces);
-    if (framedInHand >= 0)
-        pane.selectionRect = pane.ownCardRects[framedInHand];
-    else if (framedInTrick >= 0)
-        pane.selectionRect = pane.trickPlaces[framedInTrick];
     RECT closing;
     pane.CentreAtBottom(pane.pictures.Closing(), &closing);
     pane.Buttons().PlaceNewDeal(closing);
@@ -84,6 +80,11 @@ void FourSeatLayout::LayOut(bool computeScale) {
         pane.ApplyCardScale(scale);
         pane.cardsScaled = scale >= 1.01 ? 1 : 0;
     }
+    // Last, when the line's scale has placed the cards.
+    if (framedInHand >= 0)
+        pane.selectionRect = pane.ownCardRects[framedInHand];
+    else if (framedInTrick >= 0)
+        pane.selectionRect = pane.trickPlaces[framedInTrick];
 }
 
 void FourSeatLayout::LayHandInOneRow() {
