@@ -9,7 +9,7 @@ very card: the framed card must be one of the hand's cards the rules allow now, 
 place of the hand, and after Return it is the human's card of the trick. The turns go through
 what a player does between the two keys or before them, in turn: nothing, a change of the table
 size before Ctrl+H or between Ctrl+H and Return, a message box (Game > Give Up, answered Cancel)
-before or between them, the Score window opened by its key and closed again, a press on another
+before or between them, the Score window opened by its key and closed by its close box, a press on another
 card that chooses it without playing it. The tricks are put away by a right click.
 The Last Trick window, opened by Ctrl+2 as each deal begins, stays open: before play and during
 the first trick it shows four empty places, later the deal's trick before the current one (by
@@ -216,7 +216,10 @@ class Run(dgh.Game):
             sys.exit(1)
         self.last_trick_shown(self.state(), what)
         if doing == "score":
-            self.toggle("ctrl+4", SCORE, False, "Score closed by Ctrl+4")
+            # Ctrl+4 brings an open Score to the front: it closes as by its close box.
+            self.h.send("close", SCORE)
+            self.h.wait(lambda s: not self.side(s, SCORE), "Score closed")
+            self.keys_to_table(self.state())
 
     # ---- The run ------------------------------------------------------------------------------
 
