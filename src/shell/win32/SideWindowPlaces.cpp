@@ -12,6 +12,7 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
 #include "shell/win32/WindowManager.h"
+#include "views/common/win32/OpenCardsPane.h"
 #include "views/common/win32/PlayRatingPane.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/fourseat/win32/FourPlayerTablePane.h"
@@ -80,9 +81,21 @@ long StackedOn(const RECT& window, const std::vector<RECT>& taken) {
 // side window's caption (a window that must lie over another stands off its corner by a
 // caption's height where it can), the open side windows; then whether it lies away from the
 // main window (a window stands by the table the player looks at, over a free part of it before
-// it goes off elsewhere), the table, the top and the left, which only choose among equal places.
-using PlaceCost = std::tuple<long, long, long, long, long, long, long, long, long, long, long>;
+// it goes off elsewhere), how far an open-cards window stands from its own seat, the table, the
+// top and the left, which only choose among equal places.
+using PlaceCost =
+    std::tuple<long, long, long, long, long, long, long, long, long, long, long, long>;
 using Covered = std::array<long, 6>;
+
+// How far the window stands from the area: the gap between them across and down (0 where they
+// touch or overlap), or 0 without an area.
+long GapTo(const RECT& window, const RECT& area) {
+    if (IsRectEmpty(&area))
+        return 0;
+    const long across = std::max({area.left - window.right, window.left - area.right, 0L});
+    const long down = std::max({area.top - window.bottom, window.top - area.bottom, 0L});
+    return across + down;
+}
 
 PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
     const long away = IsRectEmpty(&room.main) || TouchesMain(room, window) ? 0 : 1;
@@ -94,6 +107,7 @@ PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
             OverlapAll(window, room.taken),
             OverlapAll(window, room.otherSeats),
             away,
+            GapTo(window, room.ownSeat),
             Overlap(window, room.table),
             window.top,
             window.left};
@@ -125,6 +139,8 @@ std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RE
           &room.otherSeats})
         for (const RECT& r : *areas)
             addRect(r);
+    if (!IsRectEmpty(&room.ownSeat))
+        addRect(room.ownSeat);
     // A caption's height down and right of an open window: where two windows cannot keep off
     // each other, the one below still shows its caption.
     for (const RECT& r : room.taken) {
@@ -391,6 +407,18 @@ bool PlaceServes(const SideWindowRoom& room, const RECT& window, bool playersPla
     return TouchesMain(room, window) && !(found.overMain && IsFree(found.cost));
 }
 
+// An open-cards window at a table of four no longer by its seat: a place found now stands
+// nearer the seat's figure.
+bool FartherFromOwnSeat(const SideWindowRoom& room, const RECT& window) {
+    if (IsRectEmpty(&room.ownSeat))
+        return false;
+    const POINT found =
+        FindSideWindowPlace(room, window.right - window.left, window.bottom - window.top);
+    const RECT there = {found.x, found.y, found.x + window.right - window.left,
+                        found.y + window.bottom - window.top};
+    return GapTo(there, room.ownSeat) < GapTo(window, room.ownSeat);
+}
+
 } // namespace
 
 namespace {
@@ -405,22 +433,37 @@ int ClaimerShownIn(TablePane* table, int slot) {
                                                                                            : -1;
 }
 
+// The seat whose hand the open-cards window of the slot shows at a table of four; -1 for any
+// other window and at a table of three.
+int OpenCardsSeatAtFour(TablePane* table, int slot) {
+    if (!table || table->GetPlayerCount() != 4)
+        return -1;
+    if (const auto* open = dynamic_cast<OpenCardsPane*>(gPaneSlots[slot]))
+        return open->player;
+    return slot == kOpenCardsSlot1 ? 1 : slot == kOpenCardsSlot2 ? 2 : slot == kOpenCardsSlot3 ? 3 : -1;
+}
+
 // The seats' figures at the table: a side window keeps off them where it can. The claimer's
 // open cards stand by the claimer: they keep off the other seats' figures only, after the
-// other windows.
+// other windows. At a table of four only the open-cards windows look at the figures: each
+// keeps off the other seats' figures before the other windows and stands by its own seat's.
 void AddFigures(SideWindowRoom& room, int slot, POINT origin) {
     auto* table = dynamic_cast<TablePane*>(gPaneSlots[0]);
     if (!table)
         return;
     const int claimer = ClaimerShownIn(table, slot);
+    const int shown = OpenCardsSeatAtFour(table, slot);
+    if (table->GetPlayerCount() == 4 && shown < 0)
+        return;
     for (int seat = 1; seat < table->GetPlayerCount(); ++seat) {
-        if (seat == claimer)
-            continue;
         RECT figure = {0, 0, 0, 0};
         table->GetSeatFigureArea(seat, &figure);
         if (IsRectEmpty(&figure))
             continue;
-        (claimer >= 0 ? room.otherSeats : room.avoid).push_back(Offset(figure, origin));
+        if (seat == shown)
+            room.ownSeat = Offset(figure, origin);
+        else if (seat != claimer)
+            (claimer >= 0 ? room.otherSeats : room.avoid).push_back(Offset(figure, origin));
     }
 }
 
@@ -514,8 +557,9 @@ void PlaceSideWindowsAgain() {
     // Which windows go elsewhere: those whose places no longer serve at the new size.
     for (OpenWindow& side : open) {
         const SideWindowRoom room = CurrentSideWindowRoom(side.window, side.slot);
-        side.moves =
-            !PlaceServes(room, side.frame, false) || OverlapAll(side.frame, room.otherSeats) != 0;
+        side.moves = !PlaceServes(room, side.frame, false) ||
+                     OverlapAll(side.frame, room.otherSeats) != 0 ||
+                     FartherFromOwnSeat(room, side.frame);
     }
     // Those that move go to their new places together, beside the windows that stay: one
     // still to be moved holds no place (its old one is about to be free).

@@ -26,6 +26,8 @@ struct SideWindowRoom {
     std::vector<RECT> taken;      // the side windows open now
     std::vector<RECT> otherSeats; // a claimer's cards: the other seats' figures, covered only
                                   // where no place clear of the above avoids them
+    RECT ownSeat{};               // an open-cards window at a table of four: its seat's figure,
+                                  // which it stands by (empty: none)
 };
 // Each kind of area above counts before the next: a place covers one only where every place
 // that keeps off it covers more of an earlier one. Before the open windows themselves counts
@@ -36,7 +38,8 @@ struct SideWindowRoom {
 // main window has none (or is smaller than the window), the place on the screen that covers the
 // least of the areas in their order, over the main window where that covers no more than beside
 // it. Of equal places the one that covers the least of the other seats' figures (a claimer's
-// cards), then one over or against the main window, then the one that covers the least of the
+// cards), then one over or against the main window, then the one nearest its own seat's figure
+// (an open-cards window at a table of four), then the one that covers the least of the
 // table, then the highest, then the leftmost. The places tried lie against the edges of
 // the table, the screen, the main window and every area.
 POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height);

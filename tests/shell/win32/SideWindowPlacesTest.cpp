@@ -246,6 +246,62 @@ TEST_F(SideWindowPlacesTest, AfterASizeChangeEveryWindowIsOnTheScreenOffTheQuest
     gSettings->body.tableMode = mode;
 }
 
+// The figures of the computer seats 1 to 3 on the screen (index 0 empty).
+std::vector<RECT> FiguresOnScreen() {
+    std::vector<RECT> figures(4, RECT{0, 0, 0, 0});
+    auto* table = dynamic_cast<FourPlayerTablePane*>(gPaneSlots[kTableSlot]);
+    POINT origin = {0, 0};
+    ClientToScreen(gWindowSlots[kTableSlot], &origin);
+    for (int seat = 1; table && seat < 4; ++seat) {
+        table->GetSeatFigureArea(seat, &figures[seat]);
+        OffsetRect(&figures[seat], origin.x, origin.y);
+    }
+    return figures;
+}
+
+// Each open-cards window keeps off the figures of the seats whose cards it does not show, when
+// it opens at each size and after each change of size, on the smallest screen and a larger one.
+TEST_F(SideWindowPlacesTest, EachOpenCardsWindowStandsByItsOwnSeat) {
+    const std::int16_t mode = gSettings->body.tableMode;
+    gSettings->body.tableMode = kTableModePractice;
+    const int slots[4] = {0, kOpenCardsSlot1, kOpenCardsSlot2, kOpenCardsSlot3};
+    auto checkPlaces = [&](const std::string& when) {
+        const std::vector<RECT> figures = FiguresOnScreen();
+        for (int seat = 1; seat < 4; ++seat) {
+            ASSERT_FALSE(IsRectEmpty(&figures[seat])) << when << ": seat " << seat << " has no figure";
+            ASSERT_NE(gWindowSlots[slots[seat]], nullptr) << when << ": seat " << seat;
+            RECT frame;
+            GetWindowRect(gWindowSlots[slots[seat]], &frame);
+            const std::string what = when + ": seat " + std::to_string(seat) + "'s cards at " +
+                                     Text(frame);
+            EXPECT_TRUE(Inside(frame, gScreenRect)) << what << " leave the screen";
+            for (int other = 1; other < 4; ++other) {
+                if (other == seat)
+                    continue;
+                EXPECT_FALSE(Intersect(frame, figures[other]))
+                    << what << " cover seat " << other << "'s figure " << Text(figures[other]);
+            }
+        }
+    };
+    for (long width : {1024L, 1280L}) {
+        const long height = width == 1024 ? 768 : 1024;
+        for (std::int16_t first : {kCardSizeLarge, kCardSizeMiddle, kCardSizeSmall}) {
+            UseScreen(first, width, height);
+            for (int player = 1; player <= 3; ++player)
+                OpenOpenCardsWindow(player);
+            const std::string screen = "screen " + std::to_string(width);
+            checkPlaces(screen + ", opened at size " + std::to_string(first));
+            for (std::int16_t size : {kCardSizeSmall, kCardSizeLarge, kCardSizeMiddle}) {
+                gSettings->body.cardSize = size;
+                ApplyViewChange(true, false, false, 0);
+                checkPlaces(screen + ", opened at size " + std::to_string(first) +
+                            ", then size " + std::to_string(size));
+            }
+        }
+    }
+    gSettings->body.tableMode = mode;
+}
+
 // The sheet's headings end 18 pixels down, its lines are 15 pixels apart with the first base
 // line at 30, and the totals take the footer at the bottom: a first opening shows the headings,
 // at least one game line and the totals, and the scroll range puts the newest game on it.

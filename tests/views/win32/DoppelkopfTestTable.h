@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,11 @@ namespace dk_table {
 
 class DoppelkopfTestTable : public DoppelkopfTableWin {
   public:
-    bool HumanPlaysCard(int card, bool* redraw, bool) override {
-        *redraw = true;
+    bool HumanPlaysCard(int card, bool* redraw, bool secondCopy) override {
         played.push_back(card);
+        if (tablePlays)
+            return DoppelkopfTablePane::HumanPlaysCard(card, redraw, secondCopy);
+        *redraw = true;
         return Doppelkopf()->PlayHumanCard(card, 0) == 1;
     }
     void GiveUp(int seat, int, int) override { gaveUp.push_back(seat); }
@@ -48,8 +51,11 @@ class DoppelkopfTestTable : public DoppelkopfTableWin {
             FourPlayerTablePane::RunComputerMoves();
     }
     bool computerMoves = false;
+    // The human's card goes through the table's own play (the game goes on to the next turn).
+    bool tablePlays = false;
     using DoppelkopfTablePane::PaceNewAnnouncements;
     using DoppelkopfTablePane::GameInfoDetails;
+    using FourPlayerTablePane::CopyOwnHand;
     void Draw(const RECT* rect) override {
         // Which reservation buttons the deal's drawing saw: shown before or after the deal.
         if (phase == TablePhase::kDealing)
@@ -225,6 +231,49 @@ class DoppelkopfTableTest : public RunningShell {
             for (int step = 3; step <= 8; ++step)
                 EXPECT_EQ(seen[Card(suit, step)], 2) << "card " << Card(suit, step);
     }
+    // The game played out by the human's suggested cards: at each of the human's turns the
+    // suggestion, then Return, which must play the suggested card (framed at its place of the
+    // hand, and one the rules allow); finished tricks put away by the button; tick runs
+    // before every step (a director's timer). Every third turn the table changes its size
+    // between the two keys, every fourth a press chooses another card before the suggestion.
+    // turns counts the human's turns, lateTurns those from the seventh trick on.
+    void PlayOutBySuggestion(const std::function<void()>& tick, int& turns, int& lateTurns) {
+        int size = gSettings->body.cardSize;
+        for (int step = 0; step < 100 && table->phase == TablePhase::kPlay; ++step) {
+            tick();
+            if (table->trickWaiting) {
+                Click(kPutAwayButton);
+                continue;
+            }
+            ASSERT_EQ(table->Flow().SeatToMove(), 0) << "the table waits for the human's card";
+            ComputerPlayer& g = *game->player;
+            const std::string what = "trick " + std::to_string(g.trickNumber);
+            std::uint8_t cards[kMaxHandCards];
+            if (turns % 4 == 3) {
+                table->CopyOwnHand(cards);
+                const auto held = std::find_if(cards, cards + kMaxHandCards,
+                                               [](std::uint8_t card) { return card != 0; });
+                table->PlayCardAt(0, 0, static_cast<int>(held - cards) + 1, 0);
+            }
+            table->Suggest();
+            const int suggested = table->selection;
+            ASSERT_GT(suggested, 0) << what;
+            EXPECT_GT(g.IsLegalCard(0, suggested), 0) << what << ": suggested " << suggested;
+            const int place = table->FindSelectedCard();
+            table->CopyOwnHand(cards);
+            ASSERT_TRUE(place >= 1 && place <= kMaxHandCards && cards[place - 1] == suggested)
+                << what << ": the frame of " << suggested << " stands at no place of the hand";
+            if (turns % 3 == 2)
+                UseTableSize(size = (size + 1) % 3);
+            const std::size_t before = table->played.size();
+            Key('\r');
+            ASSERT_EQ(table->played.size(), before + 1) << what << ": Return played nothing";
+            EXPECT_EQ(table->played.back(), suggested) << what;
+            ++turns;
+            lateTurns += g.trickNumber >= 7 ? 1 : 0;
+        }
+    }
+
     std::vector<std::string> AlertTexts() {
         std::vector<std::string> texts;
         for (const AlertBox& box : RecordedAlerts())

@@ -37,7 +37,22 @@ int ChosenCard::Place() const {
     const FourSeatTableFacts facts = table.Facts();
     if (facts.chosenCode > 0 && !ChoosingInPlay(facts))
         return 1;
-    return PickerOf(facts).PlaceOf(facts.chosenCode, facts.chosenFrame);
+    const std::span<const RECT> places = HandPlaces(facts);
+    const int place = PickerOf(facts).PlaceOf(facts.chosenCode, facts.chosenFrame);
+    if (place <= static_cast<int>(places.size()))
+        return place;
+    // The frame stands on a place of the hand that holds another card now: the hand was sorted
+    // again under it (a change of size or settings closes its gaps). The chosen card is where
+    // it lies now. A frame elsewhere (a card played to the trick) chooses nothing in the hand.
+    const bool framesAPlace = std::any_of(places.begin(), places.end(), [&](const RECT& r) {
+        return EqualRect(&r, &facts.chosenFrame) != FALSE;
+    });
+    if (!framesAPlace)
+        return place;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (facts.hand[i] == facts.chosenCode)
+            return static_cast<int>(i) + 1;
+    return place;
 }
 
 int ChosenCard::LeftOf(bool otherRow) const {

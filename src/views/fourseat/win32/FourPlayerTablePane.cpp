@@ -487,6 +487,14 @@ void FourPlayerTablePane::GetElementRect(int element, RECT* rect) {
     layout.ElementRect(element, rect);
 }
 
+// A computer seat's figure: the seat's area at the table (left, top or right), where its
+// person sits.
+void FourPlayerTablePane::GetSeatFigureArea(int seat, RECT* rect) {
+    SetRectEmpty(rect);
+    if (seat >= 1 && seat <= 3)
+        GetElementRect(4 + seat, rect);
+}
+
 int FourPlayerTablePane::SeatToMove() {
     if (phase != TablePhase::kPlay || !FourSeat())
         return -1;

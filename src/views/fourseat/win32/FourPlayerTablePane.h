@@ -50,6 +50,7 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
   public:
     // In play a plate that meets a trick place moves clear of it (the small tables).
     void GetElementRect(int element, RECT* rect) override;
+    void GetSeatFigureArea(int seat, RECT* rect) override;
     ~FourPlayerTablePane() override;
 
     // Pane

@@ -41,7 +41,27 @@ CardPlaces FourSeatLayout::Places() {
     return CardPlaces(pane.TableSize(), HandArea(), sets, pane.cardsPerHand);
 }
 
+namespace {
+
+// Which of the places the frame of the chosen card stands on (-1 none).
+int FramedPlace(const RECT& frame, const RECT* places, int count) {
+    if (IsRectEmpty(&frame))
+        return -1;
+    for (int i = 0; i < count; ++i)
+        if (EqualRect(&places[i], &frame))
+            return i;
+    return -1;
+}
+
+} // namespace
+
 void FourSeatLayout::LayOut(bool computeScale) {
+    // The chosen card (a click's, or the suggestion's) stays chosen where the new layout puts
+    // its place, so that Return still plays it after a change of size; the same for the frame
+    // of a card just played in its trick place.
+    const int framedInHand = FramedPlace(pane.selectionRect, pane.ownCardRects,
+                                         std::clamp<int>(pane.cardsPerHand, 0, kMaxHandCards));
+    const int framedInTrick = FramedPlace(pane.selectionRect, pane.trickPlaces, 4);
     const CardPlaces places = Places();
     if (pane.settings && pane.settings->body.ownCardsFullSize) {
         pane.LayoutCardRows();
@@ -60,6 +80,11 @@ void FourSeatLayout::LayOut(bool computeScale) {
         pane.ApplyCardScale(scale);
         pane.cardsScaled = scale >= 1.01 ? 1 : 0;
     }
+    // Last, when the line's scale has placed the cards.
+    if (framedInHand >= 0)
+        pane.selectionRect = pane.ownCardRects[framedInHand];
+    else if (framedInTrick >= 0)
+        pane.selectionRect = pane.trickPlaces[framedInTrick];
 }
 
 void FourSeatLayout::LayHandInOneRow() {

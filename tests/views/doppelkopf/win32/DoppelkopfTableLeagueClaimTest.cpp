@@ -254,5 +254,24 @@ TEST_F(DoppelkopfTableLeagueClaimTest, ThePersonsReservationIsTheOneTheDirectors
     EXPECT_TRUE(game->HasAnswered(0));
 }
 
+// At the director's table the suggestion and Return play on the director's flow as at the
+// plain table: at every turn of the person, to the last trick of each game, Return plays the
+// suggested card (PlayOutBySuggestion), the director's timer ticking between the steps.
+TEST_F(DoppelkopfTableLeagueClaimTest, ReturnPlaysTheSuggestedCardAtEveryTurnOfTheDirectorsGames) {
+    table->tablePlays = true;
+    int turns = 0, lateTurns = 0;
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PrepareMarriageDeal(seed);
+        ResetAlertRecorder();
+        ASSERT_TRUE(DealToPlay());
+        PlayOutBySuggestion([this] { director.IdleTick(); }, turns, lateTurns);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(table->phase, TablePhase::kGameOver);
+    }
+    EXPECT_GT(lateTurns, 12) << "turns from the seventh trick on";
+}
+
 } // namespace
 } // namespace dk_league_claim

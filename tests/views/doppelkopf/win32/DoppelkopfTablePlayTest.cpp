@@ -566,5 +566,36 @@ TEST_F(DoppelkopfPlayTest, NewDealAfterTheSeriesLastGameShowsTheEndAndAsksForANe
     CreateDirector(nullptr, nullptr, keptA, keptB);
 }
 
+// Shuffled deals played out with Ctrl+H's suggestion and Return at every turn of the human
+// (PlayOutBySuggestion): Return plays the suggested card to the last trick, also after a change
+// of size between the keys and after a press that chose another card.
+TEST_F(DoppelkopfPlayTest, ReturnPlaysTheSuggestedCardAtEveryTurnOfShuffledDeals) {
+    table->computerMoves = true;
+    table->tablePlays = true;
+    int turns = 0, lastTrickTurns = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SeedRandom(seed);
+        table->keepCardsNextDeal = 0;
+        table->SetPhase(TablePhase::kDeal, 0);
+        for (int step = 0; step < 20 && (table->phase == TablePhase::kDeal ||
+                                         table->phase == TablePhase::kBidding);
+             ++step) {
+            for (int item : {kDkPassButton, kDkContinueButton, kDkNoButton,
+                             kDkYesNoContinueButton})
+                if (Active(item)) {
+                    Click(item);
+                    break;
+                }
+        }
+        PlayOutBySuggestion([] {}, turns, lastTrickTurns);
+        if (HasFatalFailure())
+            return;
+        EXPECT_NE(table->phase, TablePhase::kPlay) << "the game ends";
+        UseTableSize(1);
+    }
+    EXPECT_GT(lastTrickTurns, 40) << "turns from the seventh trick on";
+}
+
 } // namespace
 } // namespace dk_table

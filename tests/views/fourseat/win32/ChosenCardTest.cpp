@@ -91,6 +91,21 @@ TEST(ChosenCard, AHighlightFramesTheFirstPlaceOfTheCardNotItsTwin) {
     EXPECT_EQ(ChosenCard(hand).Place(), 3);
 }
 
+// The hand sorted again under the frame (its gaps closed by a change of size): the chosen card
+// is found where it lies now, so Return still plays it. A frame on no place of the hand (the
+// card played to the trick) chooses nothing, even where the card's twin is still held.
+TEST(ChosenCard, AFrameLeftOnAnotherCardAfterASortFindsTheChosenCard) {
+    FakeHand sorted({5, 6, 7});
+    sorted.code = 7;
+    sorted.frame = sorted.places[1]; // 7 lay at the second place before the sort
+    EXPECT_EQ(ChosenCard(sorted).Place(), 3);
+
+    FakeHand played({7, 6, 0});
+    played.code = 7;
+    played.frame = {100, 100, 110, 120}; // the trick place
+    EXPECT_EQ(ChosenCard(played).Place(), 4) << "the count + 1: no place of the hand";
+}
+
 TEST(ChosenCard, TheArrowsWalkTheHandOnlyInPlayAndNotWhileATrickWaits) {
     FakeHand hand({5, 6, 7});
     hand.chosenPlace = 2;

@@ -362,6 +362,28 @@ TEST_F(FourTableTest, ASuggestedCardLosesItsFrameWhenItsTwinIsPlayed) {
     }
 }
 
+// A card chosen by the suggestion stays chosen across a change of table size: its frame moves
+// to the card's new place and Return plays that card (not nothing, not another).
+TEST_F(FourTableTest, AChosenCardKeepsItsFrameAndReturnPlaysItAfterASizeChange) {
+    const std::pair<int, int> changes[] = {{2, 0}, {0, 1}, {1, 2}};
+    for (bool fullSize : {false, true}) {
+        for (const auto& [from, to] : changes) {
+            const std::string what = "size " + std::to_string(from) + " to " +
+                                     std::to_string(to) + (fullSize ? ", full-size cards" : "");
+            UseTableSize(from, fullSize, false);
+            StartPlay({1, 2, 3, 4, 5, 6, 7, 8});
+            table_->HighlightOwnCard(6);
+            UseTableSize(to, fullSize, false);
+            EXPECT_TRUE(EqualRect(&table_->selectionRect, &table_->ownCardRects[5]))
+                << what << ": the frame " << Text(table_->selectionRect) << ", the card's place "
+                << Text(table_->ownCardRects[5]);
+            table_->HandleKey('\r');
+            EXPECT_EQ(table_->played, std::vector<int>{6}) << what;
+            table_->played.clear();
+        }
+    }
+}
+
 // A trick card shows its whole face with the index in its upper left corner: each Ace, in every
 // trick place at every size, has ink (dark or strongly coloured pixels) in its upper left
 // corner, where rank and suit stand.
