@@ -155,7 +155,6 @@
 #include "views/win32/SchafkopfTestTable.h"
 #include "views/win32/ScriptedDoppelkopf.h"
 #include "games/doppelkopf/MarriageClaimDeal.h"
-#include "views/common/win32/LastTrickPane.h"
 #include "views/common/win32/OpenCardsPane.h"
 #include "views/common/win32/TableServices.h"
 #include "support/StoryModePin.h"
@@ -1637,16 +1636,6 @@ void PublishSideWindows(std::string& out) {
             for (int i = 0; i < open->cardsPerHand; ++i)
                 line += " " + std::to_string(cards[i]);
             out += line + "\n";
-        }
-        // The Last Trick window's cards as its pane draws them: "lasttrick" the picture code of
-        // each seat's card, by seat (0 none).
-        if (auto* last = dynamic_cast<LastTrickPane*>(gPaneSlots[slot])) {
-            std::int16_t cards[kMaxTrickSeats] = {};
-            last->GetTrickCards(cards);
-            out += "lasttrick";
-            for (int seat = 0; seat < last->GetSeatCount() && seat < kMaxTrickSeats; ++seat)
-                out += " " + std::to_string(cards[seat]);
-            out += "\n";
         }
     }
     auto* table = dynamic_cast<TablePane*>(GetTablePane());
