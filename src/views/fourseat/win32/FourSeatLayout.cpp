@@ -44,7 +44,7 @@ CardPlaces FourSeatLayout::Places() {
 void FourSeatLayout::LayOut(bool computeScale) {
     const CardPlaces places = Places();
     if (pane.settings && pane.settings->body.ownCardsFullSize) {
-        pane.LayoutCardRows();
+        LayHandInOneRow();
     } else {
         places.PlaceHandInTwoRows(pane.ownCardRects);
         std::copy(std::begin(pane.ownCardRects), std::end(pane.ownCardRects),
