@@ -474,6 +474,14 @@ void FourPlayerTablePane::DrawCardFace(int code, const RECT* rect) {
     Pane::DrawCard(static_cast<std::int16_t>(ConvertToPictureOrder(code)), rect);
 }
 
+POINT FourPlayerTablePane::StartPlayerBoxText(const RECT& box) {
+    TextFont(kFontArial);
+    TextSize(10);
+    TextFace(0);
+    SetBkMode(GetPortDC(), TRANSPARENT);
+    return {box.left + 14, box.top + 20};
+}
+
 void FourPlayerTablePane::DrawCard(std::int16_t code, const RECT* rect) {
     painter.DrawCard(code, rect);
 }
@@ -655,8 +663,33 @@ void FourPlayerTablePane::FinishFourSeatList(bool doppelkopf) {
     phaseSteps.FinishList(doppelkopf);
 }
 
+int FourPlayerTablePane::EnterOwedSolo(FourSeatTableFlow& rounds, int flag) {
+    constexpr int kRequiredSoloNote = 105; // "A required Solo is being played by: ^1 "
+    const FourSeatEvent* owed =
+        rounds.ApplyAndFind(FourSeatMove::OwedSolo(), FourSeatEventKind::kOwedSolo);
+    if (!owed)
+        return -1;
+    const int seat = owed->seat;
+    FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
+    char name[kStringBufferSize] = {};
+    controller->GetPlayerNameC(name, seat);
+    NoteAlert(StringList::kFourSeatNotes, kRequiredSoloNote, name);
+    return seat;
+}
+
 void FourPlayerTablePane::HighlightOwnCard(int card) {
     chosenCard.Highlight(card);
+}
+
+bool FourPlayerTablePane::NoteSuggestedCard(int card, bool claim) {
+    constexpr int kAllRestForYou = 77; // "You get all rest card."
+    if (claim)
+        NoteAlert(StringList::kTableLines, kAllRestForYou, "");
+    if (card != 0)
+        return true;
+    SysBeep(1);
+    StopAlert(StringList::kErrors, StringList::kProgrammingError, "Vorschlag-Karten Err");
+    return false;
 }
 
 void FourPlayerTablePane::AnnounceClaim(int seat) {

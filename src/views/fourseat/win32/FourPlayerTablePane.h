@@ -169,8 +169,16 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     // A settings change: the suit radios from firstSuitItem named anew, the scene movies
     // stopped, the backdrop chosen again, the seats resorted or the whole table redrawn.
     void ApplyTableSettings(int firstSuitItem);
+    // A required solo owed at the series' end, which a new deal goes straight to: taken from
+    // the line's rounds of the flow, the deal entered and the solo's seat named. Answers the
+    // seat; -1 when none is owed.
+    int EnterOwedSolo(FourSeatTableFlow& rounds, int flag);
     // The suggested card selected and drawn in its place in the own hand.
     void HighlightOwnCard(int card);
+    // The card the computer suggests to the person (0 none): the claim of the rest it makes
+    // for the person is told first; no card is a fault of the suggestion, told with a beep.
+    // Answers whether there is a card to show.
+    bool NoteSuggestedCard(int card, bool claim);
     void PlacePutAwayButton() override;
     void GetBidBoxRect(RECT* rect) override;
     void GetChoiceBoxRect(RECT* rect) override;
@@ -272,6 +280,9 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     static void DrawBoxPicture(HBITMAP picture, const RECT& box);
     // The prompts' font: Arial 11, drawn over the box picture.
     void PromptStyle();
+    // The player box's text style (Arial 10, drawn over the box's picture) set in the port;
+    // answers where the box's first line starts.
+    POINT StartPlayerBoxText(const RECT& box);
     // The option record's key characters of the table; null: no key matches.
     virtual const char* KeyCharacters();
 
