@@ -13,6 +13,7 @@
 
 #include "platform/GameKind.h"
 #include "tournament/DirectedTable.h"
+#include "views/common/win32/CommonTable.h"
 #include "views/common/win32/Pane.h"
 
 class FoyerPane;
@@ -32,7 +33,7 @@ struct TableLayoutEntry {
 };
 extern const TableLayoutEntry kTableLayout[kTableElementCount];
 
-class TablePane : public Pane, public DirectedTable {
+class TablePane : public Pane, public DirectedTable, public virtual CommonTable {
   public:
     ~TablePane() override;
     // The director hands a claim from another table to the pane operation; the table of a game
@@ -52,10 +53,10 @@ class TablePane : public Pane, public DirectedTable {
     void UpdateTitle() override;
     void SetPhase(TablePhase phase, int flag) override;
 
-    virtual void InitTable(GameController* controller, Settings* settings, HWND window,
-                           FoyerPane* roomPanel);
+    void InitTable(GameController* controller, Settings* settings, HWND window,
+                   FoyerPane* roomPanel) override;
     GameKind GetGameCode() override; // the game the table plays
-    virtual void HideControls(int flag);
+    void HideControls(int flag) override;
     virtual void ShowStateMessage();
     // The result line of the state message (line 3) and the short text beside the room's name
     // (what the money booked, hundredths): a game's end and a leaving that moved money show
@@ -64,14 +65,14 @@ class TablePane : public Pane, public DirectedTable {
     // The note of a series with a stake to win left before its end: the ante (paid at the
     // door) is gone, whatever the last game booked.
     void NoteForfeitedAnte();
-    virtual void DrawStatusBar();
-    virtual void DrawStatusBarFrame();
+    void DrawStatusBar() override;
+    void DrawStatusBarFrame() override;
     virtual void InvalidateStatusBar();
-    virtual int GetSideColumnWidth();
+    int GetSideColumnWidth() override;
     virtual void DrawTableBackground(const RECT* rect, int ignored, TablePhase phase,
                                      const int cardCounts[4]);
     // The part of the table's cloth (the background of this phase) under the rectangle.
-    void DrawClothUnder(const RECT* rect);
+    void DrawClothUnder(const RECT* rect) override;
     // The same into another device context (a control's), whose point 0, 0 lies at origin in
     // the table window.
     void DrawClothInto(HDC dc, const RECT& tableRect, POINT origin);
@@ -84,14 +85,14 @@ class TablePane : public Pane, public DirectedTable {
     virtual HBRUSH ControlBackground(HDC dc, HWND control);
     virtual void DrawPlayerBox(RECT* rect);
     virtual int GetRoom();
-    virtual int HitTest(int x, int y);
+    int HitTest(int x, int y) override;
     virtual void ArmAutoContinue();
-    virtual void DisarmAutoContinue();
+    void DisarmAutoContinue() override;
     virtual std::uint32_t GetKindCode(); // 'basi'; the Skat table answers 'skat'
     virtual bool IsGameRunning();
     // Why the game cannot be saved at this moment, for the player to read; null when it can.
     virtual const char* UnsavableMomentText() { return nullptr; }
-    virtual void GetPlayArea(RECT* rect);
+    void GetPlayArea(RECT* rect) override;
     virtual void GetHandBounds(RECT* rect);
     virtual int GetPlayerCount();
     // Whether the table shows the hands sorted by rank (the Skat table's sort toggle): the side
@@ -119,7 +120,7 @@ class TablePane : public Pane, public DirectedTable {
     virtual void SelectCustomTableLibrary();
     virtual void RestoreCustomTableLibrary();
     virtual bool HasCustomTableLibrary();
-    virtual void GetElementRect(int element, RECT* rect);
+    void GetElementRect(int element, RECT* rect) override;
     // A name plate (elements 32 to 39) that meets one of the cards lying on the table moves to
     // their right, with room for the turn mark where it stands left of the plate.
     void MovePlateClearOfCards(int element, RECT* rect, const RECT* cards, int count);
@@ -128,30 +129,30 @@ class TablePane : public Pane, public DirectedTable {
     // no memory for it. The Skat table's is the common one (its counters are the settings').
     virtual PlayRatingPane* MakeRatingPane();
     virtual void InvalidateHandArea();
-    virtual void InvalidateTable(int whole);
-    virtual void FinishScoreList();
-    virtual void PutAwayTrick();
+    void InvalidateTable(int whole) override;
+    void FinishScoreList() override;
+    void PutAwayTrick() override;
     virtual void Suggest();
-    virtual void RefreshSeats();
+    void RefreshSeats() override;
     virtual void ReplayGame(int ask);
     virtual void ContraCommand();
     virtual void SetPhaseValue(TablePhase phase);
-    virtual void AfterDraw();
+    void AfterDraw() override;
     virtual void DrawGauges();
     virtual void ResetIdleSounds();
     virtual void SetIdleSoundStart(std::int32_t tick);
-    virtual void PlayIdleSounds(std::int32_t now, std::int32_t interval, int seats);
+    void PlayIdleSounds(std::int32_t now, std::int32_t interval, int seats) override;
     virtual void Idle(std::uint32_t now, int flag); // every timer tick
     // The timer's step of an automatic continue (a trick put away, a button pressed) while
     // the table waits for it: the first step after arming starts the wait; once more than
     // `limit` ticks have passed since the start and `mayFire` holds, the wait is disarmed and
     // true answered. A disarmed wait answers false.
-    bool AutoContinueDue(std::int32_t tick, std::int32_t limit, bool mayFire);
+    bool AutoContinueDue(std::int32_t tick, std::int32_t limit, bool mayFire) override;
     // The player clock drawn again when the game clock has moved past the value shown.
-    void RedrawPlayerClock(std::int32_t clock, std::int32_t* shown);
+    void RedrawPlayerClock(std::int32_t clock, std::int32_t* shown) override;
     // The gauges ran out and the starved player has seen the cemetery: the controls go and the
     // table leaves (phase 9). Answers whether it left.
-    bool LeaveWhenStarved(const TableGauges* gauges);
+    bool LeaveWhenStarved(const TableGauges* gauges) override;
     void LeaveTable() override;
     // Whether the table plays a league or a tournament the director runs.
     bool PlaysDirectedSeries() const;
@@ -160,7 +161,7 @@ class TablePane : public Pane, public DirectedTable {
     // title without the series.
     void EndDirectedSeries();
     virtual bool IsOpenSeries();
-    virtual void SetStakeState(int value);
+    void SetStakeState(int value) override;
     // The tournament director hands remote seats' actions to the table through these; only a
     // Skat table acts on them.
     void ApplyRemoteResult(const SkatGameResult& result) override;
@@ -182,10 +183,10 @@ class TablePane : public Pane, public DirectedTable {
     virtual void HandleDoppelkopfCommand(int id);
 
     // Status bar and text styles.
-    void GetStatusBarRect(RECT* rect);
+    void GetStatusBarRect(RECT* rect) override;
     void GetCornerRect(RECT* rect);
-    int GetStatusTextInset();
-    void UseSmallTextStyle();
+    int GetStatusTextInset() override;
+    void UseSmallTextStyle() override;
     void UseLargeTextStyle();
     // The status bar's three texts' boxes in `bar`, as wide as the texts in the style they
     // are drawn in, which is left set: a smaller size where the bar is too short for them.
@@ -196,8 +197,8 @@ class TablePane : public Pane, public DirectedTable {
                           RECT* box);
     void DrawPlayerClock(std::int32_t seconds, const RECT* rect);
     // Name plates and the speech boxes to clear when a trick is put away.
-    void DrawNamePlate(int element, RECT* rect);
-    void DrawNamePlateText(int element, const char* text, bool record);
+    void DrawNamePlate(int element, RECT* rect) override;
+    void DrawNamePlateText(int element, const char* text, bool record) override;
     bool DrawPlateTextInTwoLines(const char* text, const RECT& plate, int* widest);
     void RecordTransientBox(const RECT* rect);
     // Every seat's name on its plate (a plate that carries a word of the moment keeps it),
@@ -207,7 +208,7 @@ class TablePane : public Pane, public DirectedTable {
     // Whether a word of the moment lies on the seat's plate (its name then waits).
     virtual bool PlateCarriesWord(int seat);
     // The turn icon beside the plate of the seat to move, taken away from the seat that had it.
-    void MarkSeatToMove();
+    void MarkSeatToMove() override;
     // A claimer's cards shown to the human: its open-cards window, closed again when the game
     // ends so that it hides nothing of the bill or the result.
     void ShowClaimerCards(int seat);
@@ -236,18 +237,18 @@ class TablePane : public Pane, public DirectedTable {
     // The seat whose card the trick waits for; -1 when no trick is being played.
     virtual int SeatToMove();
     // The player-information box of a seat area (elements 4 to 7).
-    void ShowPlayerBox(int element);
-    void HidePlayerBox();
-    void CentreAtBottom(HBITMAP picture, RECT* rect);
-    void SelectRoomBackdrop();
+    void ShowPlayerBox(int element) override;
+    void HidePlayerBox() override;
+    void CentreAtBottom(HBITMAP picture, RECT* rect) override;
+    void SelectRoomBackdrop() override;
     void LoadTableGraphics();
     void ReleaseElementPictures();
     bool UsesAlternativeFigureIds();
     bool ConfirmLeaveTable(TablePhase phase);
     std::int32_t ComputeGameMoney(std::int32_t amount);
-    void RemindUpgradeNotes();
+    void RemindUpgradeNotes() override;
     void SetSessionFlag(int value) override;
-    bool PlayPhaseAnimations(int dealer);
+    bool PlayPhaseAnimations(int dealer) override;
     int TableSize(); // the settings' card size
 
     FoyerPane* roomPanel = nullptr; // the pane's owner on tables that have one

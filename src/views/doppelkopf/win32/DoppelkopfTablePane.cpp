@@ -29,7 +29,6 @@ constexpr int kRequiredSoloPrompt = 13;
 constexpr int kSoloPrompt = 14;
 constexpr int kIBidText = 16;
 constexpr int kChoicePrompt = 19;
-constexpr int kRequiredSoloNote = 105; // "A required Solo is being played by: ^1 "
 constexpr int kPickUpPrompt = 109;
 constexpr int kThrowInNote = 110; // "Player ^1 throws his cards in.  New deal."
 constexpr int kMsGaveBackNote = 113;
@@ -174,13 +173,7 @@ bool DoppelkopfTablePane::PrepareDeal(int flag) {
     const bool keep = flag || keepCardsNextDeal;
     keepCardsNextDeal = 0;
     Flow().Deal(keep);
-    if (const FourSeatEvent* owed =
-            RoundsFlow().ApplyAndFind(FourSeatMove::OwedSolo(), FourSeatEventKind::kOwedSolo)) {
-        const int seat = owed->seat;
-        FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
-        char name[kStringBufferSize] = {};
-        game->GetPlayerNameC(name, seat);
-        NoteAlert(StringList::kFourSeatNotes, kRequiredSoloNote, name);
+    if (const int seat = EnterOwedSolo(RoundsFlow(), flag); seat >= 0) {
         if (!IsComputerSeat(seat)) {
             ShowGameChoice(false);
             SetPhase(TablePhase::kBidding, 0);

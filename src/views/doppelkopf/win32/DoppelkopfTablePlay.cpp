@@ -22,10 +22,8 @@
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 
 namespace {
-constexpr int kProgrammingError = 4;
 constexpr int kMustFollowSuit = 31;
 constexpr int kMisplayToOpponents = 75;
-constexpr int kAllRestForYou = 77;
 constexpr int kFirstSau = 127;
 constexpr int kFirstSupersau = 128;
 constexpr int kDiamondAceCard = 8;
@@ -207,13 +205,8 @@ void DoppelkopfTablePane::Suggest() {
     bool claim = false;
     char text[kNameTextSize] = {}, second[kNameTextSize] = {};
     const int card = game->ProposeHumanCard(&kind, text, second, &timing, &claim);
-    if (claim)
-        NoteAlert(StringList::kTableLines, kAllRestForYou, "");
-    if (card == 0) {
-        SysBeep(1);
-        StopAlert(StringList::kErrors, kProgrammingError, "Vorschlag-Karten Err");
+    if (!NoteSuggestedCard(card, claim))
         return;
-    }
     char timingText[kStringBufferSize] = {};
     const bool marriage = (game->player->gameType.word & ~kWordYou) == kWordMarriage;
     if (const int index = DoppelkopfTimingTextIndex(kind, timing, marriage))

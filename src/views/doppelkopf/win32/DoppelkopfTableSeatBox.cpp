@@ -107,12 +107,9 @@ void DoppelkopfTablePane::DrawPlayerBox(RECT* rect) {
     if (!playerBoxShown || !window || !IsSeat(seat) || !Doppelkopf())
         return;
     PortScope port(window);
-    TextFont(kFontArial);
-    TextSize(10);
-    TextFace(0);
-    SetBkMode(GetPortDC(), TRANSPARENT);
-    const int h = rect->left + 14;
-    int v = rect->top + 20;
+    const POINT start = StartPlayerBoxText(*rect);
+    const int h = start.x;
+    int v = start.y;
     for (const std::string& line : PlayerBoxLines(seat)) {
         // A long style label is written smaller rather than past the box's edge.
         for (int size = 9; size >= 7 && h + StringWidth(line.c_str()) > rect->right - 4; --size)

@@ -182,15 +182,6 @@ void FourPlayerTablePane::SetPhaseValue(TablePhase value) {
     if (value != TablePhase::kGameOver && value != TablePhase::kListOver)
         Flow().BeginDeal();
 }
-void FourPlayerTablePane::GetBounds(RECT* bounds) {
-    Pane::GetBounds(bounds);
-}
-void FourPlayerTablePane::DrawStatusBar() {
-    TablePane::DrawStatusBar();
-}
-bool FourPlayerTablePane::HasCustomTableLibrary() {
-    return TablePane::HasCustomTableLibrary();
-}
 
 int FourPlayerTablePane::MapKeyToCommand(int code) {
     return FourSeatInput::CommandForCode(code);
@@ -249,14 +240,6 @@ void FourPlayerTablePane::OpenPersonTurn() {
     turnStartTick = static_cast<std::int32_t>(TickCount());
     if (roleBadge)
         roleBadge->ShowMarker(1, phase != TablePhase::kGameOver);
-}
-
-bool FourPlayerTablePane::IsButtonActive(int item) {
-    return input.IsButtonActive(item);
-}
-
-void FourPlayerTablePane::PressButton(int item) {
-    input.PressButton(item);
 }
 
 void FourPlayerTablePane::CopyOwnHand(std::uint8_t cards[kMaxHandCards]) {
@@ -413,10 +396,6 @@ void FourPlayerTablePane::RedrawAfterDealClip() {
 
 // ---- Layout ----------------------------------------------------------------------------
 
-CardPlaces FourPlayerTablePane::Places() {
-    return layout.Places();
-}
-
 TableButtons FourPlayerTablePane::Buttons() {
     return TableButtons(
         window, [this](int item) { HandleCommand(item); }, [this](int item) { DoCommand(item); });
@@ -426,16 +405,8 @@ void FourPlayerTablePane::LayoutControls(int computeScale) {
     layout.LayOut(computeScale != 0);
 }
 
-void FourPlayerTablePane::LayoutCardRows() {
-    layout.LayHandInOneRow();
-}
-
 void FourPlayerTablePane::PlacePutAwayButton() {
     layout.PlacePutAway();
-}
-
-DialogueBoxPlaces FourPlayerTablePane::BoxPlaces() {
-    return layout.BoxPlaces();
 }
 
 void FourPlayerTablePane::GetBidBoxRect(RECT* rect) {
@@ -509,6 +480,14 @@ void FourPlayerTablePane::DrawOwnHand(const std::uint8_t cards[kMaxHandCards]) {
 // in the games' order of rank.
 void FourPlayerTablePane::DrawCardFace(int code, const RECT* rect) {
     Pane::DrawCard(static_cast<std::int16_t>(ConvertToPictureOrder(code)), rect);
+}
+
+POINT FourPlayerTablePane::StartPlayerBoxText(const RECT& box) {
+    TextFont(kFontArial);
+    TextSize(10);
+    TextFace(0);
+    SetBkMode(GetPortDC(), TRANSPARENT);
+    return {box.left + 14, box.top + 20};
 }
 
 void FourPlayerTablePane::DrawCard(std::int16_t code, const RECT* rect) {
@@ -588,10 +567,6 @@ void FourPlayerTablePane::AnswerRightClick() {
 
 void FourPlayerTablePane::HandleCommand(int id) {
     input.Command(id);
-}
-
-void FourPlayerTablePane::KeepKeyboard() {
-    input.KeepKeyboard();
 }
 
 void FourPlayerTablePane::DoCommand(int command) {
@@ -696,8 +671,33 @@ void FourPlayerTablePane::FinishFourSeatList(bool doppelkopf) {
     phaseSteps.FinishList(doppelkopf);
 }
 
+int FourPlayerTablePane::EnterOwedSolo(FourSeatTableFlow& rounds, int flag) {
+    constexpr int kRequiredSoloNote = 105; // "A required Solo is being played by: ^1 "
+    const FourSeatEvent* owed =
+        rounds.ApplyAndFind(FourSeatMove::OwedSolo(), FourSeatEventKind::kOwedSolo);
+    if (!owed)
+        return -1;
+    const int seat = owed->seat;
+    FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
+    char name[kStringBufferSize] = {};
+    controller->GetPlayerNameC(name, seat);
+    NoteAlert(StringList::kFourSeatNotes, kRequiredSoloNote, name);
+    return seat;
+}
+
 void FourPlayerTablePane::HighlightOwnCard(int card) {
     chosenCard.Highlight(card);
+}
+
+bool FourPlayerTablePane::NoteSuggestedCard(int card, bool claim) {
+    constexpr int kAllRestForYou = 77; // "You get all rest card."
+    if (claim)
+        NoteAlert(StringList::kTableLines, kAllRestForYou, "");
+    if (card != 0)
+        return true;
+    SysBeep(1);
+    StopAlert(StringList::kErrors, StringList::kProgrammingError, "Vorschlag-Karten Err");
+    return false;
 }
 
 void FourPlayerTablePane::AnnounceClaim(int seat) {
@@ -795,89 +795,4 @@ void FourPlayerTablePane::ClearWordBoxes(bool redraw) {
         for (int i = 0; i < transientBoxCount; ++i)
             InvalidateRect(window, &transientBoxes[i], FALSE);
     ClearTransientBoxes(this);
-}
-
-// ---- The common table's operations as the jobs send them -------------------------------------
-
-void FourPlayerTablePane::InitTable(GameController* gameController, Settings* gameSettings,
-                                    HWND tableWindow, FoyerPane* panel) {
-    TablePane::InitTable(gameController, gameSettings, tableWindow, panel);
-}
-void FourPlayerTablePane::UpdateTitle() {
-    TablePane::UpdateTitle();
-}
-void FourPlayerTablePane::FinishScoreList() {
-    TablePane::FinishScoreList();
-}
-void FourPlayerTablePane::ClearSelection() {
-    TablePane::ClearSelection();
-}
-void FourPlayerTablePane::ShowPlayerBox(int element) {
-    TablePane::ShowPlayerBox(element);
-}
-void FourPlayerTablePane::HidePlayerBox() {
-    TablePane::HidePlayerBox();
-}
-void FourPlayerTablePane::RemindUpgradeNotes() {
-    TablePane::RemindUpgradeNotes();
-}
-void FourPlayerTablePane::SelectRoomBackdrop() {
-    TablePane::SelectRoomBackdrop();
-}
-void FourPlayerTablePane::RefreshSeats() {
-    TablePane::RefreshSeats();
-}
-void FourPlayerTablePane::InvalidateTable(int whole) {
-    TablePane::InvalidateTable(whole);
-}
-void FourPlayerTablePane::InvalidateAll() {
-    TablePane::InvalidateAll();
-}
-void FourPlayerTablePane::DisarmAutoContinue() {
-    TablePane::DisarmAutoContinue();
-}
-bool FourPlayerTablePane::AutoContinueDue(std::int32_t tick, std::int32_t limit, bool mayFire) {
-    return TablePane::AutoContinueDue(tick, limit, mayFire);
-}
-void FourPlayerTablePane::PlayIdleSounds(std::int32_t now, std::int32_t interval, int seats) {
-    TablePane::PlayIdleSounds(now, interval, seats);
-}
-bool FourPlayerTablePane::LeaveWhenStarved(const TableGauges* gauges) {
-    return TablePane::LeaveWhenStarved(gauges);
-}
-void FourPlayerTablePane::RedrawPlayerClock(std::int32_t clock, std::int32_t* shown) {
-    TablePane::RedrawPlayerClock(clock, shown);
-}
-void FourPlayerTablePane::DrawClothUnder(const RECT* rect) {
-    TablePane::DrawClothUnder(rect);
-}
-void FourPlayerTablePane::DrawNamePlate(int element, RECT* rect) {
-    TablePane::DrawNamePlate(element, rect);
-}
-void FourPlayerTablePane::DrawNamePlateText(int element, const char* text, bool record) {
-    TablePane::DrawNamePlateText(element, text, record);
-}
-void FourPlayerTablePane::MarkSeatToMove() {
-    TablePane::MarkSeatToMove();
-}
-bool FourPlayerTablePane::PlayPhaseAnimations(int dealer) {
-    return TablePane::PlayPhaseAnimations(dealer);
-}
-void FourPlayerTablePane::DrawStatusBarFrame() {
-    TablePane::DrawStatusBarFrame();
-}
-void FourPlayerTablePane::UseSmallTextStyle() {
-    TablePane::UseSmallTextStyle();
-}
-void FourPlayerTablePane::GetStatusBarRect(RECT* rect) {
-    TablePane::GetStatusBarRect(rect);
-}
-int FourPlayerTablePane::GetStatusTextInset() {
-    return TablePane::GetStatusTextInset();
-}
-void FourPlayerTablePane::CentreAtBottom(HBITMAP picture, RECT* rect) {
-    TablePane::CentreAtBottom(picture, rect);
-}
-void FourPlayerTablePane::AfterDraw() {
-    TablePane::AfterDraw();
 }

@@ -35,17 +35,10 @@ class SeatRoleBadge;
 class TournamentDirector;
 
 class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
-    // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
-    // menus are kept in classes of their own; the table asks them here.
   public:
-    // Where the cards lie at the current table size and settings.
-    CardPlaces Places();
     // The table window's buttons: a pressed one goes to HandleCommand, a toggled or stepped one
     // to DoCommand.
     TableButtons Buttons() override;
-    // Where the bid box and the choice box lie.
-    DialogueBoxPlaces BoxPlaces();
-    // ---- end of input and controls
 
   public:
     // In play a plate that meets a trick place moves clear of it (the small tables).
@@ -55,7 +48,6 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
 
     // Pane
     void LayoutControls(int computeScale) override;
-    void GetBounds(RECT* bounds) override;
     void SetSelection(int code) override;
     void Draw(const RECT* rect) override;
     void DrawCard(std::int16_t code, const RECT* rect) override;
@@ -70,7 +62,6 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     void UpdateMenus() override;
     // TablePane
     void HideControls(int flag) override;
-    void DrawStatusBar() override;
     int GetSideColumnWidth() override;
     int GetRoom() override;
     int HitTest(int x, int y) override;
@@ -82,7 +73,6 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     void GetReadingPlaces(ReadingPlaces* places) override;
     int GetPlayerCount() override;
     void SetRoom(int room) override;
-    bool HasCustomTableLibrary() override;
     GameKind GetGameKind() override;
     void PutAwayTrick() override;
     void ReplayGame(int ask) override;
@@ -116,7 +106,6 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
                           int resetClock);
     virtual bool SettlePubEvent(TablePhase phase, std::int32_t value);
     int GetVisibleCardWidth(int cardWidth) override;
-    virtual void LayoutCardRows();
     virtual void ApplyCardScale(double scale);
     void InitTableExtras() override;
     virtual double GetCardScale();
@@ -181,8 +170,16 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     // A settings change: the suit radios from firstSuitItem named anew, the scene movies
     // stopped, the backdrop chosen again, the seats resorted or the whole table redrawn.
     void ApplyTableSettings(int firstSuitItem);
+    // A required solo owed at the series' end, which a new deal goes straight to: taken from
+    // the line's rounds of the flow, the deal entered and the solo's seat named. Answers the
+    // seat; -1 when none is owed.
+    int EnterOwedSolo(FourSeatTableFlow& rounds, int flag);
     // The suggested card selected and drawn in its place in the own hand.
     void HighlightOwnCard(int card);
+    // The card the computer suggests to the person (0 none): the claim of the rest it makes
+    // for the person is told first; no card is a fault of the suggestion, told with a beep.
+    // Answers whether there is a card to show.
+    bool NoteSuggestedCard(int card, bool claim);
     void PlacePutAwayButton() override;
     void GetBidBoxRect(RECT* rect) override;
     void GetChoiceBoxRect(RECT* rect) override;
@@ -194,9 +191,6 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     // The seat whose card the flow told last among its events from the count on (a computer
     // step's card); -1 when none was played.
     int CardSeatSince(std::size_t eventCount);
-    // A table button pressed as by a click, only when it is shown and enabled.
-    void PressButton(int item);
-    bool IsButtonActive(int item);
     // The table is played over the network or run by the tournament director.
     bool IsRemote();
     // The director has booked the pairing the table played.
@@ -270,7 +264,6 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
   protected:
     bool IsRoomPhase() const { return phase == TablePhase::kRoom || phase == TablePhase::kLeaving; }
     void CopyOwnHand(std::uint8_t cards[kMaxHandCards]);
-    void KeepKeyboard();
 
     // The dialogue before the first card (FourPlayerTableDialog.cpp).
     // A pause of the dialogue: the card delay times factor, through the table's wait.
@@ -288,6 +281,9 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     static void DrawBoxPicture(HBITMAP picture, const RECT& box);
     // The prompts' font: Arial 11, drawn over the box picture.
     void PromptStyle();
+    // The player box's text style (Arial 10, drawn over the box's picture) set in the port;
+    // answers where the box's first line starts.
+    POINT StartPlayerBoxText(const RECT& box);
     // The option record's key characters of the table; null: no key matches.
     virtual const char* KeyCharacters();
 
@@ -348,36 +344,6 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     void RedrawAfterDealClip() override;
     void DrawCornerClock() override;
 
-  public:
-    // The common table's operations as the jobs send them, answered by the common table.
-    void InitTable(GameController* controller, Settings* settings, HWND window,
-                   FoyerPane* roomPanel) override;
-    void UpdateTitle() override;
-    void FinishScoreList() override;
-    void ClearSelection() override;
-    void ShowPlayerBox(int element) override;
-    void HidePlayerBox() override;
-    void RemindUpgradeNotes() override;
-    void SelectRoomBackdrop() override;
-    void RefreshSeats() override;
-    void InvalidateTable(int whole) override;
-    void InvalidateAll() override;
-    void DisarmAutoContinue() override;
-    bool AutoContinueDue(std::int32_t tick, std::int32_t limit, bool mayFire) override;
-    void PlayIdleSounds(std::int32_t now, std::int32_t interval, int seats) override;
-    bool LeaveWhenStarved(const TableGauges* gauges) override;
-    void RedrawPlayerClock(std::int32_t clock, std::int32_t* shown) override;
-    void DrawClothUnder(const RECT* rect) override;
-    void DrawNamePlate(int element, RECT* rect) override;
-    void DrawNamePlateText(int element, const char* text, bool record) override;
-    void MarkSeatToMove() override;
-    bool PlayPhaseAnimations(int dealer) override;
-    void DrawStatusBarFrame() override;
-    void UseSmallTextStyle() override;
-    void GetStatusBarRect(RECT* rect) override;
-    int GetStatusTextInset() override;
-    void CentreAtBottom(HBITMAP picture, RECT* rect) override;
-    void AfterDraw() override;
     // ---- end of the jobs' door
 
   private:

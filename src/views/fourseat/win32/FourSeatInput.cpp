@@ -132,7 +132,7 @@ void FourSeatInput::PlayCardAt(int index, bool commit) {
 // A refused card goes back into the hand as it was: no longer chosen, so neither this drawing
 // nor a later repaint frames it.
 void FourSeatInput::ReturnRefusedCard(int card, int index, bool redraw) {
-    table.ClearSelection();
+    table.KeepSelection(-1);
     table.FrameChosenCard({0, 0, 0, 0});
     const FourSeatTableFacts facts = table.Facts();
     if (facts.window)

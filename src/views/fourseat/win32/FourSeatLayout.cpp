@@ -64,7 +64,7 @@ void FourSeatLayout::LayOut(bool computeScale) {
     const int framedInTrick = FramedPlace(pane.selectionRect, pane.trickPlaces, 4);
     const CardPlaces places = Places();
     if (pane.settings && pane.settings->body.ownCardsFullSize) {
-        pane.LayoutCardRows();
+        LayHandInOneRow();
     } else {
         places.PlaceHandInTwoRows(pane.ownCardRects);
         std::copy(std::begin(pane.ownCardRects), std::end(pane.ownCardRects),

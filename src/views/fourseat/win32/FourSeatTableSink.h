@@ -2,7 +2,8 @@
 // the commands, the tick, the chosen card and the remote link): what the table shows, as a
 // snapshot of facts, and what the jobs may have it do: the moves that go to the flow, the
 // table's state they set, the parts of the table they have drawn and where those parts lie.
-// The operations carry the table's own names; the table answers them itself.
+// The common table's operations come with CommonTable, which the table answers as every table
+// does; the operations here carry the four-seat table's own names and it answers them itself.
 #pragma once
 
 #include <windows.h>
@@ -10,16 +11,13 @@
 #include <cstdint>
 
 #include "games/common/TablePhase.h"
+#include "views/common/win32/CommonTable.h"
 #include "views/fourseat/win32/FourSeatTableFacts.h"
 
 class FourSeatTableFlow;
-class FoyerPane;
-class GameController;
-class Settings;
 class TableButtons;
-class TableGauges;
 
-class FourSeatTableSink {
+class FourSeatTableSink : public virtual CommonTable {
   public:
     // What the table shows now.
     virtual FourSeatTableFacts Facts() = 0;
@@ -33,20 +31,15 @@ class FourSeatTableSink {
     virtual bool PersonCardLegal(int card) = 0;
     virtual bool HumanPlaysCard(int card, bool* redraw, bool secondCopy) = 0;
     virtual void RunComputerMoves() = 0;
-    virtual void PutAwayTrick() = 0;
     // The complete trick waits for Put Away (only while the game goes on).
     virtual void AwaitPutAway() = 0;
-    // The phase entered as the table enters it; the line's preparing of a phase (false refuses
-    // it; broke: the booking took the last of the player's money) and starting of it; the
-    // phase stored with the common table's part of entering it.
-    virtual void SetPhase(TablePhase phase, int flag) = 0;
+    // The line's preparing of a phase (false refuses it; broke: the booking took the last of
+    // the player's money) and starting of it; the phase stored with the common table's part
+    // of entering it.
     virtual bool PreparePhase(TablePhase phase, int flag, bool* broke) = 0;
     virtual void StartLinePhase(TablePhase phase, int flag) = 0;
     virtual void EnterCommonPhase(TablePhase phase, int flag) = 0;
     virtual void ResetForReplay() = 0;
-    virtual void LeaveTable() = 0;
-    virtual void FinishScoreList() = 0;
-    virtual void SetStakeState(int value) = 0;
     // The line table's steps of a card at a place (chosen or played), of a press for a drag,
     // of a command (DoCommand), of one of the pane's (HandleCommand), and the command a key's
     // code stands for; the place of the chosen card as the line finds it.
@@ -55,7 +48,6 @@ class FourSeatTableSink {
     virtual void DoCommand(int command) = 0;
     virtual void HandleCommand(int id) = 0;
     virtual int MapKeyToCommand(int code) = 0;
-    virtual int HitTest(int x, int y) = 0;
     virtual int FindSelectedCard() = 0;
     // The table window's buttons.
     virtual TableButtons Buttons() = 0;
@@ -70,15 +62,11 @@ class FourSeatTableSink {
     virtual void SetCemeteryAfterBill(bool waits) = 0;
     virtual void SetStatusLine(int line, const char* text) = 0;
     // The chosen card: chosen as the line chooses one (the frame drawn anew), kept without
-    // drawing, none; the rectangle of its frame.
+    // drawing (-1: none); the rectangle of its frame.
     virtual void SetSelection(int card) = 0;
     virtual void KeepSelection(int card) = 0;
-    virtual void ClearSelection() = 0;
     virtual void FrameChosenCard(const RECT& frame) = 0;
     virtual void SetContinueStart(std::int32_t tick) = 0;
-    virtual void DisarmAutoContinue() = 0;
-    // The automatic continue's step (see TablePane::AutoContinueDue).
-    virtual bool AutoContinueDue(std::int32_t tick, std::int32_t limit, bool mayFire) = 0;
     virtual void SetFullSizeFaces(bool fullSize) = 0;
     virtual void SetSecondSet(std::uint8_t set) = 0;
     // The room scenes' own phase entered once; the foyer's gauges shown by the table.
@@ -88,73 +76,37 @@ class FourSeatTableSink {
     virtual void OpenPersonTurn() = 0;
 
     // ---- A new game ----
-    virtual void InitTable(GameController* controller, Settings* settings, HWND window,
-                           FoyerPane* roomPanel) = 0;
     // The table's state reset for the game (the hand's size, the seats' badge, the trick, the
     // selection, no wait, no cemetery) with the start phase stored.
     virtual void ResetForGame(void* document, int cardsPerHand, TablePhase startPhase) = 0;
-    virtual void UpdateTitle() = 0;
     virtual void InitTableExtras() = 0;
     virtual void LoadTablePictures() = 0;
     // The window sized to the table's bounds.
     virtual void FitWindow() = 0;
     virtual void LayoutControls(int computeScale) = 0;
-    virtual void HideControls(int flag) = 0;
     virtual void PlacePutAwayButton() = 0;
 
-    // ---- Windows, boxes and notes ----
-    virtual void ShowPlayerBox(int element) = 0;
-    virtual void HidePlayerBox() = 0;
-    virtual void RemindUpgradeNotes() = 0;
-    virtual void SelectRoomBackdrop() = 0;
-    virtual void RefreshSeats() = 0;
-    virtual void InvalidateTable(int whole) = 0;
-    virtual void InvalidateAll() = 0;
-    // The idle sounds, unless the line keeps them quiet now; the table left when the gauges
-    // ran out and the starved player has seen the cemetery; the corner's clock drawn again
-    // when it changed.
+    // ---- The tick ----
+    // The idle sounds are kept quiet now (the line's choice).
     virtual bool SuppressIdleSounds() = 0;
-    virtual void PlayIdleSounds(std::int32_t now, std::int32_t interval, int seats) = 0;
-    virtual bool LeaveWhenStarved(const TableGauges* gauges) = 0;
-    virtual void RedrawPlayerClock(std::int32_t clock, std::int32_t* shown) = 0;
 
     // ---- Drawing ----
-    virtual void Draw(const RECT* rect) = 0;
     // The phase's cloth drawn over a picture's bounds, which covers the speech boxes (they are
-    // forgotten); the cloth under a rectangle; the speech boxes taken off (redraw: their places
-    // drawn again).
+    // forgotten); the speech boxes taken off (redraw: their places drawn again).
     virtual void LayCloth(const RECT& picture, const int counts[4]) = 0;
-    virtual void DrawClothUnder(const RECT* rect) = 0;
     virtual void ClearWordBoxes(bool redraw) = 0;
-    // The seats' plates with the player's box when it is shown, a plate (elements 0 to 3: the
-    // taken tricks' stacks), the words on a plate (elements 32 to 39), the mark of the seat to
-    // move, a figure's place.
+    // The seats' plates with the player's box when it is shown.
     virtual void DrawPlatesAndBox() = 0;
-    virtual void DrawNamePlate(int element, RECT* rect) = 0;
-    virtual void DrawNamePlateText(int element, const char* text, bool record) = 0;
-    virtual void MarkSeatToMove() = 0;
-    virtual void GetElementRect(int element, RECT* rect) = 0;
-    // A played card's clip in the room's scene and the dealer's (each answers whether it
-    // played); what the dealer's clip covered drawn again.
+    // A played card's clip in the room's scene (answers whether it played); what the dealer's
+    // clip covered drawn again.
     virtual bool PlayCardClip(int type, int seat) = 0;
-    virtual bool PlayPhaseAnimations(int dealer) = 0;
     virtual void RedrawAfterDealClip() = 0;
-    // The status bar: its frame, its texts, the corner's game clock, the small text style,
-    // the bar's place, the side column's width and the texts' inset from the bar's bottom.
-    virtual void DrawStatusBarFrame() = 0;
-    virtual void DrawStatusBar() = 0;
+    // The corner's game clock.
     virtual void DrawCornerClock() = 0;
-    virtual void UseSmallTextStyle() = 0;
-    virtual void GetStatusBarRect(RECT* rect) = 0;
-    virtual int GetSideColumnWidth() = 0;
-    virtual int GetStatusTextInset() = 0;
-    // A picture centred at the bottom; the table above the own hand.
-    virtual void CentreAtBottom(HBITMAP picture, RECT* rect) = 0;
-    virtual void GetPlayArea(RECT* rect) = 0;
     // The line's parts of the table (its hooks): the decorations, the other seats' rows and
     // one seat's row, the own hand, the bidding's status and the bidding, the game's info, the
     // trick's cards and a played card, the game's start, the result (closing: where its
-    // picture lies), the special phase, and what follows a drawing of the table.
+    // picture lies) and the special phase.
     virtual void DrawDecorations() = 0;
     virtual void DrawOpponentHands() = 0;
     virtual void DrawSeatHand(int seat) = 0;
@@ -167,7 +119,6 @@ class FourSeatTableSink {
     virtual void ShowGameStart() = 0;
     virtual void DrawResult(RECT* closing) = 0;
     virtual void DrawSpecialPhase() = 0;
-    virtual void AfterDraw() = 0;
     // Where the line lays the bid box, the choice box and a seat's trick place, and how much
     // of a card of the width a hand's card leaves visible.
     virtual void GetBidBoxRect(RECT* rect) = 0;

@@ -309,9 +309,8 @@ bool PhaseSteps::LeaveBrokeAfterBill() {
         GetClientRect(window, &client);
         PortScope port(window);
         FillRectBackground(&client);
-        InvalidateRect(window, nullptr, TRUE);
+        InvalidateRect(window, nullptr, TRUE); // the whole table, erased
     }
-    table.InvalidateAll();
     if (auto& redraw = GetTableServices().redrawWindows)
         redraw(true, false);
     return true;
@@ -336,7 +335,7 @@ void PhaseSteps::ShowLastGameInFoyer() {
 }
 
 void PhaseSteps::ClearTrickForComputerSeats() {
-    table.ClearSelection();
+    table.KeepSelection(-1);
     const FourSeatTableFacts facts = table.Facts();
     if (facts.window)
         DisableItem(facts.window, kPutAwayButton);

@@ -351,12 +351,9 @@ void SchafkopfTablePane::DrawPlayerBox(RECT* rect) {
     if (!playerBoxShown || !play || !IsTableSeat(seat))
         return;
     PortScope port(window);
-    TextFont(kFontArial);
-    TextSize(10);
-    TextFace(0);
-    SetBkMode(GetPortDC(), TRANSPARENT);
-    const int h = rect->left + 14;
-    int v = rect->top + 20;
+    const POINT start = StartPlayerBoxText(*rect);
+    const int h = start.x;
+    int v = start.y;
     const bool hidden = gStoryMode && GetRoom() >= kHolidayRoom && GetRoom() <= kLongOddsRoom;
     char text[kStringBufferSize];
     char name[kNameTextSize] = {};

@@ -33,7 +33,6 @@
 #include "views/fourseat/win32/FourSeatRatingPane.h"
 
 namespace {
-constexpr int kRequiredSolo = 105;       // list 1600 "A required Solo is being played by: ^1 "
 constexpr int kYesText = 6;              // list 1600
 constexpr int kNoText = 7;               // list 1600
 constexpr int kAuctionPrompt = 13;       // list 1600 "Required Solo?"
@@ -300,13 +299,7 @@ bool SchafkopfTablePane::PrepareDeal(int flag) {
         game->UndoLastGame();
     // A person's owed solo goes straight to its naming; a computer seat's comes with the
     // bidding the table's Continue steps through.
-    if (const FourSeatEvent* owed =
-            RoundsFlow().ApplyAndFind(FourSeatMove::OwedSolo(), FourSeatEventKind::kOwedSolo)) {
-        const int seat = owed->seat;
-        FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
-        char name[kStringBufferSize] = {};
-        game->GetPlayerNameC(name, seat);
-        NoteAlert(StringList::kFourSeatNotes, kRequiredSolo, name);
+    if (const int seat = EnterOwedSolo(RoundsFlow(), flag); seat >= 0) {
         if (Rounds().IsComputerSeat(seat))
             DoCommand(kContinueButton);
         else

@@ -24,14 +24,12 @@ namespace {
 constexpr int kMustFollowSuit = 31;    // list 1501 "This card cannot be played. You must follow suit!"
 constexpr int kMisplayToOpponents = 75; // list 1501 "... the remaining tricks go to your opponent(s)."
 constexpr int kMisplayToYou = 190;     // list 1501 "... the remaining tricks go to you."
-constexpr int kAllRestForYou = 77;     // list 1503 "You get all rest card."
 constexpr int kIGetAllRest = 78;       // list 1503 "^1: I get all rest cards."
 constexpr int kGiveYouUp = 79;         // list 1503 "^1: I get all rest cards. Give you up?"
 constexpr int kIPlayText = 1;          // list 1700
 constexpr int kNoText = 2;             // list 1700
 // The called-Ace rules' refusals (list 1700), for the controller's answers 2 to 5.
 constexpr std::int16_t kCalledAceRefusals[4] = {102, 103, 104, 107};
-constexpr int kProgrammingError = 4;
 constexpr int kMisplayWonSound = 1515;  // the misplayer is on the declaring side
 constexpr int kMisplayLostSound = 1502; // the misplayer defends
 constexpr int kTableEventTurn = 4;
@@ -273,13 +271,8 @@ void SchafkopfTablePane::Suggest() {
         int kind = -1;
         bool claim = false;
         const int card = game->SuggestCard(&kind, &claim);
-        if (claim)
-            NoteAlert(StringList::kTableLines, kAllRestForYou, "");
-        if (card == 0) {
-            SysBeep(1);
-            StopAlert(StringList::kErrors, kProgrammingError, "Vorschlag-Karten Err");
+        if (!NoteSuggestedCard(card, claim))
             return;
-        }
         HighlightOwnCard(card);
         break;
     }

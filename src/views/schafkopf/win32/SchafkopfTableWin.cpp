@@ -8,7 +8,6 @@
 #include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
-#include "platform/win32/Ports.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
@@ -40,8 +39,7 @@ void SetTablePaintObserver(TablePaintObserver observer) {
     sPaintObserver = std::move(observer);
 }
 
-SchafkopfTableWin::SchafkopfTableWin()
-    : FourPlayerTableWin(static_cast<FourPlayerTablePane&>(*this)) {
+SchafkopfTableWin::SchafkopfTableWin() {
     for (std::int16_t& code : rowTypes)
         code = -1;
 }
@@ -58,11 +56,6 @@ void SchafkopfTableWin::InitSchafkopf(SchafkopfController* game, Settings* gameS
         SetPropA(list, kListProcedure, reinterpret_cast<HANDLE>(previous));
     }
     ApplySettings();
-}
-
-void SchafkopfTableWin::ApplySettings() {
-    PortScope port(window);
-    SchafkopfTablePane::ApplySettings();
 }
 
 void SchafkopfTableWin::Draw(const RECT* rect) {
@@ -113,20 +106,6 @@ void SchafkopfTableWin::UpdateSuitButtons(int row) {
 
 // ---- Keys, mouse, drawing and the end of a list ---------------------------------------------
 
-void SchafkopfTableWin::HandleKey(std::int8_t key) {
-    BringMainWindowForward();
-    SchafkopfTablePane::HandleKey(key);
-}
-
-void SchafkopfTableWin::DragCard(int x, int y, int index) {
-    DragCardInWindow(x, y, index);
-}
-
-void SchafkopfTableWin::DrawTableBackground(const RECT* rect, int clip, TablePhase tablePhase,
-                                            const int cardCounts[4]) {
-    DrawClippedBackground(rect, clip, tablePhase, cardCounts);
-}
-
 void SchafkopfTableWin::AfterDraw() {
     RedrawItemsOverTable({kContinueButton, kNoButton, kIPlayButton, kStockButton, kDiamondButton,
                           kHeartButton, kSpadeButton, kClubButton, kSecretSoloButton,
@@ -138,9 +117,4 @@ void SchafkopfTableWin::AfterDraw() {
 void SchafkopfTableWin::PlayIdleSounds(std::int32_t now, std::int32_t interval, int seats) {
     SchafkopfTablePane::PlayIdleSounds(now, interval, seats);
     KeepKeyboardOnTable({kSoloTypesList});
-}
-
-void SchafkopfTableWin::FinishScoreList() {
-    SchafkopfTablePane::FinishScoreList();
-    OpenNextTableOutsideStory();
 }

@@ -8,7 +8,7 @@
 #include "views/fourseat/win32/FourPlayerTableWin.h"
 #include "views/schafkopf/win32/SchafkopfTablePane.h"
 
-class SchafkopfTableWin : public SchafkopfTablePane, public FourPlayerTableWin {
+class SchafkopfTableWin : public FourPlayerLineWin<SchafkopfTablePane> {
   public:
     SchafkopfTableWin();
 
@@ -18,14 +18,8 @@ class SchafkopfTableWin : public SchafkopfTablePane, public FourPlayerTableWin {
     void EnableGameTypes(GameTypeWord word) override; // fills the list
     void UpdateSuitButtons(int row) override;         // by the list's row (from 1)
     int SelectedSoloType() override;
-    void HandleKey(std::int8_t key) override;
-    void ApplySettings() override;
-    void DrawTableBackground(const RECT* rect, int clip, TablePhase phase,
-                             const int cardCounts[4]) override;
-    void FinishScoreList() override;
     void AfterDraw() override;
     void PlayIdleSounds(std::int32_t now, std::int32_t interval, int seats) override;
-    void DragCard(int x, int y, int index) override;
     void Draw(const RECT* rect) override;
 
     void FillSoloTypes(GameTypeWord word);

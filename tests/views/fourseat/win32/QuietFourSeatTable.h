@@ -44,7 +44,6 @@ class QuietFourSeatTable : public FourSeatTableSink {
     void SetStatusLine(int, const char*) override {}
     void SetSelection(int) override {}
     void KeepSelection(int) override {}
-    void ClearSelection() override {}
     void FrameChosenCard(const RECT&) override {}
     void SetContinueStart(std::int32_t) override {}
     void DisarmAutoContinue() override {}
@@ -69,7 +68,6 @@ class QuietFourSeatTable : public FourSeatTableSink {
     void SelectRoomBackdrop() override {}
     void RefreshSeats() override {}
     void InvalidateTable(int) override {}
-    void InvalidateAll() override {}
     bool SuppressIdleSounds() override { return false; }
     void PlayIdleSounds(std::int32_t, std::int32_t, int) override {}
     bool LeaveWhenStarved(const TableGauges*) override { return false; }

@@ -555,7 +555,7 @@ TEST_F(SchafkopfPlayTest, TheSuggestionNamesAGameWhenTheHumanChooses) {
     pane_->HandleCommand(kIPlayButton);
     // The seats after the human answer; "Continue" leads to the choice of the game.
     for (int guard = 0; guard < 8 && pane_->phase == TablePhase::kDeal; ++guard)
-        if (pane_->IsButtonActive(kContinueButton))
+        if (pane_->input.IsButtonActive(kContinueButton))
             pane_->HandleCommand(kContinueButton);
     ASSERT_EQ(pane_->phase, TablePhase::kBidding);
     ASSERT_EQ(game_->biddingPhase, kPhaseNameGame);
