@@ -578,17 +578,27 @@ TEST(SideWindowPlaceSearch, AClaimersCardsStandOffTheOtherSeat) {
     EXPECT_FALSE(Intersect(leftWindow, room.neverCover[0])) << Text(leftWindow);
 }
 
+namespace {
+
+// A window to place where the main window fills the screen and its menu bar must stay in sight.
+SideWindowToPlace WindowOverTheScreensTable(long width, long height) {
+    SideWindowToPlace window;
+    window.room.screen = {0, 0, width, height};
+    window.room.main = {0, 0, width, height};
+    window.room.table = {0, 20, width, height};
+    window.room.mustSee = {{0, 0, width, 20}}; // the menu bar
+    return window;
+}
+
+} // namespace
+
 // Two windows placed together on a table with two free areas: a strip along the top, 600 x 180,
 // and a column at the right below it, 200 x 400. Placed in the order given, the small window
 // would take the strip's top-left corner (the highest free place) and leave the wide one, which
 // fits only in the strip, none; together the wide one takes the strip and the small one the
 // column.
 TEST(SideWindowPlaceSearch, WindowsPlacedTogetherEachFindAFreeAreaOffTheOther) {
-    SideWindowToPlace room;
-    room.room.screen = {0, 0, 800, 600};
-    room.room.main = {0, 0, 800, 600};
-    room.room.table = {0, 20, 800, 600};
-    room.room.mustSee = {{0, 0, 800, 20}};                              // the menu bar
+    SideWindowToPlace room = WindowOverTheScreensTable(800, 600);
     room.room.neverCover = {{0, 200, 600, 600}, {600, 20, 800, 200}}; // trick, plates, bill
     SideWindowToPlace small = room, wide = room;
     small.width = 200, small.height = 150;
@@ -612,11 +622,7 @@ TEST(SideWindowPlaceSearch, WindowsPlacedTogetherEachFindAFreeAreaOffTheOther) {
 // on a screen the large window fills but for the menu bar, every place of the small one lies
 // wholly over it, and the first of them, top and left, would hide its caption.
 TEST(SideWindowPlaceSearch, AWindowThatMustLieOverAnotherLeavesItsCaptionShown) {
-    SideWindowToPlace large;
-    large.room.screen = {0, 0, 400, 270};
-    large.room.main = {0, 0, 400, 270};
-    large.room.table = {0, 20, 400, 270};
-    large.room.mustSee = {{0, 0, 400, 20}}; // the menu bar
+    SideWindowToPlace large = WindowOverTheScreensTable(400, 270);
     SideWindowToPlace small = large;
     large.width = 400, large.height = 250;
     small.width = 200, small.height = 100;
