@@ -51,7 +51,6 @@ struct Case {
     Ending ending;
     unsigned seed; // 0: the Skat deal laid out below
     int skatGame = kGrand;
-    bool beg = false; // Schafkopf: the seeds from this one on whose game is a computer's Beg
 };
 
 const char* SkatGameName(int game) {
@@ -83,7 +82,6 @@ const char* EndingName(Ending ending) {
 }
 
 constexpr unsigned kSeedsTried = 60;
-constexpr unsigned kBegSeedsTried = 600; // a computer seat bids a Beg in few deals
 constexpr std::int32_t kStake = 10; // a tenth of a unit a point, as a pub's table plays for
 
 // What a table booked for the game: the row's fields and the list's totals after it.
@@ -257,12 +255,9 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
 
     // ---- Schafkopf and Doppelkopf ------------------------------------------------------------
 
-    // A league of four whose one pairing has the person at seat 0; its table opened. With
-    // begs the computer seats may bid a Beg.
-    void OpenFourSeatTable(Line line, bool begs) {
+    // A league of four whose one pairing has the person at seat 0; its table opened.
+    void OpenFourSeatTable(Line line) {
         SetFourSeatTestOptions(doppelkopf, schafkopf);
-        if (begs)
-            schafkopf.allowedGames |= kWordNoTrumps;
         fourRules.SetDefaults();
         fourRules.body.timedSave = 0;
         fourRules.body.tableMode = kLeagueMode;
@@ -330,7 +325,7 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
         for (const TableRow& row : four.tables)
             delete row.controller;
         four.tables.clear();
-        OpenFourSeatTable(c.line, c.beg);
+        OpenFourSeatTable(c.line);
         *ended = false;
         bool plainTable = false;
         FourSeatTableFlow plain;
@@ -359,8 +354,6 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
             } else if (row.state == kFourSeatAfterReservations && !row.ready[0]) {
                 four.SeatReady(person);
             } else if (row.state == kTableTrickPlay && row.waiting) {
-                if (c.beg && (table.player->gameType.word & kGameBitsMask) != kWordNoTrumps)
-                    return {}; // not a Beg: the next seed
                 const bool holds = FourSeatTableFlow(&table).Apply(
                     FourSeatMove::Claim(0, FourSeatMove::kClaimChecked));
                 const bool due =
@@ -552,34 +545,19 @@ TEST_P(ClaimsAtTheDirectorTest, EveryEndingIsBookedAsAtThePlainTable) {
         // The first seed from the case's on whose deal the person comes to the ending (its
         // cards seldom take every trick left when it only plays its first card).
         Case at = c;
-        for (; at.seed < c.seed + (c.beg ? kBegSeedsTried : kSeedsTried); ++at.seed) {
+        for (; at.seed < c.seed + kSeedsTried; ++at.seed) {
             directed = FourSeatGame(at, true, &ended);
             ASSERT_FALSE(HasFatalFailure());
             if (ended)
                 break;
         }
         SCOPED_TRACE("seed " + std::to_string(at.seed));
-        // Given up, the person's party keeps what it took and the rest goes over. In a Beg the
-        // defenders giving up (or misplaying) grant the Beg: a defender takes the rest.
-        if (ended && c.ending == Ending::kGiveUp && !c.beg) {
+        // Given up, the person's party keeps what it took and the rest goes over.
+        if (ended && c.ending == Ending::kGiveUp)
             EXPECT_EQ(PartyPointsBooked(FourTable()), partyPointsByHand);
-        }
-        if (ended && c.beg && (c.ending == Ending::kGiveUp || c.ending == Ending::kMisplay)) {
-            const DoppelkopfController& table = FourTable();
-            EXPECT_GT(LastGameRecord(table.gameListHandle)->values[table.player->declarer], 0)
-                << "the Beg is won";
-        }
-        // Claimed, the person's party takes every point still out; but a defender's claim in a
-        // Beg is that the Beg player takes a trick: he takes the rest and loses.
+        // Claimed, the person's party takes every point still out.
         const int total = c.line == Line::kDoppelkopf ? 240 : 120;
-        if (ended && c.beg && c.ending == Ending::kClaim) {
-            const DoppelkopfController& table = FourTable();
-            const int begPlayer = table.player->declarer;
-            ASSERT_NE(begPlayer, 0) << "the person passed";
-            EXPECT_EQ(PartyPointsBooked(table), partyPointsByHand);
-            EXPECT_LT(LastGameRecord(table.gameListHandle)->values[begPlayer], 0);
-            EXPECT_EQ(ValuedAsTheRulesSay(c.line), "") << "the money by the rules";
-        } else if (ended && c.ending == Ending::kClaim) {
+        if (ended && c.ending == Ending::kClaim) {
             EXPECT_EQ(PartyPointsBooked(FourTable()), ClaimedPartyPoints(FourTable(), total));
             EXPECT_EQ(ValuedAsTheRulesSay(c.line), "") << "the money by the rules";
         }
@@ -605,9 +583,6 @@ std::vector<Case> AllCases() {
                 cases.push_back({line, ending, 0});
             for (unsigned seed : {3u, 11u, 47u})
                 cases.push_back({line, ending, seed});
-            // A computer's Beg, the person a defender.
-            if (line == Line::kSchafkopf)
-                cases.push_back({line, ending, 1, kGrand, true});
             // A claim in each kind of Skat game.
             if (line == Line::kSkat && ending == Ending::kClaim)
                 for (unsigned seed : {3u, 11u, 47u})
@@ -620,7 +595,6 @@ std::vector<Case> AllCases() {
 INSTANTIATE_TEST_SUITE_P(LinesEndingsSeeds, ClaimsAtTheDirectorTest, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(LineName(info.param.line)) +
-                                    (info.param.beg ? "Beg" : "") +
                                     SkatGameName(info.param.skatGame) +
                                     EndingName(info.param.ending) + "Seed" +
                                     std::to_string(info.param.seed);

@@ -189,22 +189,8 @@ class SchafkopfComputerBase : public FourSeatComputerPlayer {
     // beats every card out and leaves the proof standing; 0 when the seat has no legal one.
     int FindProvenLead(int seat);
     // Leads that card when the seat is to lead a fresh trick and its rest is certain, so that
-    // a seat that claimed (or could claim) takes every trick it claimed; false plays nothing
-    // (and always in a Beg, where taking every trick is no claim).
+    // a seat that claimed (or could claim) takes every trick it claimed; false plays nothing.
     bool PlayProvenRest(int seat);
-    // A claim in a Beg: the claimer's side wins it. A defender claims that the Beg player must
-    // take a trick, the Beg player that he takes none. It holds when the cards, all of them
-    // open, make it so however the other side plays (a Beg player who took a trick has lost
-    // already); a play-out too large to look through proves nothing.
-    bool BegClaimHolds(int seat);
-    // A computer seat looks for a Beg's claim only in the last tricks, where the play-out is
-    // short.
-    static constexpr int kBegClaimTricks = 4;
-    // In the last tricks of a Beg whose claim the seat's side wins, the seat plays a card of
-    // the winning play-out (so a claim played on against is made good); false plays nothing.
-    bool PlayBegClaimLine(int seat);
-    // The game in play is a Beg.
-    bool IsBeg() const { return GameBits(gameType.word) == kWordNoTrumps; }
 
     // --- the rules of the partner games (each for the seat to move) ---
     // The declarer's hidden partner, short of trumps, leads a low singleton of a fresh suit.
@@ -302,6 +288,7 @@ class SchafkopfComputerBase : public FourSeatComputerPlayer {
     const SchafkopfOptions& Rules() const;
     // Whether the trump suit's own cards are trumps under the game bits.
     static bool SuitCardsAreTrumps(GameTypeWord bits);
+    bool IsBeg() const { return GameBits(gameType.word) == kWordNoTrumps; }
     bool IsCardInHand(int seat, int card);
     int CountHeldInSuit(int seat, int suit);
     bool IsTout() const;

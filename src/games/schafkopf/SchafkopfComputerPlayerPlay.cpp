@@ -56,9 +56,8 @@ ComputerPlayer* SchafkopfComputerPlayer::ChooseAndPlay(int seat, std::uint8_t* c
     if (phase == SchafkopfPlayPhase::kOpening && seat != leader)
         RunStrategyScript(seat); // matches the seat's strategy record; yields no card here
     NoteRoutine(SchafkopfRoutine::kNone);
-    // A seat whose rest is proven leads it in the proof's order, so that it keeps its claim; in
-    // a Beg a seat whose side wins the claim plays the winning line.
-    if (!PlayProvenRest(seat) && !PlayBegClaimLine(seat))
+    // A seat whose rest is proven leads it in the proof's order, so that it keeps its claim.
+    if (!PlayProvenRest(seat))
         PlayPhase(seat, phase);
     const int played = CountCardsPlayed(seat, held);
     fallbackCounts.CountCard(static_cast<int>(GetPlayGroup()), static_cast<int>(phase),
@@ -69,11 +68,7 @@ ComputerPlayer* SchafkopfComputerPlayer::ChooseAndPlay(int seat, std::uint8_t* c
     // holds too, with its card on the table as the table sees it when it judges the claim: a
     // computer seat's claim is never found insecure. (The proof then held before the card as
     // well, so the human told by the suggestion that the rest is his may claim it at once.)
-    // In a Beg the seat claims what its side wins (the Beg player's trick, or none), once few
-    // enough tricks are left to play them out.
-    if (claim && IsBeg())
-        *claim = CountTricksLeft() <= kBegClaimTricks && BegClaimHolds(seat) ? 1 : 0;
-    else if (claim)
+    if (claim)
         *claim = takesRest && IsRestCertain(seat) ? 1 : 0;
     return this;
 }

@@ -77,22 +77,18 @@ class SchafkopfController : public DoppelkopfController {
     bool AwardRemainingPoints(int seat, bool ignored) override;
     void RecordClaim(bool flag, int seat) override;
     // A claim holds only when the seat's own cards take every trick left, wherever the cards
-    // out lie (the last trick included); in a Beg when its side wins the claim with the hands
-    // open (BegClaimHolds). The game is not changed by the test.
+    // out lie (the last trick included); the game is not changed by the test.
     bool CanClaimRest(int seat) override;
-    // Whether the person's menu offers the seat a claim: not to a Beg's declarer (a computer
-    // Beg player still claims by its own judgement).
+    // Whether the seat may claim the remaining tricks at all: a Beg's declarer, who must take
+    // no trick, has nothing to claim.
     bool MayClaimRest(int seat);
     // A claim's rest. A computer seat's claim on the side of the table's person (seat 0, a
     // person's seat, whose known partner the claimer is) goes against the person's first
-    // listed opponent. In a Ramsch or Leaster the claimer takes the rest. In a Beg the
-    // claimer's side wins the claim, whoever gives up to it: a defender's claim books a trick
-    // to the Beg player (the Beg is lost), the Beg player's claim gives the rest to a defender.
-    // Otherwise as at the Doppelkopf table (a seat that gives up has the rest booked against
-    // itself, or for a claim of its own party against an opponent).
+    // listed opponent. A seat that gives up to a claim has the rest booked against the claimer
+    // in its own Beg and in a Ramsch or Leaster (the claimer takes the rest there), else as at
+    // the Doppelkopf table (against itself, or for a claim of its own party against an
+    // opponent).
     int RestAgainst(int claimer, int conceder) override;
-    // A deal all passed is played out with every seat for itself (a Ramsch or a Leaster).
-    bool IsEachAlone();
     // Whether both seats are listed in the same party (the partner is known by then).
     bool AreKnownPartners(int seat, int other);
     // Settles the finished game, doubles it in a bock game, lists it, starts bock games after

@@ -71,12 +71,6 @@ bool SchafkopfController::AwardRemainingPoints(int seat, bool) {
         take(seat);
         return true;
     }
-    // A Leaster: the seat gathers the rest as in a Ramsch (no seat plays on another's side,
-    // so no party could take it).
-    if (IsEachAlone() && schafkopfRules->allPassRule == 3) {
-        take(seat);
-        return true;
-    }
     if ((word & kModExchange) && schafkopfRules && schafkopfRules->allPassRule == 2) {
         int takers = 0;
         for (std::int16_t won : game->tricksWon)
@@ -108,9 +102,7 @@ void SchafkopfController::RecordClaim(bool flag, int seat) {
 
 bool SchafkopfController::CanClaimRest(int seat) {
     SchafkopfComputerPlayer* game = Game();
-    if (!game)
-        return false;
-    return game->IsBeg() ? game->BegClaimHolds(seat) : game->IsRestCertain(seat);
+    return game && game->IsRestCertain(seat);
 }
 
 bool SchafkopfController::MayClaimRest(int seat) {
@@ -155,26 +147,20 @@ int SchafkopfController::RestAgainst(int claimer, int conceder) {
     SchafkopfComputerPlayer* game = Game();
     if (!game || !IsSchafkopfSeat(claimer))
         return -1;
-    // A deal all passed and played out (a Ramsch, a Leaster): every seat plays for itself.
-    if (IsEachAlone())
-        return claimer;
-    // A Beg: the claimer's side wins the claim, whoever gives up to it. A defender's claim is
-    // that the Beg player takes a trick (the rest goes against him); the Beg player's is that
-    // he takes none (the rest goes against a defender, who takes it).
-    if (game->IsBeg())
-        return FindOpponentSeat(claimer);
-    if (conceder < 0 && claimer != 0 && !seatIsComputer[0] && AreKnownPartners(claimer, 0)) {
-        const int opponent = FirstListedOpponentOf(*game, 0);
-        if (IsSchafkopfSeat(opponent))
-            return opponent;
+    if (conceder < 0) {
+        if (claimer != 0 && !seatIsComputer[0] && AreKnownPartners(claimer, 0)) {
+            const int opponent = FirstListedOpponentOf(*game, 0);
+            if (IsSchafkopfSeat(opponent))
+                return opponent;
+        }
+        return DoppelkopfController::RestAgainst(claimer, conceder);
     }
-    return DoppelkopfController::RestAgainst(claimer, conceder);
-}
-
-bool SchafkopfController::IsEachAlone() {
-    SchafkopfComputerPlayer* game = Game();
-    return game && (game->gameType.word & kModExchange) && schafkopfRules &&
-           (schafkopfRules->allPassRule == 2 || schafkopfRules->allPassRule == 3);
+    const GameTypeWord word = game->gameType.word;
+    const bool ownBeg = (word & kGameBitsMask) == kWordNoTrumps && game->declarer == conceder;
+    // A deal all passed and played out (a Ramsch, a Leaster): every seat plays for itself.
+    const bool eachAlone = (word & kModExchange) && schafkopfRules &&
+                           (schafkopfRules->allPassRule == 2 || schafkopfRules->allPassRule == 3);
+    return ownBeg || eachAlone ? claimer : DoppelkopfController::RestAgainst(claimer, conceder);
 }
 
 bool SchafkopfController::PlayComputerCard(int seat, char* text, char* secondText, bool* claim) {

@@ -284,9 +284,8 @@ class ClaimingSchafkopf : public SchafkopfController {
 };
 
 // A computer seat's claim in a Schafkopf game, answered by the person: who the rest goes to by
-// the game's kind. In a Beg the claimer's side wins the claim: the rest goes to the seat it is
-// booked against (who so takes a trick), the Beg player on a defender's claim; else to the
-// side against it.
+// the game's kind. In a Beg the rest goes to the seat it is booked against (who so takes a
+// trick); else to the side against it.
 struct ClaimCase {
     const char* what;
     int declarer;
@@ -313,12 +312,9 @@ TEST(FourSeatTableFlowEnd, TheRestOfASchafkopfClaimGoesAsTheGamesKindSays) {
         {"the person's known partner claims", 2, {kHerz, kWordNormal}, 3, 3, false, 2, 0, true},
         {"the declarer's claim is taken as made", 2, {kHerz, kWordNormal}, 3, 2, false, 0, 1,
          false},
-        // The person's Beg: the defender's claim is that the person takes a trick; given up
-        // to, it is booked so and the Beg is lost. Taken as made, the same.
+        // The person's Beg: the defender's claim leaves the person without a trick.
         {"a defender claims against the person's Beg", 0, {kHerz, kWordNoTrumps}, -1, 1, true,
-         0, 0, false},
-        {"a defender's claim against the person's Beg is taken as made", 0,
-         {kHerz, kWordNoTrumps}, -1, 1, false, 0, 0, false},
+         1, 1, true},
         // A computer seat's Beg: its claim gives the rest to the person, the Beg stays clean.
         {"the declarer of a Beg claims, the person gives up", 1, {kHerz, kWordNoTrumps}, -1, 1,
          true, 0, 0, false},

@@ -1,8 +1,7 @@
 // A four-seat game that a claim of the rest ended, put to the reference rules: the cards each
 // seat was dealt, read back from the tricks and the hands; the complete tricks to the winners
 // the reference's trick rules give them; every card still out, and every trick not complete,
-// to the claimer's party (in a Schafkopf Beg, where the claimer's side wins the claim, to the
-// other side: see RestTaker). The Schafkopf game goes to the published tariff (Schneider, Schwarz,
+// to the claimer's party. The Schafkopf game goes to the published tariff (Schneider, Schwarz,
 // runners, the pot), the Doppelkopf game to the tournament scoring. What the table tells is
 // only the game the bidding made, the tricks as they fell and the announcements.
 #pragma once
@@ -92,17 +91,6 @@ inline void NoteDoublings(const ComputerPlayer& g, skref::Finished& f) {
     }
 }
 
-// The seat a Schafkopf claim's rest goes to: the claimer, but in a Beg (word 128) the claimer's
-// side wins the claim, so the other side takes the rest: on a defender's claim the Beg player,
-// who has then taken a trick and lost; on the Beg player's claim a defender, the Beg player
-// taking no further trick. The Beg player is the listed soloist.
-inline int RestTaker(const ComputerPlayer& g, int claimer) {
-    if ((g.gameType.word & 0x23fff) != 128)
-        return claimer;
-    const int begPlayer = g.partyLists[0];
-    return claimer != begPlayer ? begPlayer : (begPlayer + 1) % 4;
-}
-
 // The claimed Schafkopf game: its word and trump suit, its declarer (as the bidding listed it),
 // in a Call Game the partner the called Ace's holder by the dealt cards; the pot as it stood
 // before the booking.
@@ -128,9 +116,8 @@ inline skref::Finished SchafkopfClaimed(const ComputerPlayer& g, int calledSuit,
             taken += skref::Points(card);
         }
     }
-    const int taker = RestTaker(g, claimer);
-    f.points[taker] += 120 - taken;
-    f.tricks[taker] += tricksInDeal - complete;
+    f.points[claimer] += 120 - taken;
+    f.tricks[claimer] += tricksInDeal - complete;
     if (g.gameType.word & 0x8000) // every seat passed: each plays for itself
         return f;
     // The soloist is listed first; of a Call Game's two listed seats the one that called.

@@ -1,8 +1,6 @@
 // A claim of the rest that stands at the Schafkopf table: the claimer's side takes every card
-// point still out (in a Beg the claimer's side wins the claim: the Beg player takes the rest of
-// a defender's claim and loses, a defender the rest of the Beg player's). Seeded deals, seat 0
-// a person's who plays its first legal card, the other seats the computer's; a Ramsch or a
-// Leaster (every seat passed) and the games the computers bid, the Beg among them. The
+// point still out. Seeded deals, seat 0 a person's who plays its first legal card, the other
+// seats the computer's; a Ramsch (every seat passed) and the games the computers bid. The
 // person gives in to the first claim a computer seat reports; where none comes, the computer
 // seat due at the sixth trick claims, and the table takes a computer's claim as made. What the
 // claimer's side must get is counted from the cards still held and lying in the open trick,
@@ -49,7 +47,7 @@ struct Claimed {
     bool reported = false;
     int claimer = -1;
     int before[4] = {};
-    bool party[4] = {}; // the seats on the side that takes the rest
+    bool party[4] = {}; // the seats on the claimer's side
     int stillOut = 0;
     int potUnits = 0;   // before the booking
 };
@@ -83,12 +81,11 @@ Claimed PlayToAClaim(series::Series& t) {
     ComputerPlayer& g = *t.table->player;
     auto note = [&](int claimer) {
         c.claimer = claimer;
-        const int taker = claimed_game::RestTaker(g, claimer);
         for (int seat = 0; seat < 4; ++seat) {
             c.before[seat] = g.cardPoints[seat];
-            c.party[seat] = seat == taker || (!(g.gameType.word & kModExchange) &&
-                                              g.seats[seat].inDeclarerParty ==
-                                                  g.seats[taker].inDeclarerParty);
+            c.party[seat] = seat == claimer || (!(g.gameType.word & kModExchange) &&
+                                                g.seats[seat].inDeclarerParty ==
+                                                    g.seats[claimer].inDeclarerParty);
         }
         c.stillOut = PointsStillOut(*t.table);
         c.potUnits = t.Game().potUnits;
@@ -100,7 +97,7 @@ Claimed PlayToAClaim(series::Series& t) {
             return c;
         if (flow.IsComputerSeat(seat)) {
             const bool lead = g.tricks[g.trickNumber - 1].cards[seat] <= 0 &&
-                              g.trickNumber >= 6 && seat == g.leader;
+                              g.trickNumber >= 6 && seat == g.tricks[g.trickNumber - 1].leader;
             if (lead) {
                 note(seat);
                 c.made = flow.Apply(FourSeatMove::Claim(seat, FourSeatMove::kClaimMade));
@@ -128,36 +125,29 @@ Claimed PlayToAClaim(series::Series& t) {
 }
 
 
-// The tables of rules the claims are played under: the Ramsch or the Leaster for a deal all
-// passed, with the runners counted or not, the pot, and the solos the computers may bid (every
-// one allowed).
+// The tables of rules the claims are played under: the Ramsch for a deal all passed, with the
+// runners counted or not, the pot, and the solos the computers may bid (every one allowed).
 struct RulesCase {
     const char* what;
     bool runners;
     bool withPot;
-    int allPassRule; // 2 Ramsch, 3 Leaster
-    bool begsOnly = false; // only the deals a computer seat plays as a Beg
 };
 
 TEST(SchafkopfClaimBooking, TheClaimersSideTakesTheRestAndTheTariffValuesIt) {
     const RulesCase cases[] = {
-        {"plain tariff", false, false, 2},
-        {"with runners", true, false, 2},
-        {"with the pot", false, true, 2},
-        {"Leaster", false, false, 3},
-        {"Beg", false, false, 2, true},
+        {"plain tariff", false, false},
+        {"with runners", true, false},
+        {"with the pot", false, true},
     };
     int ramsches = 0, games = 0, reported = 0, solos = 0, runnerLines = 0, schneiders = 0;
-    int begs = 0, begsLost = 0, leasters = 0;
     for (const RulesCase& rules : cases) {
         // Fifty claimed games: among them the person gives up to its own partner's claim in a
         // Call Game (seeds 185 and 347), where the rest once went to the other party.
         int caseGames = 0;
-        const int wanted = rules.begsOnly ? 30 : 50;
-        for (std::uint32_t seed = 1; seed <= 4000 && caseGames < wanted; ++seed) {
+        for (std::uint32_t seed = 1; seed <= 400 && caseGames < 50; ++seed) {
             series::Options options;
             options.partnershipMode = 2;
-            options.allPassRule = rules.allPassRule;
+            options.allPassRule = 2; // every seat passed: a Ramsch
             options.runners = rules.runners;
             options.withPot = rules.withPot;
             series::Series t(options, seed);
@@ -166,19 +156,19 @@ TEST(SchafkopfClaimBooking, TheClaimersSideTakesTheRestAndTheTariffValuesIt) {
             if (!t.BidComputerSeats() || t.flow.IsGameOver())
                 continue;
             const bool ramsch = (t.Game().gameType.word & kModExchange) != 0;
-            const bool beg = (t.Game().gameType.word & kGameBitsMask) == kWordNoTrumps;
-            if (rules.begsOnly && !beg)
+            // A Beg's claim is left out: the table books a claim taken as made (the rest to the
+            // defenders, the Beg won) apart from the Beg player's giving up to it (the rest to
+            // the Beg player, lost), and the rules leave open which a claim in a Beg is.
+            if ((t.Game().gameType.word & kGameBitsMask) == kWordNoTrumps)
                 continue;
             const std::int32_t listed = GameListHead(t.table->gameListHandle)->count;
             const Claimed c = PlayToAClaim(t);
             if (!c.made)
                 continue;
             SCOPED_TRACE(testing::Message()
-                         << rules.what << ", seed " << seed << (ramsch ? ", all passed" : "")
+                         << rules.what << ", seed " << seed << (ramsch ? ", Ramsch" : "")
                          << ", word " << t.Game().gameType.word << ", claimer " << c.claimer);
-            ramsches += ramsch && rules.allPassRule == 2;
-            leasters += ramsch && rules.allPassRule == 3;
-            begs += beg;
+            ramsches += ramsch;
             games += 1;
             caseGames += 1;
             reported += c.reported;
@@ -201,13 +191,6 @@ TEST(SchafkopfClaimBooking, TheClaimersSideTakesTheRestAndTheTariffValuesIt) {
                 const GameRecord& record = *LastGameRecord(t.table->gameListHandle);
                 EXPECT_EQ(record.seatPoints[c.claimer], t.Game().cardPoints[c.claimer]);
             }
-            if (beg) {
-                // Whoever claims, the Beg is lost exactly when the Beg player has a trick.
-                const int begPlayer = t.Game().declarer;
-                EXPECT_EQ(t.Game().tricksWon[begPlayer] > 0, c.claimer != begPlayer)
-                    << "a defender's claim gives the Beg player a trick, his own none";
-                begsLost += c.claimer != begPlayer;
-            }
             const skref::Bill ref =
                 skref::Settle(claimed_game::SchafkopfClaimed(t.Game(), t.Game().calledSuit,
                                                              c.claimer, c.potUnits, false),
@@ -218,16 +201,13 @@ TEST(SchafkopfClaimBooking, TheClaimersSideTakesTheRestAndTheTariffValuesIt) {
                 schneiders += line.kind == 4;
             }
         }
-        EXPECT_EQ(caseGames, wanted) << rules.what;
+        EXPECT_EQ(caseGames, 50) << rules.what;
     }
     EXPECT_GT(solos, 0);
-    EXPECT_GT(games - ramsches - leasters - solos, 0) << "Call Games";
-    EXPECT_GT(leasters, 0);
-    EXPECT_GT(begsLost, 0) << "a defender's claim in a Beg";
-    std::printf("Schafkopf claims: %d Ramsch, %d Leaster, %d games (%d solos, %d Beg of which "
-                "%d lost), %d reported by the computer's play; %d runner lines, %d Schneider\n",
-                ramsches, leasters, games, solos, begs, begsLost, reported, runnerLines,
-                schneiders);
+    EXPECT_GT(games - ramsches - solos, 0) << "Call Games";
+    std::printf("Schafkopf claims: %d Ramsch, %d games (%d solos), %d reported by the "
+                "computer's play; %d runner lines, %d Schneider\n",
+                ramsches, games, solos, reported, runnerLines, schneiders);
 }
 
 } // namespace schafkopf_claim_booking

@@ -1,8 +1,7 @@
 // A Schafkopf game that ends before its last trick, at the controller. Claiming the rest: a
 // claim holds exactly when the claimer's own cards and the cards out prove that it takes every
-// trick left, wherever the cards out lie; in a Beg when the claimer's side wins it with the
-// hands open (a table of end positions with the answers worked out by hand, then a whole Herz
-// Solo played trick by trick to its last card). Giving up: the rest
+// trick left, wherever the cards out lie (a table of end positions with the answers worked out
+// by hand, then a whole Herz Solo played trick by trick to its last card). Giving up: the rest
 // goes against the side of the seat that gives up, and the bill follows the tariff.
 #include <gtest/gtest.h>
 
@@ -263,54 +262,20 @@ const Position kPositions[] = {
      0,
      -1,
      false},
-    // In a Beg the claimer's side wins the claim: a defender claims that the Beg player must
-    // take a trick, the Beg player that he takes none, with every hand open.
-    {"Beg: the defender's King forces the Beg player's Ace",
-     kWordNoTrumps,
-     {{E('K')}, {E('A')}, {S('7')}, {G('7')}},
-     0,
-     {},
-     1,
-     -1,
-     true},
-    {"Beg: the Beg player's Ten stays under the King",
+    {"Beg: the King is above the Ten",
      kWordNoTrumps,
      {{E('K')}, {E('T')}, {S('7')}, {G('7')}},
      0,
      {},
      1,
      -1,
-     false},
-    {"Beg: the Gras lead forces the Beg player's single Gras Ace (an Eichel lead would not)",
-     kWordNoTrumps,
-     {{E('7'), G('7')}, {E('8'), G('A')}, {E('9'), S('7')}, {S('8'), S('9')}},
-     0,
-     {},
-     1,
-     -1,
      true},
-    {"Beg: the defender's Eichel lies in the trick, the Beg player can still duck with the Seven",
+    {"Beg: the Ace is out above the King",
      kWordNoTrumps,
-     {{G('7')}, {E('7'), G('8')}, {E('9'), S('7')}, {S('8'), S('9')}},
+     {{E('K')}, {E('A')}, {S('7')}, {G('7')}},
      0,
-     {E('8'), 0, 0, 0},
-     1,
-     -1,
-     false},
-    {"Beg: the Beg player's cards all lie below the cards out, he claims no trick",
-     kWordNoTrumps,
-     {{E('7'), G('8')}, {E('8'), G('9')}, {E('9'), G('T')}, {S('7'), S('8')}},
-     1,
      {},
-     0,
-     -1,
-     true},
-    {"Beg: the Eichel Seven led draws the Beg player's only Eichel, the Ace",
-     kWordNoTrumps,
-     {{E('A'), G('7')}, {E('7'), G('8')}, {S('7'), S('8')}, {S('9'), S('T')}},
      1,
-     {},
-     0,
      -1,
      false},
     {"Jacks Solo: the Eichel Ober is a plain card below the King",
@@ -477,8 +442,8 @@ void PlayEveryLine(const ClaimDeal& deal, int* lines, std::vector<std::string>* 
     } while (!path.empty() && lost->size() < 5);
 }
 
-// A deal of a computer series in which the claimer, on lead with a proven rest, led a card that
-// the proof plays last. (A Beg's claim is no claim of every trick: see the positions above.)
+// Two deals of computer series in which the claimer, on lead with a proven rest, led a card
+// that the proof plays last.
 const ClaimDeal kClaimDeals[] = {
     {"Herz Call Game: the Herz Ober must draw the Herz Ten before the master Schellen Eight",
      {kHerz, kWordNormal},
@@ -495,6 +460,20 @@ const ClaimDeal kClaimDeals[] = {
       {E('7'), G('U'), E('U'), E('T')}},
      0,
      {24, 8, 7, 16}},
+    {"Beg: a defender leads its Eichel Ace, King and Ober before the Nine while the Unter is out",
+     {kHerz, kWordNoTrumps},
+     0,
+     -1,
+     {{S('8'), H('7'), H('8'), H('U'), H('K'), H('A'), G('9'), E('7')},
+      {S('7'), S('T'), H('O'), G('7'), G('T'), G('A'), E('8'), E('U')},
+      {S('O'), H('9'), H('T'), G('8'), G('U'), G('O'), G('K'), E('T')},
+      {S('9'), S('U'), S('K'), S('A'), E('9'), E('O'), E('K'), E('A')}},
+     {{S('8'), S('T'), S('O'), S('A')},
+      {S('9'), H('A'), S('7'), H('T')},
+      {S('U'), H('K'), H('O'), E('T')},
+      {S('K'), H('U'), G('A'), G('K')}},
+     3,
+     {7, 16, 14, 23}},
 };
 
 TEST(SchafkopfRestClaim, AClaimerTakesEveryTrickWhateverTheOthersPlay) {

@@ -520,20 +520,6 @@ class Series : public Driver {
         if (claimSeat < 0)
             return;
         SchafkopfComputerPlayer& g = Game();
-        if (g.IsBeg()) {
-            // The claimer's side wins a Beg's claim: a defender's is that the Beg player takes
-            // a trick, the Beg player's that he takes none.
-            bool took = false;
-            for (int i = claimTrick; i < tricksPlayed && i < kTrickCount; ++i)
-                took = took || g.tricks[i].winner == g.declarer;
-            if (took == (claimSeat == g.declarer)) {
-                ++brokenClaims;
-                Fail("seat " + std::to_string(claimSeat) + " claimed the Beg of seat " +
-                     std::to_string(g.declarer) + " in trick " + std::to_string(claimTrick + 1) +
-                     " and lost it");
-            }
-            return;
-        }
         for (int i = claimTrick; i < tricksPlayed && i < kTrickCount; ++i)
             if (g.tricks[i].winner != claimSeat) {
                 ++brokenClaims;
