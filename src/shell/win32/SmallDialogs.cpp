@@ -435,6 +435,8 @@ void ChangeGameDay() {
     if (!ConfirmNextGameDay())
         return;
     SendTableCommand(gDirector, 4, 0);
-    UpdateScoreWindows(false);
-    RedrawWindows(true, false);
+    // A new day changes the league table and the tournament's round as much as the day's
+    // pairings: all of them are fetched again and drawn whole.
+    UpdateScoreWindows(true);
+    RedrawWindows(true, true);
 }

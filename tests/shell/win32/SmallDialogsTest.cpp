@@ -8,6 +8,7 @@
 
 #include "ResourceIds.h"
 #include "media/win32/SoundManager.h"
+#include "platform/win32/WindowSlots.h"
 #include "settings/Environment.h"
 #include "support/AcceptingTransport.h"
 #include "shell/Installation.h"
@@ -232,4 +233,29 @@ TEST_F(SmallDialogsTest, GameDayChangesOnlyAfterOk) {
         EXPECT_EQ(commands.size(), answer == kAnswerOk ? 1u : 0u);
     }
     EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{4, 0}}));
+}
+
+// The league table (slot 7) and the tournament window (slot 8) show the new day as a whole
+// once it has changed, not only where a box lay over them.
+TEST_F(SmallDialogsTest, GameDayChangeRedrawsTheSeriesWindowsWhole) {
+    for (int answer : {kAnswerCancel, kAnswerOk}) {
+        HWND windows[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            windows[i] = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 10, 40, 100, 80,
+                                         gMainWindow, nullptr, GetModuleHandleA(nullptr), nullptr);
+            ASSERT_NE(windows[i], nullptr);
+            gWindowSlots[7 + i] = windows[i];
+            UpdateWindow(windows[i]);
+            ValidateRect(windows[i], nullptr);
+        }
+        ScriptAlertAnswers({answer});
+        ChangeGameDay();
+        for (int i = 0; i < 2; ++i) {
+            RECT update{};
+            EXPECT_EQ(GetUpdateRect(windows[i], &update, FALSE) != FALSE, answer == kAnswerOk)
+                << "slot " << 7 + i << " answer " << answer;
+            gWindowSlots[7 + i] = nullptr;
+            DestroyWindow(windows[i]);
+        }
+    }
 }
