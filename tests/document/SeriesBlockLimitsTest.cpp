@@ -134,6 +134,15 @@ TEST(SeriesBlockLimits, EachSeriesIsTakenWithinItsSizesAndRefusedPastThem) {
     }
 }
 
+// A series is arranged only at tables of three or four seats, whatever the players.
+TEST(SeriesBlockLimits, OnlyTablesOfThreeOrFourHoldASeries) {
+    for (int seats : {0, 2, 5}) {
+        SCOPED_TRACE(seats);
+        EXPECT_FALSE(IsLeagueSize(8, seats));
+        EXPECT_FALSE(IsTournamentSize(8, seats));
+    }
+}
+
 // A league of an earlier version counted only the whole days: its groups left over (day 0) get
 // the last day, and the league its count, unless the league is decided or counts it already.
 TEST(SeriesBlockLimits, GroupsLeftOverGetTheLastDayOfALeagueNotDecided) {
