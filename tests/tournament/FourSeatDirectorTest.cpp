@@ -2,6 +2,7 @@
 // of four stepped from the tick to a booked pairing, the Doppelkopf seat signals, and the
 // guard that keeps Skat operations away from four-seat controllers.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <map>
 #include <cstring>
@@ -22,6 +23,8 @@
 #include "settings/OptionRecords.h"
 #include "support/AlertRecorder.h"
 #include "tournament/AutoPlay.h"
+#include "tournament/ConnectedPlayers.h"
+#include "tournament/GameChannel.h"
 #include "tournament/DirectedTable.h"
 #include "tournament/NewDealCheck.h"
 #include "tournament/PlayerAdmission.h"
@@ -429,6 +432,52 @@ TEST_F(FourSeatTest, EachQuestionSignalsWhatEveryComputerSeatAnswered) {
         EXPECT_EQ(heard[3].code, 65);
         EXPECT_EQ(director.AnnounceReservations(row), -2) << "told once";
     }
+}
+
+// A person who sits at the table from another program hears the other seats over its own
+// connection, each position as its table sees it (its own seat 0); the host beeps only for a
+// signal its channel could not send.
+TEST_F(FourSeatTest, ARemotePersonHearsTheSeatsOverItsConnection) {
+    struct SignalChannel : GameChannel {
+        int DeliverSeatSignal(const PeerEndpoint* to, int position, int code, int) override {
+            heard.push_back({static_cast<int>(*to), position, code});
+            return answer;
+        }
+        std::vector<std::array<int, 3>> heard;
+        int answer = 0;
+    } channel;
+    SeedRandom(9);
+    StartLeague(kDoppelkopf, 4, 2);
+    Handle pairings = director.lists.List(kPairingList);
+    PairingRow pairing = GetPairing(pairings, 0);
+    pairing.flags &= static_cast<std::uint8_t>(~(1 << (kMissingShift + 1))); // seat 1 present
+    PutPairing(pairings, 0, pairing);
+    ConnectedPlayerRow person;
+    person.participant = static_cast<std::int16_t>(pairing.players[1]);
+    person.endpoint = 42;
+    director.connectedPlayers.push_back(person);
+    director.channel = &channel;
+    Open(0);
+    TableRow& row = director.tables[0];
+    for (int answer : {0, -1}) {
+        SCOPED_TRACE(answer);
+        channel.answer = answer;
+        channel.heard.clear();
+        row.announced = 0;
+        std::fill(std::begin(row.reported), std::end(row.reported), 0);
+        row.reported[1] = 1; // the person answered
+        const std::uint32_t beeps = SysBeepCount();
+        EXPECT_EQ(director.AnnounceReservations(row), -1);
+        ASSERT_EQ(channel.heard.size(), 4u);
+        const int positions[4] = {3, 1, 2, -1}; // seats 0, 2 and 3 seen from seat 1
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(channel.heard[i][0], 42);
+            EXPECT_EQ(channel.heard[i][1], positions[i]);
+        }
+        EXPECT_EQ(channel.heard[3][2], 65);
+        EXPECT_EQ(SysBeepCount() - beeps, answer < 0 ? 4u : 0u);
+    }
+    director.channel = nullptr;
 }
 
 // Tables whose controller is not of the director's game are left alone with a debug report.
