@@ -809,4 +809,58 @@ TEST(DoppelkopfController, CardsGivenBackRefusedChangeNothing) {
     }
 }
 
+// What the other seats are told of a person's answer before it names its game: "Reservation"
+// shows as a solo, a "No" to the (required) solo after it as the marriage it then holds; "Yes"
+// to the required solo as the required solo, to the solo as a solo. Once the hand is judged
+// for the person, or once play has started, the seat's own game; a seat off the table, none.
+TEST(DoppelkopfController, APersonsAnswerIsToldAsTheGameItStandsFor) {
+    struct Case {
+        const char* what;
+        int answeredIn; // the question the person said "Reservation" or "Yes" to
+        int phase;      // the question now asked
+        std::int16_t answer;
+        bool judged, started;
+        int word;
+    } cases[] = {
+        {"reserved", kDkPhaseReservations, kDkPhaseReservations, kDkAnswerReservation, false,
+         false, static_cast<int>(kWordSuitSolo)},
+        {"refused the solo", kDkPhaseReservations, kDkPhaseSolo, kDkAnswerNo, false, false,
+         static_cast<int>(kWordMarriage)},
+        {"refused the required solo", kDkPhaseReservations, kDkPhaseRequiredSolo, kDkAnswerNo,
+         false, false, static_cast<int>(kWordMarriage)},
+        {"took the solo", kDkPhaseReservations, kDkPhaseSolo, kDkAnswerYes, false, false,
+         static_cast<int>(kWordSuitSolo)},
+        {"no at the marriage", kDkPhaseReservations, kDkPhaseMarriage, kDkAnswerNo, false, false,
+         static_cast<int>(kWordSuitSolo)},
+        {"yes to the required solo", kDkPhaseRequiredSolo, kDkPhaseRequiredSolo, kDkAnswerYes,
+         false, false, static_cast<int>(kModSoloChoice)},
+        {"yes to the solo", kDkPhaseSolo, kDkPhaseSolo, kDkAnswerYes, false, false,
+         static_cast<int>(kWordSuitSolo)},
+        {"passed", kDkPhaseNotStarted, kDkPhaseReservations, kDkAnswerPass, false, false, 0},
+        {"judged", kDkPhaseReservations, kDkPhaseSolo, kDkAnswerNo, true, false,
+         static_cast<int>(kWordKingSolo)},
+        {"playing", kDkPhaseReservations, kDkPhaseSolo, kDkAnswerNo, false, true,
+         static_cast<int>(kWordKingSolo)},
+    };
+    Table t;
+    DoppelkopfController& table = *t.table;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.G().seats[0].bid = {0, kWordKingSolo};
+        t.G().seatBidPhase[0] = static_cast<std::int16_t>(c.answeredIn);
+        table.biddingPhase = static_cast<std::int16_t>(c.phase);
+        table.bids[0] = c.answer;
+        table.reservationJudged[0] = c.judged ? 1 : 0;
+        table.playStarted = c.started ? 1 : 0;
+        EXPECT_EQ(table.SeatReservationWord(0), c.word);
+    }
+    // A computer seat is told by its own word, whatever question it answered.
+    table.playStarted = 0;
+    t.G().seats[2].bid = {1, kWordMarriage};
+    t.G().seatBidPhase[2] = kDkPhaseReservations;
+    EXPECT_EQ(table.SeatReservationWord(2), static_cast<int>(kWordMarriage));
+    for (int seat : {-1, 4})
+        EXPECT_EQ(table.SeatReservationWord(seat), 0) << seat;
+}
+
 } // namespace
