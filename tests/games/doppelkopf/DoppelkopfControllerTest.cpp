@@ -863,4 +863,42 @@ TEST(DoppelkopfController, APersonsAnswerIsToldAsTheGameItStandsFor) {
         EXPECT_EQ(table.SeatReservationWord(seat), 0) << seat;
 }
 
+// A game the host's bidding settled is taken as its answers: a named game is the declarer's
+// reservation of that game, the normal game is nobody's; a declarer off the table, a suit past
+// the last or an exchange without two seats is refused and changes nothing.
+TEST(DoppelkopfController, ASettledGameIsTakenAsTheAnswersThatSettleIt) {
+    Table t;
+    DoppelkopfController& table = *t.table;
+    ASSERT_TRUE(table.TakeSettledGame(1, GameType{2, kWordSuitSolo}));
+    EXPECT_EQ(table.biddingPhase, kDkPhaseSettled);
+    EXPECT_EQ(table.bids[1], kDkAnswerReservation);
+    EXPECT_EQ(t.G().seats[1].bid.word, kWordSuitSolo);
+    EXPECT_EQ(t.G().seatBidPhase[1], kDkPhaseSolo);
+    for (int seat : {0, 2, 3})
+        EXPECT_EQ(table.bids[seat], kDkAnswerPass) << seat;
+
+    ASSERT_TRUE(table.TakeSettledGame(2, GameType{0, kWordNormal}));
+    for (int seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(table.bids[seat], kDkAnswerPass) << seat;
+        EXPECT_EQ(t.G().seatBidPhase[seat], 0) << seat;
+    }
+
+    struct Refused {
+        int declarer, suit;
+        GameTypeWord word;
+        int partner;
+    } refused[] = {{4, 0, kWordSuitSolo, -1},   {-2, 0, kWordSuitSolo, -1},
+                   {1, 5, kWordSuitSolo, -1},   {1, -1, kWordSuitSolo, -1},
+                   {1, 0, kModExchange, -1},    {1, 0, kModExchange, 1},
+                   {-1, 0, kModExchange, 2}};
+    table.bids[3] = kDkAnswerYes;
+    table.biddingPhase = kDkPhaseSolo;
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(testing::Message() << r.declarer << " " << r.suit << " " << r.word);
+        EXPECT_FALSE(table.TakeSettledGame(r.declarer, GameType{r.suit, r.word}, r.partner));
+        EXPECT_EQ(table.bids[3], kDkAnswerYes);
+        EXPECT_EQ(table.biddingPhase, kDkPhaseSolo);
+    }
+}
+
 } // namespace
