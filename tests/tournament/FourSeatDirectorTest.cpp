@@ -2,6 +2,7 @@
 // of four stepped from the tick to a booked pairing, the Doppelkopf seat signals, and the
 // guard that keeps Skat operations away from four-seat controllers.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <map>
 #include <cstring>
@@ -22,6 +23,8 @@
 #include "settings/OptionRecords.h"
 #include "support/AlertRecorder.h"
 #include "tournament/AutoPlay.h"
+#include "tournament/ConnectedPlayers.h"
+#include "tournament/GameChannel.h"
 #include "tournament/DirectedTable.h"
 #include "tournament/NewDealCheck.h"
 #include "tournament/PlayerAdmission.h"
@@ -353,6 +356,128 @@ TEST_F(FourSeatTest, DoppelkopfSeatSignalsGoToTheLocalSeatAndBack) {
     EXPECT_EQ(DebugReports(), 1);
     EXPECT_EQ(director.tables[0].announced, before.announced);
     gDirector = nullptr;
+}
+
+// What the local seat hears of each computer seat in each question of the reservations: in the
+// first question the seat's reservation word itself; to a (required) solo "yes" (2) when its
+// word holds a (required) solo, "no" (3) when it holds another game, nothing (69) when it holds
+// none; at the marriage 66 for the seat that marries; at an exchange the asker (67) and each
+// seat's yes, no or no answer (68); in any other phase nothing. Then "all reported" (65).
+TEST_F(FourSeatTest, EachQuestionSignalsWhatEveryComputerSeatAnswered) {
+    SeedRandom(9);
+    StartLeague(kDoppelkopf, 4, 2);
+    Handle pairings = director.lists.List(kPairingList);
+    PairingRow pairing = GetPairing(pairings, 0);
+    pairing.flags &= static_cast<std::uint8_t>(~(1 << kMissingShift)); // seat 0 present
+    PutPairing(pairings, 0, pairing);
+    director.localSeat = static_cast<std::int16_t>(pairing.players[0]);
+    Open(0);
+    TableRow& row = director.tables[0];
+    auto* table = dynamic_cast<DoppelkopfController*>(row.controller);
+    ASSERT_NE(table, nullptr);
+    struct Heard {
+        int position, code, phase;
+    };
+    std::vector<Heard> heard;
+    SetSeatSignalObserver([&](int position, int code, int phase) {
+        heard.push_back({position, code, phase});
+    });
+    constexpr GameTypeWord kSoloChoice = kWordSuitSolo | kModSoloChoice;
+    struct Case {
+        const char* what;
+        int phase;
+        GameTypeWord words[3]; // seats 1 to 3
+        std::int16_t answers[3];
+        int exchangeSeat;
+        int codes[3];
+    } cases[] = {
+        {"reservations", kDkPhaseReservations, {kWordSuitSolo, kWordMarriage, kWordNormal},
+         {}, -1, {4, 0x2000, 1}},
+        {"required solo", kDkPhaseRequiredSolo, {kSoloChoice, kWordSuitSolo, kWordNormal}, {},
+         -1, {2, 3, 69}},
+        {"solo", kDkPhaseSolo, {kWordPureSuitSolo, kWordMarriage, kWordNone}, {}, -1,
+         {2, 3, 69}},
+        {"solo of the highest bit", kDkPhaseSolo, {kWordOberUnterKing, kWordNormal, kSoloChoice},
+         {}, -1, {2, 69, 2}},
+        {"marriage", kDkPhaseMarriage, {kWordMarriage, kWordSuitSolo, kWordNormal}, {}, -1,
+         {66, 69, 69}},
+        {"exchange", kDkPhaseExchange, {}, {kDkAnswerYes, kDkAnswerReservation, kDkAnswerNo}, 2,
+         {2, 67, 3}},
+        {"exchange unanswered", kDkPhaseExchange, {}, {kDkAnswerPass, kDkAnswerNo, kDkAnswerYes},
+         3, {68, 3, 67}},
+        {"settled", kDkPhaseSettled, {kWordSuitSolo, kWordMarriage, kWordNormal}, {}, -1,
+         {69, 69, 69}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        table->biddingPhase = static_cast<std::int16_t>(c.phase);
+        table->exchangeSeat = static_cast<std::int16_t>(c.exchangeSeat);
+        for (int seat = 1; seat < 4; ++seat) {
+            table->player->seats[seat].bid.word = c.words[seat - 1];
+            table->player->seats[seat].lineFlag = 1; // judged already
+            table->bids[seat] = c.answers[seat - 1];
+        }
+        row.announced = 0;
+        std::fill(std::begin(row.reported), std::end(row.reported), 0);
+        row.reported[0] = 1; // the local seat answered
+        heard.clear();
+        EXPECT_EQ(director.AnnounceReservations(row), -1);
+        ASSERT_EQ(heard.size(), 4u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(heard[i].position, i + 1);
+            EXPECT_EQ(heard[i].code, c.codes[i]) << "seat " << i + 1;
+            EXPECT_EQ(heard[i].phase, c.phase);
+        }
+        EXPECT_EQ(heard[3].position, -1);
+        EXPECT_EQ(heard[3].code, 65);
+        EXPECT_EQ(director.AnnounceReservations(row), -2) << "told once";
+    }
+}
+
+// A person who sits at the table from another program hears the other seats over its own
+// connection, each position as its table sees it (its own seat 0); the host beeps only for a
+// signal its channel could not send.
+TEST_F(FourSeatTest, ARemotePersonHearsTheSeatsOverItsConnection) {
+    struct SignalChannel : GameChannel {
+        int DeliverSeatSignal(const PeerEndpoint* to, int position, int code, int) override {
+            heard.push_back({static_cast<int>(*to), position, code});
+            return answer;
+        }
+        std::vector<std::array<int, 3>> heard;
+        int answer = 0;
+    } channel;
+    SeedRandom(9);
+    StartLeague(kDoppelkopf, 4, 2);
+    Handle pairings = director.lists.List(kPairingList);
+    PairingRow pairing = GetPairing(pairings, 0);
+    pairing.flags &= static_cast<std::uint8_t>(~(1 << (kMissingShift + 1))); // seat 1 present
+    PutPairing(pairings, 0, pairing);
+    ConnectedPlayerRow person;
+    person.participant = static_cast<std::int16_t>(pairing.players[1]);
+    person.endpoint = 42;
+    director.connectedPlayers.push_back(person);
+    director.channel = &channel;
+    Open(0);
+    TableRow& row = director.tables[0];
+    for (int answer : {0, -1}) {
+        SCOPED_TRACE(answer);
+        channel.answer = answer;
+        channel.heard.clear();
+        row.announced = 0;
+        std::fill(std::begin(row.reported), std::end(row.reported), 0);
+        row.reported[1] = 1; // the person answered
+        const std::uint32_t beeps = SysBeepCount();
+        EXPECT_EQ(director.AnnounceReservations(row), -1);
+        ASSERT_EQ(channel.heard.size(), 4u);
+        const int positions[4] = {3, 1, 2, -1}; // seats 0, 2 and 3 seen from seat 1
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(channel.heard[i][0], 42);
+            EXPECT_EQ(channel.heard[i][1], positions[i]);
+        }
+        EXPECT_EQ(channel.heard[3][2], 65);
+        EXPECT_EQ(SysBeepCount() - beeps, answer < 0 ? 4u : 0u);
+    }
+    director.channel = nullptr;
 }
 
 // Tables whose controller is not of the director's game are left alone with a debug report.

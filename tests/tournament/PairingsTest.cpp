@@ -11,6 +11,7 @@
 #include "DirectorFixture.h"
 #include "platform/Random.h"
 #include "support/AlertRecorder.h"
+#include "tournament/LeagueSchedule.h"
 #include "tournament/Pairings.h"
 
 namespace {
@@ -38,6 +39,28 @@ TEST(PairingCountTest, EveryLeagueSizeCountsItsGroupsAndDays) {
     EXPECT_EQ(CountRoundRobinDays(7, &pairings), 18);
     EXPECT_EQ(CountFourSeatRoundRobinDays(9, &pairings), 63) << "126 groups, two tables a day";
     EXPECT_EQ(Choose(32, 4), 35960) << "past a 16-bit count: why four seats stop at 31";
+}
+
+// The league generator's own counts, and the shapes it builds no schedule for: fewer players
+// than seats, tables of other than three or four, more players than a 64-bit group holds.
+TEST(PairingCountTest, TheGeneratorCountsOnlyLeaguesItCanBuild) {
+    struct Case {
+        int players, seats;
+        std::int64_t groups;
+        int days;
+    } cases[] = {
+        {2, 3, 0, 0},        {3, 3, 1, 1},        {6, 3, 20, 10},        {7, 3, 35, 18},
+        {3, 4, 0, 0},        {4, 4, 1, 1},        {9, 4, 126, 63},       {8, 2, 0, 0},
+        {8, 5, 0, 0},        {64, 3, 41664, 1984}, {64, 4, 635376, 39711}, {65, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.players << " players, " << c.seats << " seats");
+        EXPECT_EQ(LeagueGroups(c.players, c.seats), c.groups);
+        EXPECT_EQ(LeagueGameDays(c.players, c.seats), c.days);
+        if (c.groups == 0) {
+            EXPECT_TRUE(MakeLeagueSchedule(c.players, c.seats).empty());
+        }
+    }
 }
 
 TEST(PairingCountTest, TheDirectorCountsByTheGameOfItsTables) {

@@ -809,4 +809,96 @@ TEST(DoppelkopfController, CardsGivenBackRefusedChangeNothing) {
     }
 }
 
+// What the other seats are told of a person's answer before it names its game: "Reservation"
+// shows as a solo, a "No" to the (required) solo after it as the marriage it then holds; "Yes"
+// to the required solo as the required solo, to the solo as a solo. Once the hand is judged
+// for the person, or once play has started, the seat's own game; a seat off the table, none.
+TEST(DoppelkopfController, APersonsAnswerIsToldAsTheGameItStandsFor) {
+    struct Case {
+        const char* what;
+        int answeredIn; // the question the person said "Reservation" or "Yes" to
+        int phase;      // the question now asked
+        std::int16_t answer;
+        bool judged, started;
+        int word;
+    } cases[] = {
+        {"reserved", kDkPhaseReservations, kDkPhaseReservations, kDkAnswerReservation, false,
+         false, static_cast<int>(kWordSuitSolo)},
+        {"refused the solo", kDkPhaseReservations, kDkPhaseSolo, kDkAnswerNo, false, false,
+         static_cast<int>(kWordMarriage)},
+        {"refused the required solo", kDkPhaseReservations, kDkPhaseRequiredSolo, kDkAnswerNo,
+         false, false, static_cast<int>(kWordMarriage)},
+        {"took the solo", kDkPhaseReservations, kDkPhaseSolo, kDkAnswerYes, false, false,
+         static_cast<int>(kWordSuitSolo)},
+        {"no at the marriage", kDkPhaseReservations, kDkPhaseMarriage, kDkAnswerNo, false, false,
+         static_cast<int>(kWordSuitSolo)},
+        {"yes to the required solo", kDkPhaseRequiredSolo, kDkPhaseRequiredSolo, kDkAnswerYes,
+         false, false, static_cast<int>(kModSoloChoice)},
+        {"yes to the solo", kDkPhaseSolo, kDkPhaseSolo, kDkAnswerYes, false, false,
+         static_cast<int>(kWordSuitSolo)},
+        {"passed", kDkPhaseNotStarted, kDkPhaseReservations, kDkAnswerPass, false, false, 0},
+        {"judged", kDkPhaseReservations, kDkPhaseSolo, kDkAnswerNo, true, false,
+         static_cast<int>(kWordKingSolo)},
+        {"playing", kDkPhaseReservations, kDkPhaseSolo, kDkAnswerNo, false, true,
+         static_cast<int>(kWordKingSolo)},
+    };
+    Table t;
+    DoppelkopfController& table = *t.table;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.G().seats[0].bid = {0, kWordKingSolo};
+        t.G().seatBidPhase[0] = static_cast<std::int16_t>(c.answeredIn);
+        table.biddingPhase = static_cast<std::int16_t>(c.phase);
+        table.bids[0] = c.answer;
+        table.reservationJudged[0] = c.judged ? 1 : 0;
+        table.playStarted = c.started ? 1 : 0;
+        EXPECT_EQ(table.SeatReservationWord(0), c.word);
+    }
+    // A computer seat is told by its own word, whatever question it answered.
+    table.playStarted = 0;
+    t.G().seats[2].bid = {1, kWordMarriage};
+    t.G().seatBidPhase[2] = kDkPhaseReservations;
+    EXPECT_EQ(table.SeatReservationWord(2), static_cast<int>(kWordMarriage));
+    for (int seat : {-1, 4})
+        EXPECT_EQ(table.SeatReservationWord(seat), 0) << seat;
+}
+
+// A game the host's bidding settled is taken as its answers: a named game is the declarer's
+// reservation of that game, the normal game is nobody's; a declarer off the table, a suit past
+// the last or an exchange without two seats is refused and changes nothing.
+TEST(DoppelkopfController, ASettledGameIsTakenAsTheAnswersThatSettleIt) {
+    Table t;
+    DoppelkopfController& table = *t.table;
+    ASSERT_TRUE(table.TakeSettledGame(1, GameType{2, kWordSuitSolo}));
+    EXPECT_EQ(table.biddingPhase, kDkPhaseSettled);
+    EXPECT_EQ(table.bids[1], kDkAnswerReservation);
+    EXPECT_EQ(t.G().seats[1].bid.word, kWordSuitSolo);
+    EXPECT_EQ(t.G().seatBidPhase[1], kDkPhaseSolo);
+    for (int seat : {0, 2, 3})
+        EXPECT_EQ(table.bids[seat], kDkAnswerPass) << seat;
+
+    ASSERT_TRUE(table.TakeSettledGame(2, GameType{0, kWordNormal}));
+    for (int seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(table.bids[seat], kDkAnswerPass) << seat;
+        EXPECT_EQ(t.G().seatBidPhase[seat], 0) << seat;
+    }
+
+    struct Refused {
+        int declarer, suit;
+        GameTypeWord word;
+        int partner;
+    } refused[] = {{4, 0, kWordSuitSolo, -1},   {-2, 0, kWordSuitSolo, -1},
+                   {1, 5, kWordSuitSolo, -1},   {1, -1, kWordSuitSolo, -1},
+                   {1, 0, kModExchange, -1},    {1, 0, kModExchange, 1},
+                   {-1, 0, kModExchange, 2}};
+    table.bids[3] = kDkAnswerYes;
+    table.biddingPhase = kDkPhaseSolo;
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(testing::Message() << r.declarer << " " << r.suit << " " << r.word);
+        EXPECT_FALSE(table.TakeSettledGame(r.declarer, GameType{r.suit, r.word}, r.partner));
+        EXPECT_EQ(table.bids[3], kDkAnswerYes);
+        EXPECT_EQ(table.biddingPhase, kDkPhaseSolo);
+    }
+}
+
 } // namespace
