@@ -2,6 +2,7 @@
 // seat, and nothing shown that the seat may not see (the other seats' cards, the skat it did not
 // take up).
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "games/skat/SkatCards.h"
@@ -24,9 +25,14 @@ bool EndsGameEarly(SkatFlowEventKind kind) {
            kind == SkatFlowEventKind::kGaveUp;
 }
 
-// The play as the first `shown` events of a flow tell it.
-struct PlayAsShown {
+} // namespace
+
+// The play as the first `shown` events of a flow tell it (a taken trick lies until a card or an
+// early end follows it: the bound's putting it away is the view's).
+struct SkatSeatView::Replay {
     const std::vector<SkatFlowEvent>* events = nullptr;
+    // The flow's count of events the replay was made at.
+    std::size_t all = 0;
     std::size_t shown = 0;
     int declaredAt = -1; // among all the events; -1 none
     bool declared = false;
@@ -41,10 +47,10 @@ struct PlayAsShown {
     bool booked = false;
     bool endedEarly = false;
 
-    PlayAsShown(const std::vector<SkatFlowEvent>& all, std::size_t count, bool putAway)
-        : events(&all), shown(count < all.size() ? count : all.size()) {
-        for (std::size_t at = 0; at < all.size(); ++at) {
-            const SkatFlowEvent& event = all[at];
+    Replay(const std::vector<SkatFlowEvent>& list, std::size_t count)
+        : events(&list), all(list.size()), shown(count < list.size() ? count : list.size()) {
+        for (std::size_t at = 0; at < list.size(); ++at) {
+            const SkatFlowEvent& event = list[at];
             const bool before = at < shown;
             switch (event.kind) {
             case SkatFlowEventKind::kDeclared:
@@ -90,22 +96,22 @@ struct PlayAsShown {
                 endedEarly = true;
             }
         }
-        if (putAway)
-            trickLies = false;
     }
 
     bool Shows(int at) const { return at >= 0 && static_cast<std::size_t>(at) < shown; }
-    // The cards of the trick on the table, from its leader.
-    std::size_t TrickBegin() const {
+    // Whether a taken trick lies on the table, unless the bound has put it away.
+    bool Lies(const SkatShownBound& bound) const { return trickLies && !bound.trickPutAway; }
+    // The cards of the trick on the table, from its leader (lies: as Lies tells).
+    std::size_t TrickBegin(bool lies) const {
         const std::size_t played = cards.size();
-        if (trickLies && played >= 3)
+        if (lies && played >= 3)
             return played - 3;
         const std::size_t begun = static_cast<std::size_t>(tricksWon) * 3;
         return begun < played ? begun : played;
     }
     // The seat that leads the trick on the table, or the next one.
-    int Leader(const SkatController& skat) const {
-        const std::size_t begin = TrickBegin();
+    int Leader(const SkatController& skat, bool lies) const {
+        const std::size_t begin = TrickBegin(lies);
         if (begin < cards.size())
             return cards[begin]->seat;
         if (tricksWon > 0)
@@ -125,7 +131,21 @@ struct PlayAsShown {
     }
 };
 
-} // namespace
+// The deal as of the bound: the trick on the table and each seat's hand, and the deal as it
+// is recorded so far. Seats are the flow's.
+struct SkatSeatView::AtBound {
+    int trick[kSkatSeats] = {};  // each seat's card on the table (NaturalRankOrder, 0 none)
+    int leader = -1;             // the seat that leads it, or the next one
+    int toPlay = -1;             // the seat whose card is due
+    bool lies = false;           // the trick lies taken by its last card
+    int winner = -1;             // the winner of the trick that lies taken
+    bool firstTrick = false;
+    int count[kSkatSeats] = {};  // the cards each seat holds
+    int held[kSkatSeats] = {};   // the trumps each seat holds
+    bool took[kSkatSeats] = {};  // whether the seat (in a game its party) has taken a trick
+    int recordedDeclarer = -1;   // counted from the view's seat
+    int recordedDeclaration = 0;
+};
 
 std::size_t SkatSeatView::ShownEvents() const {
     const std::vector<SkatFlowEvent>& events = flow->Events();
@@ -165,10 +185,99 @@ SkatShownBound SkatSeatView::TrickPutAway() const {
     SkatShownBound next = bound;
     const std::size_t all = flow->Events().size();
     next.events = bound.events <= all ? bound.events : all;
-    const PlayAsShown play(flow->Events(), ShownEvents(), bound.trickPutAway);
-    if (play.trickLies && play.tricksWon < 10)
+    const Replay& play = Replayed();
+    if (play.Lies(bound) && play.tricksWon < 10)
         next.trickPutAway = true;
     return next;
+}
+
+const SkatSeatView::Replay& SkatSeatView::Replayed() const {
+    const std::vector<SkatFlowEvent>& events = flow->Events();
+    if (!replay || replay->events != &events || replay->all != events.size())
+        replay = std::make_shared<const Replay>(events, ShownEvents());
+    return *replay;
+}
+
+SkatSeatView::AtBound SkatSeatView::State() const {
+    AtBound at;
+    SkatController* skat = flow->Controller();
+    if (!skat)
+        return at;
+    const SkatDealState* state = skat->dealState;
+    SkatRulesPlayer* player = state ? skat->player : nullptr;
+    const bool ramsch = state && state->gameType == kSkatRamsch;
+    auto party = [&](int seat) { return ramsch ? seat : seat == state->declarerSeat ? 0 : 1; };
+    const auto word = static_cast<std::uint16_t>(skat->declaration);
+    at.recordedDeclaration = word;
+    if (!IsBounded()) {
+        // As the flow stands: the controller's own answers.
+        for (int seat = 0; seat < kSkatSeats; ++seat) {
+            skat->GetTrickCard(seat, &at.trick[seat]);
+            at.count[seat] = skat->CountHandCards(seat);
+            int played = 0;
+            if (player)
+                player->GetTrumpTally(seat, &played, &at.held[seat]);
+            at.took[seat] = state && state->tookTrick[party(seat)] != 0;
+        }
+        at.leader = skat->LeaderOfShownTrick();
+        at.toPlay = skat->SeatToPlay();
+        at.lies = skat->IsTrickTaken();
+        at.winner = state ? state->trickLeader : -1;
+        if (player) {
+            const int trick = player->trickNumber;
+            at.firstTrick = trick == 1 || (trick == 2 && at.lies);
+        }
+        at.recordedDeclarer = state ? ToView(state->declarerSeat) : -1;
+        return at;
+    }
+    // As the events up to the bound tell it.
+    const Replay& play = Replayed();
+    at.lies = play.Lies(bound);
+    at.winner = play.lastWinner;
+    const std::size_t begin = play.TrickBegin(at.lies);
+    for (std::size_t card = begin; card < play.cards.size(); ++card) {
+        const int seat = play.cards[card]->seat;
+        if (seat >= 0 && seat < kSkatSeats)
+            at.trick[seat] = play.cards[card]->value;
+    }
+    if (play.declaredAt >= 0 && !play.declared) {
+        at.recordedDeclaration = 0;
+    } else if (play.declaredAt < 0 && !play.booked &&
+               (word == kDeclAllPassed || word == kDeclHand)) {
+        // A deal booked undeclared (passed, or given up before its declaration) says so with
+        // its booking.
+        at.recordedDeclaration = 0;
+    }
+    if (!state)
+        return at;
+    at.leader = play.Leader(*skat, at.lies);
+    const std::size_t onTable = play.cards.size() - begin;
+    if (at.leader >= 0 && at.leader < kSkatSeats && onTable < 3)
+        at.toPlay = (at.leader + static_cast<int>(onTable)) % kSkatSeats;
+    at.firstTrick = play.tricksWon == 0 || (play.tricksWon == 1 && at.lies);
+    // The seats' hands as they stood then.
+    auto trump = [&](int card) {
+        return player->IsTalliedTrump(ToPlayerCardCode(ToSkatRankOrder(card)));
+    };
+    for (int seat = 0; seat < kSkatSeats; ++seat) {
+        std::uint8_t row[10];
+        RowAsShown(seat, row);
+        for (std::uint8_t card : row) {
+            at.count[seat] += card != 0;
+            at.held[seat] += card && player && trump(card);
+        }
+    }
+    // Before the booking is shown: the tricks each party is shown to have won.
+    const bool booked = IsBooked();
+    for (int seat = 0; seat < kSkatSeats; ++seat) {
+        at.took[seat] = booked && state->tookTrick[party(seat)] != 0;
+        for (std::size_t event = 0; !booked && event < play.shown; ++event)
+            if (play.events->at(event).kind == SkatFlowEventKind::kTrickWon &&
+                party(play.events->at(event).seat) == party(seat))
+                at.took[seat] = true;
+    }
+    at.recordedDeclarer = Outcome() >= 0 || GameType() == kSkatRamsch ? Declarer() : 0;
+    return at;
 }
 
 // The flow's booking, unless its event comes after the bound.
@@ -212,7 +321,7 @@ void SkatSeatView::RowAsShown(int seat, std::uint8_t* cards) const {
         return;
     const std::vector<SkatFlowEvent>& events = flow->Events();
     const std::size_t shown = ShownEvents();
-    const PlayAsShown play(events, shown, false);
+    const Replay& play = Replayed();
     // Before its declaration the declarer holds the ten cards dealt to it.
     if (play.declaredAt >= 0 && !play.declared && events[play.declaredAt].seat == seat) {
         std::memcpy(cards, skat->dealCopy + seat * 10, 10);
@@ -234,90 +343,42 @@ void SkatSeatView::RowAsShown(int seat, std::uint8_t* cards) const {
 }
 
 int SkatSeatView::CardCount(int view) const {
-    SkatController* skat = flow->Controller();
     const int seat = ToSeat(view);
-    if (!skat || seat < 0)
-        return 0;
-    if (!IsBounded())
-        return skat->CountHandCards(seat);
-    if (!skat->dealState)
-        return 0;
-    std::uint8_t row[10];
-    RowAsShown(seat, row);
-    int count = 0;
-    for (std::uint8_t card : row)
-        count += card != 0;
-    return count;
+    return flow->Controller() && seat >= 0 ? State().count[seat] : 0;
 }
 
 int SkatSeatView::TrickCard(int view) const {
-    SkatController* skat = flow->Controller();
-    int card = 0;
-    if (!skat)
-        return card;
-    if (!IsBounded()) {
-        skat->GetTrickCard(ToSeat(view), &card);
-        return card;
-    }
-    const PlayAsShown play(flow->Events(), ShownEvents(), bound.trickPutAway);
     const int seat = ToSeat(view);
-    for (std::size_t at = play.TrickBegin(); at < play.cards.size(); ++at)
-        if (play.cards[at]->seat == seat)
-            card = play.cards[at]->value;
-    return card;
+    return seat >= 0 ? State().trick[seat] : 0;
 }
 
 int SkatSeatView::TrickLeader() const {
-    const SkatController* skat = flow->Controller();
-    if (!HasDeal())
-        return -1;
-    if (!IsBounded())
-        return ToView(skat->LeaderOfShownTrick());
-    return ToView(PlayAsShown(flow->Events(), ShownEvents(), bound.trickPutAway).Leader(*skat));
+    return HasDeal() ? ToView(State().leader) : -1;
 }
 
 int SkatSeatView::SeatToPlay() const {
-    const SkatController* skat = flow->Controller();
-    if (!skat)
-        return -1;
-    if (!IsBounded())
-        return ToView(skat->SeatToPlay());
-    if (!skat->dealState)
-        return -1;
-    const PlayAsShown play(flow->Events(), ShownEvents(), bound.trickPutAway);
-    const int leader = play.Leader(*skat);
-    const std::size_t onTable = play.cards.size() - play.TrickBegin();
-    if (leader < 0 || leader >= kSkatSeats || onTable >= 3)
-        return -1;
-    return ToView((leader + static_cast<int>(onTable)) % kSkatSeats);
+    return ToView(State().toPlay);
 }
 
 int SkatSeatView::TrickNumber() const {
     const SkatDealState* state = StateOf(flow->Controller());
     if (!state)
         return 0;
-    const PlayAsShown play(flow->Events(), ShownEvents(), bound.trickPutAway);
+    const Replay& play = Replayed();
     // Every trick taken is shown: the deal's own count (a claim a trick broke ends it).
     return play.TrickWonLater() ? play.tricksWon + 1 : state->trickNumber;
 }
 
 bool SkatSeatView::InFirstTrick() const {
     const SkatController* skat = flow->Controller();
-    if (!HasDeal() || !skat->player)
-        return false;
-    if (IsBounded()) {
-        const PlayAsShown play(flow->Events(), ShownEvents(), bound.trickPutAway);
-        return play.tricksWon == 0 || (play.tricksWon == 1 && play.trickLies);
-    }
-    const int trick = skat->player->trickNumber;
-    return trick == 1 || (trick == 2 && skat->IsTrickTaken());
+    return HasDeal() && skat->player && State().firstTrick;
 }
 
 bool SkatSeatView::GameDeclared() const {
     const SkatController* skat = flow->Controller();
     if (!skat || skat->gameDeclared == 0)
         return false;
-    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    const Replay& play = Replayed();
     return play.declaredAt < 0 || play.declared;
 }
 
@@ -336,7 +397,7 @@ int SkatSeatView::Declaration() const {
     SkatController* skat = flow->Controller();
     if (!skat)
         return 0;
-    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    const Replay& play = Replayed();
     if (play.declaredAt >= 0 && !play.declared)
         return 0;
     return skat->GetDeclarationWord();
@@ -368,7 +429,7 @@ bool SkatSeatView::Contra() const {
     const SkatController* skat = flow->Controller();
     if (!skat || skat->contra == 0)
         return false;
-    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    const Replay& play = Replayed();
     return play.contraAt[0] >= 0 ? play.Shows(play.contraAt[0])
                                  : play.declared || play.declaredAt < 0;
 }
@@ -377,7 +438,7 @@ bool SkatSeatView::Re() const {
     const SkatController* skat = flow->Controller();
     if (!skat || skat->re == 0)
         return false;
-    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    const Replay& play = Replayed();
     return play.contraAt[1] >= 0 ? play.Shows(play.contraAt[1]) : Contra();
 }
 
@@ -394,7 +455,7 @@ bool SkatSeatView::ClaimActive() const {
     const SkatController* skat = flow->Controller();
     if (!skat || skat->claimActive == 0)
         return false;
-    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    const Replay& play = Replayed();
     return play.claimAt < 0 || play.Shows(play.claimAt);
 }
 
@@ -445,7 +506,7 @@ bool SkatSeatView::LastTrick(int* cards, int* leader, int* winner) const {
     if (!HasDeal())
         return false;
     // A trick becomes the last trick as its winner is told, while it still lies on the table.
-    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    const Replay& play = Replayed();
     const std::size_t end = static_cast<std::size_t>(play.tricksWon) * 3;
     if (play.tricksWon == 0 || end > play.cards.size())
         return false;
@@ -475,7 +536,7 @@ bool SkatSeatView::TakenTrick(int index, int* cards, int* leader, int* winner) c
     *winner = -1;
     if (!HasDeal() || index < 0)
         return false;
-    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    const Replay& play = Replayed();
     const std::size_t end = static_cast<std::size_t>(index + 1) * 3;
     if (index >= play.tricksWon || end > play.cards.size())
         return false;
@@ -515,22 +576,18 @@ int SkatSeatView::TrickWinner() const {
     SkatController* skat = flow->Controller();
     if (!HasDeal())
         return -1;
-    if (!IsBounded())
-        return ToView(skat->TrickWinnerSoFar());
-    const PlayAsShown play(flow->Events(), ShownEvents(), bound.trickPutAway);
-    if (play.trickLies)
-        return ToView(play.lastWinner);
-    if (play.TrickBegin() >= play.cards.size() || skat->IsTrickTaken())
+    const AtBound at = State();
+    if (at.lies)
+        return ToView(at.winner);
+    if (!at.trick[0] && !at.trick[1] && !at.trick[2])
+        return -1;
+    if (skat->IsTrickTaken())
         return -1;
     // A trick under way is judged by the deal's own rule while its cards are the ones shown.
     for (int seat = 0; seat < kSkatSeats; ++seat) {
         int lying = 0;
         skat->GetTrickCard(seat, &lying);
-        int shown = 0;
-        for (std::size_t at = play.TrickBegin(); at < play.cards.size(); ++at)
-            if (play.cards[at]->seat == seat)
-                shown = play.cards[at]->value;
-        if (lying != shown)
+        if (lying != at.trick[seat])
             return -1;
     }
     return ToView(skat->TrickWinnerSoFar());
@@ -556,22 +613,16 @@ void SkatSeatView::TrumpTally(int view, int* played, int* held) const {
         return;
     SkatRulesPlayer& player = *skat->player;
     player.GetTrumpTally(seat, played, held);
-    if (!IsBounded() || GameType() == kSkatNull)
+    if (GameType() == kSkatNull)
         return;
     // As of the bound: the trumps played after it are not played yet, and the seat holds the
     // trumps of its hand as it stood then.
     const std::vector<SkatFlowEvent>& events = flow->Events();
-    auto trump = [&](int card) {
-        return player.IsTalliedTrump(ToPlayerCardCode(ToSkatRankOrder(card)));
-    };
     for (std::size_t at = ShownEvents(); at < events.size(); ++at)
-        if (events[at].kind == SkatFlowEventKind::kCardPlayed && trump(events[at].value))
+        if (events[at].kind == SkatFlowEventKind::kCardPlayed &&
+            player.IsTalliedTrump(ToPlayerCardCode(ToSkatRankOrder(events[at].value))))
             --*played;
-    std::uint8_t row[10];
-    RowAsShown(seat, row);
-    *held = 0;
-    for (std::uint8_t card : row)
-        *held += card && trump(card);
+    *held = State().held[seat];
 }
 
 int SkatSeatView::HandWorth(int view) const {
@@ -637,22 +688,8 @@ bool SkatSeatView::Schwarz() const {
 }
 
 bool SkatSeatView::TookTrick(int view) const {
-    const SkatDealState* state = StateOf(flow->Controller());
     const int seat = ToSeat(view);
-    if (!state || seat < 0)
-        return false;
-    const bool ramsch = state->gameType == kSkatRamsch;
-    auto party = [&](int at) { return ramsch ? at : at == state->declarerSeat ? 0 : 1; };
-    if (!IsBounded() || IsBooked())
-        return state->tookTrick[party(seat)] != 0;
-    // Before the booking is shown: the tricks the party is shown to have won.
-    const std::vector<SkatFlowEvent>& events = flow->Events();
-    const std::size_t shown = ShownEvents();
-    for (std::size_t at = 0; at < shown && at < events.size(); ++at)
-        if (events[at].kind == SkatFlowEventKind::kTrickWon &&
-            party(events[at].seat) == party(seat))
-            return true;
-    return false;
+    return HasDeal() && seat >= 0 && State().took[seat];
 }
 
 bool SkatSeatView::LastLine(SkatScoreRecord* line) const {
@@ -715,46 +752,23 @@ void SkatSeatView::DealtCards(std::uint8_t* cards) const {
 }
 
 int SkatSeatView::RecordedDeclarer() const {
-    const SkatDealState* state = StateOf(flow->Controller());
-    if (!state)
-        return -1;
-    if (!IsBounded())
-        return ToView(state->declarerSeat);
-    return Outcome() >= 0 || GameType() == kSkatRamsch ? Declarer() : 0;
+    return State().recordedDeclarer;
 }
 
 int SkatSeatView::RecordedDeclaration() const {
-    const SkatController* skat = flow->Controller();
-    if (!skat)
-        return 0;
-    const auto word = static_cast<std::uint16_t>(skat->declaration);
-    if (IsBounded()) {
-        const PlayAsShown play(flow->Events(), ShownEvents(), false);
-        if (play.declaredAt >= 0 && !play.declared)
-            return 0;
-        // A deal booked undeclared (passed, or given up before its declaration) says so with
-        // its booking.
-        if (play.declaredAt < 0 && !play.booked && (word == kDeclAllPassed || word == kDeclHand))
-            return 0;
-    }
-    return word;
+    return State().recordedDeclaration;
 }
 
 int SkatSeatView::HandFlag() const {
     const SkatDealState* state = StateOf(flow->Controller());
     if (!state)
         return -1;
-    const PlayAsShown play(flow->Events(), ShownEvents(), false);
+    const Replay& play = Replayed();
     if (play.declaredAt >= 0 && !play.declared)
         return 0;
     return state->handGame;
 }
 
 bool SkatSeatView::TrickLiesTaken() const {
-    const SkatController* skat = flow->Controller();
-    if (!HasDeal())
-        return false;
-    if (!IsBounded())
-        return skat->IsTrickTaken();
-    return PlayAsShown(flow->Events(), ShownEvents(), bound.trickPutAway).trickLies;
+    return HasDeal() && State().lies;
 }

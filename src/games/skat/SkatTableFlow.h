@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "games/common/PubMoney.h"
@@ -575,6 +576,13 @@ class SkatSeatView {
     bool TrickLiesTaken() const;
 
   private:
+    // The play as the events up to the bound tell it; kept for the flow's count of events.
+    struct Replay;
+    // The deal as of the bound, which the questions read: as the flow stands when the view has
+    // no bound, else as the events up to the bound tell it.
+    struct AtBound;
+    AtBound State() const;
+    const Replay& Replayed() const;
     // The events shown: the bound, or all of them.
     std::size_t ShownEvents() const;
     // The seat's display row as of the bound, shown or not.
@@ -582,4 +590,5 @@ class SkatSeatView {
     const SkatTableFlow* flow;
     int own;
     SkatShownBound bound;
+    mutable std::shared_ptr<const Replay> replay;
 };

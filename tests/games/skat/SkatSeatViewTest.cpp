@@ -481,4 +481,50 @@ TEST(SkatSeatView, APassedDealIsRecordedAsPassedWithItsBooking) {
     EXPECT_FALSE(nothing.TrickLiesTaken());
 }
 
+// A view kept while the flow moves on answers as the flow's events now tell, though it was
+// asked before: one bounded by the deal's start still shows no game, no card on the table and
+// the hands as dealt; one without a bound shows the card just played.
+TEST(SkatSeatView, AViewKeptWhileTheFlowMovesOnAnswersAsTheEventsNowTell) {
+    ComputerTable table;
+    SkatController& c = table.c;
+    SkatTableFlow& flow = table.flow;
+    int played = 0;
+    for (std::uint32_t seed = 1; seed <= 20 && played < 3; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        SeedRandom(seed);
+        flow.StartDeal(false);
+        std::vector<int> dealt[3];
+        std::vector<SkatSeatView> atStart, live;
+        for (int own = 0; own < 3; ++own) {
+            dealt[own] = Sorted({c.dealCopy + own * 10, c.dealCopy + own * 10 + 10});
+            atStart.emplace_back(flow, own, SkatShownBound{0, false});
+            live.emplace_back(flow, own);
+            EXPECT_EQ(atStart[own].CardCount(0), 10);
+            EXPECT_EQ(live[own].TrickCard(0), 0);
+        }
+        struct FirstCard : SkatComputerChooser {
+            bool Moved(SkatTableFlow&, const SkatPlayed& played) override { return !played.card; }
+        } chooser;
+        flow.PlayUntil(chooser);
+        const std::vector<SkatFlowEvent>& events = flow.Events();
+        const auto card = std::find_if(events.begin(), events.end(), [](const SkatFlowEvent& e) {
+            return e.kind == SkatFlowEventKind::kCardPlayed;
+        });
+        if (card == events.end())
+            continue;
+        ++played;
+        for (int own = 0; own < 3; ++own) {
+            SCOPED_TRACE(testing::Message() << "seen from seat " << own);
+            const int by = Rotated(card->seat, own);
+            EXPECT_FALSE(atStart[own].GameDeclared());
+            EXPECT_EQ(atStart[own].TrickCard(by), 0);
+            EXPECT_EQ(atStart[own].CardCount(by), 10);
+            EXPECT_EQ(RowOf(atStart[own], 0), dealt[own]);
+            EXPECT_EQ(live[own].TrickCard(by), card->value);
+            EXPECT_EQ(live[own].CardCount(by), 9);
+        }
+    }
+    EXPECT_EQ(played, 3);
+}
+
 } // namespace skat_seat_view
