@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "games/fourseat/ForgetPlayedTricks.h"
 #include "platform/PubRooms.h"
 #include "platform/Random.h"
 #include "records/ProgramFlags.h"
@@ -83,6 +84,11 @@ void FourSeatController::NewDeal(bool keepCards) {
     nextLeader = lastLeader = -1;
     for (int seat = 0; seat < kTableSeats; ++seat)
         SortHandRow(seat);
+}
+
+void ForgetPlayedTricks(FourSeatController& table) {
+    table.playStarted = 0;
+    table.nextLeader = table.lastLeader = -1;
 }
 
 // Empty places are never swapped, so every row keeps the empty places its layout gave it.

@@ -79,13 +79,15 @@ long StackedOn(const RECT& window, const std::vector<RECT>& taken) {
 // What a place covers, in the order the areas count: the questions, the controls and the menus,
 // the trick, the plates and the bill, the hand, the status bar and the hand's panel, another
 // side window's caption (a window that must lie over another stands off its corner by a
-// caption's height where it can), the open side windows; then whether it lies away from the
-// main window (a window stands by the table the player looks at, over a free part of it before
-// it goes off elsewhere), how far an open-cards window stands from its own seat, the table, the
-// top and the left, which only choose among equal places.
+// caption's height where it can), whether an open-cards window stands nearer another seat than
+// its own, the open side windows; then whether it lies away from the main window (a window
+// stands by the table the player looks at, over a free part of it before it goes off
+// elsewhere), how far an open-cards window stands from its own seat, the table, the top and the
+// left, which only choose among equal places.
 using PlaceCost =
-    std::tuple<long, long, long, long, long, long, long, long, long, long, long, long>;
-using Covered = std::array<long, 6>;
+    std::tuple<long, long, long, long, long, long, long, long, long, long, long, long, long>;
+enum CostPart : std::size_t { kQuestionsPart = 0, kHandPart = 2, kAwayPart = 8 };
+using Covered = std::array<long, 7>;
 
 // How far the window stands from the area: the gap between them across and down (0 where they
 // touch or overlap), or 0 without an area.
@@ -97,6 +99,17 @@ long GapTo(const RECT& window, const RECT& area) {
     return across + down;
 }
 
+// 1 where a window with its own seat stands as near another seat's figure as its own, or nearer.
+long AwayFromOwnSeat(const SideWindowRoom& room, const RECT& window) {
+    if (IsRectEmpty(&room.ownSeat))
+        return 0;
+    const long own = GapTo(window, room.ownSeat);
+    for (const RECT& other : room.otherFigures)
+        if (!IsRectEmpty(&other) && GapTo(window, other) <= own)
+            return 1;
+    return 0;
+}
+
 PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
     const long away = IsRectEmpty(&room.main) || TouchesMain(room, window) ? 0 : 1;
     return {OverlapAll(window, room.mustSee),
@@ -104,6 +117,7 @@ PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
             OverlapAll(window, room.keepClear),
             OverlapAll(window, room.avoid),
             StackedOn(window, room.taken),
+            AwayFromOwnSeat(room, window),
             OverlapAll(window, room.taken),
             OverlapAll(window, room.otherSeats),
             away,
@@ -115,8 +129,8 @@ PlaceCost CostOf(const SideWindowRoom& room, const RECT& window) {
 
 // The part of the cost that counts against a place: the areas covered, not the tie-breakers.
 Covered CoveredOf(const PlaceCost& cost) {
-    return {std::get<0>(cost), std::get<1>(cost), std::get<2>(cost),
-            std::get<3>(cost), std::get<4>(cost), std::get<5>(cost)};
+    return {std::get<0>(cost), std::get<1>(cost), std::get<2>(cost), std::get<3>(cost),
+            std::get<4>(cost), std::get<5>(cost), std::get<6>(cost)};
 }
 
 // A free place covers none of the areas.
@@ -247,7 +261,7 @@ std::vector<POINT> PlaceInOrder(const std::vector<SideWindowToPlace>& windows,
         cost->notFree += IsFree(found.cost) ? 0 : 1;
         for (std::size_t part = 0; part < covered.size(); ++part)
             cost->covered[part] += covered[part];
-        cost->away += std::get<7>(found.cost);
+        cost->away += std::get<kAwayPart>(found.cost);
     }
     return places;
 }
@@ -287,6 +301,83 @@ std::vector<POINT> FindSideWindowPlaces(const std::vector<SideWindowToPlace>& wi
             if (best.notFree == 0)
                 break;
         }
+    }
+    return places;
+}
+
+namespace {
+
+// The room without an open window that goes elsewhere: its frame leaves the taken areas once.
+void Release(SideWindowRoom& room, const RECT& frame) {
+    auto held = std::find_if(room.taken.begin(), room.taken.end(),
+                             [&](const RECT& r) { return EqualRect(&r, &frame) != FALSE; });
+    if (held != room.taken.end())
+        room.taken.erase(held);
+}
+
+RECT FrameAt(POINT place, long width, long height) {
+    return {place.x, place.y, place.x + width, place.y + height};
+}
+
+} // namespace
+
+std::vector<POINT> FindPlacesBesideOpenWindows(const SideWindowToPlace& opened,
+                                               const std::vector<StandingSideWindow>& open) {
+    const FoundPlace alone = FindPlace(opened.room, opened.width, opened.height);
+    std::vector<POINT> places = {alone.place};
+    for (const StandingSideWindow& window : open)
+        places.push_back({window.frame.left, window.frame.top});
+    if (IsFree(alone.cost))
+        return places;
+    // The windows that go elsewhere with it: each one that may move on its own, then all of them.
+    std::vector<std::vector<std::size_t>> tried;
+    std::vector<std::size_t> all;
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        if (!open[i].mayMove)
+            continue;
+        tried.push_back({i});
+        all.push_back(i);
+    }
+    if (all.size() > 1)
+        tried.push_back(all);
+    for (const std::vector<std::size_t>& moving : tried) {
+        std::vector<SideWindowToPlace> together = {opened};
+        for (std::size_t i : moving)
+            Release(together[0].room, open[i].frame);
+        for (std::size_t i : moving) {
+            const RECT& frame = open[i].frame;
+            SideWindowToPlace window{open[i].room, static_cast<int>(frame.right - frame.left),
+                                     static_cast<int>(frame.bottom - frame.top)};
+            for (std::size_t other : moving)
+                if (other != i)
+                    Release(window.room, open[other].frame);
+            together.push_back(std::move(window));
+        }
+        const std::vector<POINT> found = FindSideWindowPlaces(together);
+        std::vector<RECT> ends;
+        for (std::size_t k = 0; k < together.size(); ++k)
+            ends.push_back(FrameAt(found[k], together[k].width, together[k].height));
+        // Each judged where it ends, beside the others where they end.
+        bool serves = true;
+        for (std::size_t k = 0; k < together.size() && serves; ++k) {
+            SideWindowRoom room = together[k].room;
+            for (std::size_t other = 0; other < ends.size(); ++other)
+                if (other != k)
+                    room.taken.push_back(ends[other]);
+            const Covered now = CoveredOf(CostOf(room, ends[k]));
+            if (k == 0) {
+                serves = now == Covered{};
+            } else {
+                const StandingSideWindow& before = open[moving[k - 1]];
+                serves = now <= CoveredOf(CostOf(before.room, before.frame));
+            }
+        }
+        if (!serves)
+            continue;
+        places[0] = found[0];
+        for (std::size_t k = 1; k < found.size(); ++k)
+            places[1 + moving[k - 1]] = found[k];
+        return places;
     }
     return places;
 }
@@ -397,9 +488,9 @@ bool PlaceServes(const SideWindowRoom& room, const RECT& window, bool playersPla
     const long width = window.right - window.left, height = window.bottom - window.top;
     const FoundPlace found = FindPlace(room, width, height);
     const PlaceCost cost = CostOf(room, window);
-    const bool hidesNothingToRead = std::get<0>(cost) == 0 &&
+    const bool hidesNothingToRead = std::get<kQuestionsPart>(cost) == 0 &&
                                     OverlapAll(window, room.neverCover) == 0 &&
-                                    std::get<2>(cost) == 0;
+                                    std::get<kHandPart>(cost) == 0;
     if (!(playersPlace && hidesNothingToRead) && CoveredOf(cost) > CoveredOf(found.cost))
         return false;
     if (IsRectEmpty(&room.main) || Contains(room.main, window))
@@ -436,7 +527,7 @@ int ClaimerShownIn(TablePane* table, int slot) {
 // The seat whose hand the open-cards window of the slot shows at a table of four; -1 for any
 // other window and at a table of three.
 int OpenCardsSeatAtFour(TablePane* table, int slot) {
-    if (!table || table->GetPlayerCount() != 4)
+    if (!table || table->GetPlayerCount() != 4 || slot < 0 || slot >= kWindowSlotCount)
         return -1;
     if (const auto* open = dynamic_cast<OpenCardsPane*>(gPaneSlots[slot]))
         return open->player;
@@ -460,10 +551,13 @@ void AddFigures(SideWindowRoom& room, int slot, POINT origin) {
         table->GetSeatFigureArea(seat, &figure);
         if (IsRectEmpty(&figure))
             continue;
-        if (seat == shown)
+        if (seat == shown) {
             room.ownSeat = Offset(figure, origin);
-        else if (seat != claimer)
+        } else if (seat != claimer) {
             (claimer >= 0 ? room.otherSeats : room.avoid).push_back(Offset(figure, origin));
+            if (shown >= 0)
+                room.otherFigures.push_back(Offset(figure, origin));
+        }
     }
 }
 
@@ -514,6 +608,73 @@ SideWindowRoom CurrentSideWindowRoom(HWND except, int slot) {
     return room;
 }
 
+namespace {
+
+// The side windows the program places: the room panel lies on the table, the manual deal is
+// its own.
+constexpr int kPlacedSlots[] = {kLastTrickSlot,   kCardsPlayedSlot, kScoreSlot,
+                                kOpenCardsSlot1,  kOpenCardsSlot2,  kPairingsSlot,
+                                kLeagueTableSlot, kTournamentSlot,  kPlayRatingSlot,
+                                kOpenCardsSlot3,  kHintsSlot};
+
+// Where the program's search put the window of each slot; a window that stands there still may
+// be moved again to make room for another. One the player has dragged elsewhere, or opened at
+// the place saved at its close, stays where it is.
+struct SearchedPlace {
+    HWND window = nullptr;
+    RECT frame{};
+};
+SearchedPlace sSearchedPlaces[kWindowSlotCount];
+
+void NoteSearchedPlace(HWND window, int slot) {
+    if (slot < 0 || slot >= kWindowSlotCount)
+        return;
+    sSearchedPlaces[slot].window = window;
+    GetWindowRect(window, &sSearchedPlaces[slot].frame);
+}
+
+bool StandsWhereSearched(HWND window, int slot, const RECT& frame) {
+    return slot >= 0 && slot < kWindowSlotCount && sSearchedPlaces[slot].window == window &&
+           EqualRect(&sSearchedPlaces[slot].frame, &frame) != FALSE;
+}
+
+void PutAt(HWND window, const RECT& frame, POINT place) {
+    if (place.x != frame.left || place.y != frame.top)
+        SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window goes where the search puts it beside the side windows open now, which make room
+// for it where the program placed them and that gives it a free place.
+void PlaceBesideOpenWindows(HWND window, int slot, const SideWindowRoom& room, const RECT& frame) {
+    std::vector<StandingSideWindow> open;
+    std::vector<std::pair<HWND, int>> handles;
+    for (int other : kPlacedSlots) {
+        HWND side = gWindowSlots[other];
+        if (!side || side == window || side == gWindowSlots[0] || !IsWindowVisible(side))
+            continue;
+        StandingSideWindow standing;
+        GetWindowRect(side, &standing.frame);
+        standing.room = CurrentSideWindowRoom(side, other);
+        standing.mayMove = StandsWhereSearched(side, other, standing.frame);
+        open.push_back(std::move(standing));
+        handles.emplace_back(side, other);
+    }
+    const SideWindowToPlace opened{room, static_cast<int>(frame.right - frame.left),
+                                   static_cast<int>(frame.bottom - frame.top)};
+    const std::vector<POINT> places = FindPlacesBesideOpenWindows(opened, open);
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        if (places[i + 1].x == open[i].frame.left && places[i + 1].y == open[i].frame.top)
+            continue;
+        PutAt(handles[i].first, open[i].frame, places[i + 1]);
+        NoteSearchedPlace(handles[i].first, handles[i].second);
+    }
+    PutAt(window, frame, places[0]);
+    NoteSearchedPlace(window, slot);
+}
+
+} // namespace
+
 void PlaceOpenedSideWindow(HWND window, int slot) {
     if (!window || !gSettings || slot < 0 || slot >= kWindowRectCount)
         return;
@@ -526,19 +687,16 @@ void PlaceOpenedSideWindow(HWND window, int slot) {
     place.y = Inside(frame.top, height, gScreenRect.top, gScreenRect.bottom);
     const RECT saved = {place.x, place.y, place.x + width, place.y + height};
     if (gSettings->body.windowRects[slot].top == 0 || !PlaceServes(room, saved, true) ||
-        OverlapAll(saved, room.otherSeats) != 0)
-        place = FindSideWindowPlace(room, width, height);
-    if (place.x != frame.left || place.y != frame.top)
-        SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        OverlapAll(saved, room.otherSeats) != 0) {
+        PlaceBesideOpenWindows(window, slot, room, frame);
+        return;
+    }
+    PutAt(window, frame, place);
+    if (slot < kWindowSlotCount)
+        sSearchedPlaces[slot] = SearchedPlace{};
 }
 
 void PlaceSideWindowsAgain() {
-    // The side windows only: the room panel lies on the table, the manual deal is its own.
-    constexpr int kPlacedAgainSlots[] = {kLastTrickSlot,   kCardsPlayedSlot, kScoreSlot,
-                                         kOpenCardsSlot1,  kOpenCardsSlot2,  kPairingsSlot,
-                                         kLeagueTableSlot, kTournamentSlot,  kPlayRatingSlot,
-                                         kOpenCardsSlot3,  kHintsSlot};
     struct OpenWindow {
         HWND window;
         int slot;
@@ -546,7 +704,7 @@ void PlaceSideWindowsAgain() {
         bool moves;
     };
     std::vector<OpenWindow> open;
-    for (int slot : kPlacedAgainSlots) {
+    for (int slot : kPlacedSlots) {
         HWND window = gWindowSlots[slot];
         if (!window || window == gWindowSlots[0] || !IsWindowVisible(window))
             continue;
@@ -571,24 +729,16 @@ void PlaceSideWindowsAgain() {
         SideWindowToPlace window{CurrentSideWindowRoom(side.window, side.slot),
                                  static_cast<int>(side.frame.right - side.frame.left),
                                  static_cast<int>(side.frame.bottom - side.frame.top)};
-        for (const OpenWindow& other : open) {
-            if (!other.moves || &other == &side)
-                continue;
-            std::vector<RECT>& taken = window.room.taken;
-            auto held = std::find_if(taken.begin(), taken.end(), [&](const RECT& r) {
-                return EqualRect(&r, &other.frame) != FALSE;
-            });
-            if (held != taken.end())
-                taken.erase(held);
-        }
+        for (const OpenWindow& other : open)
+            if (other.moves && &other != &side)
+                Release(window.room, other.frame);
         moving.push_back(std::move(window));
         movingWindows.push_back(&side);
     }
     const std::vector<POINT> places = FindSideWindowPlaces(moving);
     for (std::size_t i = 0; i < places.size(); ++i) {
         const OpenWindow& side = *movingWindows[i];
-        if (places[i].x != side.frame.left || places[i].y != side.frame.top)
-            SetWindowPos(side.window, nullptr, places[i].x, places[i].y, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PutAt(side.window, side.frame, places[i]);
+        NoteSearchedPlace(side.window, side.slot);
     }
 }

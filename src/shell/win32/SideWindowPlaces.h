@@ -28,11 +28,15 @@ struct SideWindowRoom {
                                   // where no place clear of the above avoids them
     RECT ownSeat{};               // an open-cards window at a table of four: its seat's figure,
                                   // which it stands by (empty: none)
+    std::vector<RECT> otherFigures; // with ownSeat: the other seats' figures, which it stands
+                                    // farther from than from its own
 };
 // Each kind of area above counts before the next: a place covers one only where every place
 // that keeps off it covers more of an earlier one. Before the open windows themselves counts
 // their captions: a window whose top-left corner lies within a caption's height of an open
-// one's would look like one window with it. A place that covers none of them is free.
+// one's would look like one window with it. Between the captions and the windows counts, for a
+// window with its own seat, whether it stands nearer another seat's figure than its own. A
+// place that covers none of them (and stands by its own seat) is free.
 
 // The top-left corner for a window of the size: the free place over the main window; where the
 // main window has none (or is smaller than the window), the place on the screen that covers the
@@ -58,6 +62,24 @@ struct SideWindowToPlace {
 // windows without one, then covers the least.
 std::vector<POINT> FindSideWindowPlaces(const std::vector<SideWindowToPlace>& windows);
 
+// A side window open when another one opens: where it stands, its room (whose taken areas hold
+// the other open windows, not the one opening) and whether it may go elsewhere (the program put
+// it there; a place the player gave it is kept).
+struct StandingSideWindow {
+    RECT frame{};
+    SideWindowRoom room;
+    bool mayMove = false;
+};
+
+// Where a window opened on its own goes beside the windows open already (its room's taken areas
+// hold them), and where those go: its place first, then theirs in their order. Where it has a
+// free place beside them as they stand, they stay. Else the fewest of those that may move (one,
+// else all of them) go elsewhere with it, placed together as FindSideWindowPlaces places them,
+// where that gives it a free place and none of them comes to cover more than where it stood;
+// else they stay and it goes where FindSideWindowPlace puts it.
+std::vector<POINT> FindPlacesBesideOpenWindows(const SideWindowToPlace& opened,
+                                               const std::vector<StandingSideWindow>& open);
+
 // The room as the program has it now: the screen, the main window's part of it (none while
 // the main window is minimised), the table window with the places of its questions, buttons,
 // Put Away, trick, plates, bill and the player's hand, the main window's caption and menu bar,
@@ -67,10 +89,11 @@ std::vector<POINT> FindSideWindowPlaces(const std::vector<SideWindowToPlace>& wi
 SideWindowRoom CurrentSideWindowRoom(HWND except, int slot = -1);
 
 // A window just opened and sized: without a saved place for its slot it goes where
-// FindSideWindowPlace puts it; with one, a window that reaches past the screen's edge is moved
-// back inside (the saved corner alone was checked before the window had its size), and one that
-// there would hide what the player must read goes where FindSideWindowPlace puts it, as after a
-// change of size.
+// FindPlacesBesideOpenWindows puts it, the side windows the program placed making room for it;
+// with one, a window that reaches past the screen's edge is moved back inside (the saved corner
+// alone was checked before the window had its size), and one that there would hide what the
+// player must read is placed as one without a saved place. A window at a place the player gave
+// it (kept from its slot's saved place, or dragged there) never moves for another.
 void PlaceOpenedSideWindow(HWND window, int slot);
 
 // After the table changed its size: every open side window whose place now covers a question,

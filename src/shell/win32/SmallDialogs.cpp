@@ -1,5 +1,7 @@
 #include "shell/win32/SmallDialogs.h"
 
+#include "games/fourseat/FourSeatController.h"
+#include "games/fourseat/ForgetPlayedTricks.h"
 #include "games/skat/SkatDocumentController.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
@@ -16,8 +18,10 @@
 #include "shell/win32/PreferenceDialogs.h"
 #include "shell/win32/WindowManager.h"
 #include "tournament/SeatActions.h"
+#include "tournament/Tables.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/Pane.h"
+#include "views/common/win32/TablePane.h"
 
 char gTheEndTexts[3][kTheEndTextSize] = {};
 
@@ -419,6 +423,31 @@ bool ConfirmNextGameDay() {
     return AskOkCancel(StringList::kTableTexts, 107, "");
 }
 
+namespace {
+
+// The pairing the local player plays at the director's tables; -1 while none.
+int LocalPairing() {
+    if (!gDirector || gDirector->localSeat < 0)
+        return -1;
+    const int table = FindTableOfPlayer(*gDirector, gDirector->localSeat);
+    return table < 0 ? -1 : gDirector->tables[static_cast<std::size_t>(table)].pairing;
+}
+
+// A four-seat table that took another pairing shows nothing its seats before played (Last
+// Trick, Cards Played) until the new pairing's own play.
+void ForgetPairingBefore(int before) {
+    const int now = LocalPairing();
+    auto* table = dynamic_cast<TablePane*>(gPaneSlots[kTableSlot]);
+    if (now < 0 || now == before || !table)
+        return;
+    if (auto* four = dynamic_cast<FourSeatController*>(table->GetController())) {
+        ForgetPlayedTricks(*four);
+        RedrawWindows(true, false);
+    }
+}
+
+} // namespace
+
 void StartNextPairing() {
     bool yes = true;
     if (!gStoryMode && !AskNewPairing(&yes))
@@ -428,13 +457,17 @@ void StartNextPairing() {
             gSkatGame->NewGameList();
         RedrawWindows(true, false);
     }
+    const int before = LocalPairing();
     SendTableCommand(gDirector, 3, yes ? 1 : 0);
+    ForgetPairingBefore(before);
 }
 
 void ChangeGameDay() {
     if (!ConfirmNextGameDay())
         return;
+    const int before = LocalPairing();
     SendTableCommand(gDirector, 4, 0);
+    ForgetPairingBefore(before);
     // A new day changes the league table and the tournament's round as much as the day's
     // pairings: all of them are fetched again and drawn whole.
     UpdateScoreWindows(true);

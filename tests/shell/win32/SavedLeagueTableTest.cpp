@@ -42,6 +42,7 @@
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/SkatGameNames.h"
+#include "views/common/win32/LastTrickPane.h"
 #include "views/common/win32/PairingsPane.h"
 #include "views/common/win32/SeriesBlockSource.h"
 #include "views/common/win32/SideWindows.h"
@@ -797,6 +798,68 @@ TEST_F(SavedLeagueTableTest, ASkatLeagueSavedInItsAuctionOpensAtThatMomentOrIsRe
         }
         EXPECT_EQ(SkatScoreHead(dealt->listHandle)->count, games + 1) << "the game is booked";
         dealt->settings->skatContraOn = contraOn;
+        LeaveLeague();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The Last Trick window at the director's four-seat table, whose seats the director names
+// anew with every pairing.
+class LastTrickAtTheLeagueTable : public SavedLeagueTableTest {
+  protected:
+    // What the window shows: its four cards, -1 where it draws no place labels.
+    struct Shown {
+        std::int16_t cards[4] = {};
+        int leader = -1;
+        bool Empty() const {
+            return cards[0] == 0 && cards[1] == 0 && cards[2] == 0 && cards[3] == 0;
+        }
+    };
+    static Shown LastTrickShows() {
+        OpenLastTrickWindow();
+        Shown shown;
+        auto* pane = dynamic_cast<LastTrickPane*>(gPaneSlots[kLastTrickSlot]);
+        if (!pane)
+            return shown;
+        pane->GetTrickCards(shown.cards);
+        shown.leader = pane->GetLeader();
+        return shown;
+    }
+    static std::string Text(const Shown& shown) {
+        return std::to_string(shown.cards[0]) + " " + std::to_string(shown.cards[1]) + " " +
+               std::to_string(shown.cards[2]) + " " + std::to_string(shown.cards[3]) +
+               " leader " + std::to_string(shown.leader);
+    }
+};
+
+// Each four-seat line's league of five: the player's pairing played to its end, then Next
+// Pairing seats another pairing at the table before its first deal. The window showed the
+// finished pairing's trick; now it shows no card and no place labels under the new names.
+TEST_F(LastTrickAtTheLeagueTable, ANewPairingShowsNoTrickOfThePairingBefore) {
+    for (const Kind& kind : {Kind{"Schafkopf", kGameChoiceSchafkopf, 5},
+                             Kind{"Doppelkopf", kGameChoiceDoppelkopf, 5}}) {
+        SCOPED_TRACE(kind.name);
+        StartLeague(kind);
+        if (HasFatalFailure())
+            return;
+        const int table = LocalTable();
+        ASSERT_GE(table, 0);
+        const int pairing = gDirector->tables[static_cast<std::size_t>(table)].pairing;
+        for (int i = 0; i < kTickCap && !PairingDone(pairing); ++i)
+            Step();
+        ASSERT_TRUE(PairingDone(pairing));
+        EXPECT_FALSE(LastTrickShows().Empty()) << "the pairing's last game's trick";
+        SendMessageA(gMainWindow, WM_COMMAND, kMenuNextPairing, 0);
+        const int next = FindTableOfPlayer(*gDirector, gDirector->localSeat);
+        ASSERT_GE(next, 0) << "a pairing is seated";
+        ASSERT_NE(gDirector->tables[static_cast<std::size_t>(next)].pairing, pairing);
+        const Shown shown = LastTrickShows();
+        EXPECT_TRUE(shown.Empty() && shown.leader < 0) << Text(shown);
+        if (gWindowSlots[kLastTrickSlot])
+            SendMessageA(gWindowSlots[kLastTrickSlot], WM_COMMAND, IDCANCEL, 0);
         LeaveLeague();
     }
 }

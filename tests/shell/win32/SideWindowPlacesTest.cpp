@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/Geometry.h"
 #include "settings/Settings.h"
+#include "shell/win32/PlayersSidePlace.h"
 #include "shell/win32/RunningShell.h"
 #include "views/common/win32/ScoreSheetPane.h"
 #include "views/common/win32/SideWindows.h"
@@ -259,12 +261,58 @@ std::vector<RECT> FiguresOnScreen() {
     return figures;
 }
 
+// How far a window stands from an area: the gap across and down, 0 where they meet.
+long GapBetween(const RECT& window, const RECT& area) {
+    const long across = std::max({area.left - window.right, window.left - area.right, 0L});
+    const long down = std::max({area.top - window.bottom, window.top - area.bottom, 0L});
+    return across + down;
+}
+
+// Nearer the seat's figure than any other seat's.
+bool BySeat(const RECT& window, const std::vector<RECT>& figures, int seat) {
+    for (int other = 1; other < 4; ++other)
+        if (other != seat && GapBetween(window, figures[other]) <= GapBetween(window, figures[seat]))
+            return false;
+    return true;
+}
+
+// Whether the screen has a place of the window's size by the seat that hides nothing the player
+// reads or presses: the menus, the questions, the controls, the trick, the plates, the bill's
+// place, the hand, the status bar and the other seats' figures (the open side windows aside).
+// Scanned in steps of 8 pixels, apart from the search's own places.
+bool HasPlaceBySeat(HWND window, int slot, const std::vector<RECT>& figures, int seat) {
+    const SideWindowRoom room = CurrentSideWindowRoom(window, slot);
+    RECT frame;
+    GetWindowRect(window, &frame);
+    const long width = frame.right - frame.left, height = frame.bottom - frame.top;
+    std::vector<RECT> read;
+    for (const std::vector<RECT>* areas :
+         {&room.mustSee, &room.neverCover, &room.bill, &room.keepClear, &room.avoid})
+        read.insert(read.end(), areas->begin(), areas->end());
+    for (long y = room.screen.top; y + height <= room.screen.bottom; y += 8) {
+        for (long x = room.screen.left; x + width <= room.screen.right; x += 8) {
+            const RECT place = {x, y, x + width, y + height};
+            if (!BySeat(place, figures, seat))
+                continue;
+            bool hides = false;
+            for (const RECT& area : read)
+                hides = hides || Intersect(place, area);
+            if (!hides)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Each open-cards window keeps off the figures of the seats whose cards it does not show, when
-// it opens at each size and after each change of size, on the smallest screen and a larger one.
+// it opens at each size and after each change of size, on the smallest screen and a larger one;
+// and it stands nearer its own seat's figure than any other's wherever the screen has such a
+// place that hides nothing the player reads. Each size has such places for some of the seats.
 TEST_F(SideWindowPlacesTest, EachOpenCardsWindowStandsByItsOwnSeat) {
     const std::int16_t mode = gSettings->body.tableMode;
     gSettings->body.tableMode = kTableModePractice;
     const int slots[4] = {0, kOpenCardsSlot1, kOpenCardsSlot2, kOpenCardsSlot3};
+    std::map<int, int> bySeatPlaces; // per size, the windows that had a place by their seat
     auto checkPlaces = [&](const std::string& when) {
         const std::vector<RECT> figures = FiguresOnScreen();
         for (int seat = 1; seat < 4; ++seat) {
@@ -280,6 +328,12 @@ TEST_F(SideWindowPlacesTest, EachOpenCardsWindowStandsByItsOwnSeat) {
                     continue;
                 EXPECT_FALSE(Intersect(frame, figures[other]))
                     << what << " cover seat " << other << "'s figure " << Text(figures[other]);
+            }
+            if (HasPlaceBySeat(gWindowSlots[slots[seat]], slots[seat], figures, seat)) {
+                ++bySeatPlaces[gSettings->body.cardSize];
+                EXPECT_TRUE(BySeat(frame, figures, seat))
+                    << what << " stand nearer another seat's figure than its own "
+                    << Text(figures[seat]);
             }
         }
     };
@@ -300,6 +354,8 @@ TEST_F(SideWindowPlacesTest, EachOpenCardsWindowStandsByItsOwnSeat) {
         }
     }
     gSettings->body.tableMode = mode;
+    for (std::int16_t size : {kCardSizeLarge, kCardSizeMiddle, kCardSizeSmall})
+        EXPECT_GT(bySeatPlaces[size], 0) << "size " << size << " has no place by a seat";
 }
 
 // The sheet's headings end 18 pixels down, its lines are 15 pixels apart with the first base
@@ -350,6 +406,37 @@ TEST_F(SideWindowPlacesTest, SavedPlacesOffTheScreenAreBroughtInside) {
             EXPECT_TRUE(Inside(frame, gScreenRect))
                 << c.what << ": slot " << slot << " at " << Text(frame);
         }
+    }
+}
+
+// The windows the program placed make room for one opened after them; a window at a place the
+// player gave it never moves for another. The Last Trick opened at such a place on the small
+// table, then every other side window opened one at a time: it is where the player put it.
+TEST_F(SideWindowPlacesTest, AWindowAtThePlayersPlaceStaysWhileOthersOpen) {
+    for (long width : {1024L, 1280L}) {
+        UseScreen(kCardSizeSmall, width, width == 1024 ? 768 : 1024);
+        OpenLastTrickWindow();
+        HWND window = gWindowSlots[kLastTrickSlot];
+        ASSERT_NE(window, nullptr);
+        RECT frame;
+        GetWindowRect(window, &frame);
+        POINT place;
+        ASSERT_TRUE(players_side_place::FindPlayersPlace(window, frame.right - frame.left,
+                                                         frame.bottom - frame.top,
+                                                         {{frame.left, frame.top}}, &place));
+        CloseChildWindows();
+        gSettings->body.windowRects[kLastTrickSlot] =
+            WindowRect{place.x, place.y, place.x + (frame.right - frame.left),
+                       place.y + (frame.bottom - frame.top)};
+        OpenLastTrickWindow();
+        RECT kept;
+        GetWindowRect(gWindowSlots[kLastTrickSlot], &kept);
+        ASSERT_EQ(kept.left, place.x) << "screen " << width << ": the player's place is kept";
+        ASSERT_EQ(kept.top, place.y);
+        OpenEverySideWindow();
+        RECT after;
+        GetWindowRect(gWindowSlots[kLastTrickSlot], &after);
+        EXPECT_EQ(Text(after), Text(kept)) << "screen " << width;
     }
 }
 
@@ -632,4 +719,104 @@ TEST(SideWindowPlaceSearch, AWindowThatMustLieOverAnotherLeavesItsCaptionShown) 
     EXPECT_EQ(places[0].y, 20);
     EXPECT_EQ(places[1].x, 24);
     EXPECT_EQ(places[1].y, 20);
+}
+
+// A window opened on its own where the windows open already hold the free areas, worked out by
+// hand on the table of two free areas above: the strip along the top (600 x 180) and the column
+// at the right (200 x 400). A small window (200 x 150) opened first stands at the strip's
+// top-left corner, where it goes alone; the wide one (500 x 180) then fits only in the strip.
+TEST(SideWindowPlaceSearch, AWindowOpenedAloneTakesAFreeAreaTheOpenWindowsMakeRoomFor) {
+    SideWindowToPlace table = WindowOverTheScreensTable(800, 600);
+    table.room.neverCover = {{0, 200, 600, 600}, {600, 20, 800, 200}};
+    const RECT small = {0, 20, 200, 170};
+    const POINT alone = FindSideWindowPlace(table.room, 200, 150);
+    ASSERT_EQ(alone.x, small.left);
+    ASSERT_EQ(alone.y, small.top);
+
+    // Each window's room: the open windows but itself.
+    auto opening = [&](const std::vector<RECT>& open) {
+        SideWindowToPlace wide = table;
+        wide.width = 500, wide.height = 180;
+        wide.room.taken = open;
+        return wide;
+    };
+    auto standing = [&](const RECT& frame, const std::vector<RECT>& others, bool mayMove) {
+        StandingSideWindow window;
+        window.frame = frame;
+        window.room = table.room;
+        window.room.taken = others;
+        window.mayMove = mayMove;
+        return window;
+    };
+    auto at = [](POINT p, long width, long height) {
+        return Text({p.x, p.y, p.x + width, p.y + height});
+    };
+
+    // The small window makes room: it goes to the column, the wide one takes the strip.
+    std::vector<POINT> places =
+        FindPlacesBesideOpenWindows(opening({small}), {standing(small, {}, true)});
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(at(places[0], 500, 180), Text({0, 20, 500, 200}));
+    EXPECT_EQ(at(places[1], 200, 150), Text({600, 200, 800, 350}));
+
+    // A window standing where the player put it stays: the wide one lies over it, off its
+    // caption's corner and over as little of it as the strip allows.
+    places = FindPlacesBesideOpenWindows(opening({small}), {standing(small, {}, false)});
+    EXPECT_EQ(at(places[0], 500, 180), Text({100, 20, 600, 200}));
+    EXPECT_EQ(at(places[1], 200, 150), Text(small));
+
+    // Of two open windows only the one in the way moves: the other keeps its place in the
+    // column, and the small one goes below it.
+    const RECT column = {600, 200, 800, 350};
+    places = FindPlacesBesideOpenWindows(
+        opening({column, small}), {standing(column, {small}, true), standing(small, {column}, true)});
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ(at(places[0], 500, 180), Text({0, 20, 500, 200}));
+    EXPECT_EQ(at(places[1], 200, 150), Text(column));
+    EXPECT_EQ(at(places[2], 200, 150), Text({600, 350, 800, 500}));
+
+    // No free area left for the small one elsewhere: it would cover the plates to make room,
+    // so it stays and the wide one lies over it.
+    table.room.neverCover = {{0, 200, 800, 600}, {600, 20, 800, 200}};
+    places = FindPlacesBesideOpenWindows(opening({small}), {standing(small, {}, true)});
+    EXPECT_EQ(at(places[0], 500, 180), Text({100, 20, 600, 200}));
+    EXPECT_EQ(at(places[1], 200, 150), Text(small));
+}
+
+// An open-cards window stands nearer its own seat's figure than any other's where a place there
+// hides nothing the player reads, even beside the main window when the only free area over it
+// lies by another seat. Worked out by hand: the main window (900 x 600) is free only in its
+// top-left corner, 200 x 130 below the menu bar, nearest the left seat's figure; the screen
+// has room at its right, where the right seat sits.
+TEST(SideWindowPlaceSearch, OpenCardsStandByTheirOwnSeat) {
+    const RECT left = {0, 150, 150, 450}, top = {350, 20, 550, 150}, right = {750, 150, 900, 450};
+    auto roomOf = [&](const RECT& own, std::vector<RECT> others) {
+        SideWindowRoom room;
+        room.screen = {0, 0, 1200, 700};
+        room.main = {0, 0, 900, 600};
+        room.table = {0, 20, 900, 600};
+        room.mustSee = {{0, 0, 900, 20}};
+        room.neverCover = {{0, 150, 900, 600}, {200, 20, 900, 150}};
+        room.avoid = others;
+        room.ownSeat = own;
+        room.otherFigures = others;
+        return room;
+    };
+    // The right seat's cards: beside the main window against its right edge, level with the
+    // figure's top, not in the free corner by the left seat.
+    POINT place = FindSideWindowPlace(roomOf(right, {left, top}), 200, 120);
+    EXPECT_EQ(place.x, 900);
+    EXPECT_EQ(place.y, 30);
+    // The left seat's cards take the free corner by their seat, as low in it as it lets them:
+    // against the figure.
+    place = FindSideWindowPlace(roomOf(left, {top, right}), 200, 120);
+    EXPECT_EQ(place.x, 0);
+    EXPECT_EQ(place.y, 30);
+    // A window with no seat of its own takes the free corner's top.
+    SideWindowRoom plain = roomOf(left, {top, right});
+    plain.ownSeat = {0, 0, 0, 0};
+    plain.otherFigures.clear();
+    place = FindSideWindowPlace(plain, 200, 120);
+    EXPECT_EQ(place.x, 0);
+    EXPECT_EQ(place.y, 20);
 }
