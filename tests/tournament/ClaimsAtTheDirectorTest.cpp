@@ -46,12 +46,21 @@ enum class Ending {
 constexpr int kGrand = skat_rest::kGrandGame;
 constexpr int kNull = skat_rest::kNullGame;
 
+// The Schafkopf game a case looks for: any the bidding makes, or a computer seat's Beg (the
+// person a defender).
+enum class SchafkopfGame { kAny, kBeg };
+
 struct Case {
     Line line;
     Ending ending;
     unsigned seed; // 0: the Skat deal laid out below
     int skatGame = kGrand;
+    SchafkopfGame schafkopfGame = SchafkopfGame::kAny;
 };
+
+const char* SchafkopfGameName(SchafkopfGame game) {
+    return game == SchafkopfGame::kBeg ? "Beg" : "";
+}
 
 const char* SkatGameName(int game) {
     static const char* const suits[4] = {"Diamonds", "Hearts", "Spades", "Clubs"};
@@ -82,6 +91,8 @@ const char* EndingName(Ending ending) {
 }
 
 constexpr unsigned kSeedsTried = 60;
+// A Beg in which the person's claim holds comes seldom.
+constexpr unsigned kSeedsTriedForABeg = 400;
 constexpr std::int32_t kStake = 10; // a tenth of a unit a point, as a pub's table plays for
 
 // What a table booked for the game: the row's fields and the list's totals after it.
@@ -258,6 +269,8 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
     // A league of four whose one pairing has the person at seat 0; its table opened.
     void OpenFourSeatTable(Line line) {
         SetFourSeatTestOptions(doppelkopf, schafkopf);
+        if (wanted == SchafkopfGame::kBeg)
+            schafkopf.allowedGames |= kWordNoTrumps; // the computer seats may play a Beg
         fourRules.SetDefaults();
         fourRules.body.timedSave = 0;
         fourRules.body.tableMode = kLeagueMode;
@@ -325,6 +338,7 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
         for (const TableRow& row : four.tables)
             delete row.controller;
         four.tables.clear();
+        wanted = c.schafkopfGame;
         OpenFourSeatTable(c.line);
         *ended = false;
         bool plainTable = false;
@@ -354,6 +368,8 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
             } else if (row.state == kFourSeatAfterReservations && !row.ready[0]) {
                 four.SeatReady(person);
             } else if (row.state == kTableTrickPlay && row.waiting) {
+                if (!IsWantedGame(table))
+                    return {}; // another game: the case's ending does not come
                 const bool holds = FourSeatTableFlow(&table).Apply(
                     FourSeatMove::Claim(0, FourSeatMove::kClaimChecked));
                 const bool due =
@@ -399,6 +415,13 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
         }
         ADD_FAILURE() << "the game did not end";
         return {};
+    }
+
+    // Whether the game in play is the one the case looks for.
+    bool IsWantedGame(const DoppelkopfController& table) const {
+        return wanted == SchafkopfGame::kAny ||
+               ((table.player->gameType.word & kGameBitsMask) == kWordNoTrumps &&
+                table.player->declarer != 0);
     }
 
     // The game as play made it, before the ending could change it (a claim turns an open
@@ -508,6 +531,7 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
     SchafkopfOptions schafkopf{};
     FourPlayerDirector four;
     int person = -1;
+    SchafkopfGame wanted = SchafkopfGame::kAny;
 };
 
 TEST_P(ClaimsAtTheDirectorTest, EveryEndingIsBookedAsAtThePlainTable) {
@@ -545,19 +569,33 @@ TEST_P(ClaimsAtTheDirectorTest, EveryEndingIsBookedAsAtThePlainTable) {
         // The first seed from the case's on whose deal the person comes to the ending (its
         // cards seldom take every trick left when it only plays its first card).
         Case at = c;
-        for (; at.seed < c.seed + kSeedsTried; ++at.seed) {
+        const unsigned tried =
+            c.schafkopfGame == SchafkopfGame::kBeg ? kSeedsTriedForABeg : kSeedsTried;
+        for (; at.seed < c.seed + tried; ++at.seed) {
             directed = FourSeatGame(at, true, &ended);
             ASSERT_FALSE(HasFatalFailure());
             if (ended)
                 break;
         }
         SCOPED_TRACE("seed " + std::to_string(at.seed));
-        // Given up, the person's party keeps what it took and the rest goes over.
-        if (ended && c.ending == Ending::kGiveUp)
-            EXPECT_EQ(PartyPointsBooked(FourTable()), partyPointsByHand);
-        // Claimed, the person's party takes every point still out.
         const int total = c.line == Line::kDoppelkopf ? 240 : 120;
-        if (ended && c.ending == Ending::kClaim) {
+        const bool beg = c.schafkopfGame != SchafkopfGame::kAny;
+        // In a Beg (the person a defender) the person takes the rest itself, claimed or given
+        // up (a defender so concedes the Beg); every other seat keeps what it took.
+        if (ended && beg) {
+            const GameRecord& record = *LastGameRecord(FourTable().gameListHandle);
+            int others = 0;
+            for (int seat = 1; seat < 4; ++seat) {
+                EXPECT_EQ(record.seatPoints[seat], seatPointsByHand[seat]) << "seat " << seat;
+                others += seatPointsByHand[seat];
+            }
+            EXPECT_EQ(record.seatPoints[0], total - others) << "the person takes the rest";
+        }
+        // Given up, the person's party keeps what it took and the rest goes over.
+        if (ended && c.ending == Ending::kGiveUp && !beg)
+            EXPECT_EQ(PartyPointsBooked(FourTable()), partyPointsByHand);
+        // Claimed (or in a Beg given up), the person's party takes every point still out.
+        if (ended && (c.ending == Ending::kClaim || (beg && c.ending == Ending::kGiveUp))) {
             EXPECT_EQ(PartyPointsBooked(FourTable()), ClaimedPartyPoints(FourTable(), total));
             EXPECT_EQ(ValuedAsTheRulesSay(c.line), "") << "the money by the rules";
         }
@@ -588,6 +626,9 @@ std::vector<Case> AllCases() {
                 for (unsigned seed : {3u, 11u, 47u})
                     for (int game : {kNull, static_cast<int>(seed % 4)})
                         cases.push_back({line, ending, seed, game});
+            // The person's claim, and its give-up, in a computer seat's Beg.
+            if (line == Line::kSchafkopf && (ending == Ending::kClaim || ending == Ending::kGiveUp))
+                cases.push_back({line, ending, 3u, kGrand, SchafkopfGame::kBeg});
         }
     return cases;
 }
@@ -595,7 +636,9 @@ std::vector<Case> AllCases() {
 INSTANTIATE_TEST_SUITE_P(LinesEndingsSeeds, ClaimsAtTheDirectorTest, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(LineName(info.param.line)) +
-                                    SkatGameName(info.param.skatGame) +
+                                    (info.param.line == Line::kSkat
+                                         ? SkatGameName(info.param.skatGame)
+                                         : SchafkopfGameName(info.param.schafkopfGame)) +
                                     EndingName(info.param.ending) + "Seed" +
                                     std::to_string(info.param.seed);
                          });

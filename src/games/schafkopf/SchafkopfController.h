@@ -82,13 +82,16 @@ class SchafkopfController : public DoppelkopfController {
     // Whether the seat may claim the remaining tricks at all: a Beg's declarer, who must take
     // no trick, has nothing to claim.
     bool MayClaimRest(int seat);
-    // A claim's rest. A computer seat's claim on the side of the table's person (seat 0, a
-    // person's seat, whose known partner the claimer is) goes against the person's first
-    // listed opponent. A seat that gives up to a claim has the rest booked against the claimer
-    // in its own Beg and in a Ramsch or Leaster (the claimer takes the rest there), else as at
-    // the Doppelkopf table (against itself, or for a claim of its own party against an
-    // opponent).
+    // A claim's rest: the claimer's side takes every card still out, whether the claim is
+    // taken as made or a seat gives up to it. In a Beg and in a deal all passed (a Ramsch, a
+    // Leaster) the claimer itself takes it (the answer is the claimer). Otherwise a computer
+    // seat's claim on the side of the table's person (seat 0, a person's seat, whose known
+    // partner the claimer is) goes against the person's first listed opponent, and the rest
+    // as at the Doppelkopf table (against the seat that gives up, or for a claim of its own
+    // party against an opponent).
     int RestAgainst(int claimer, int conceder) override;
+    // A deal all passed and played out (a Ramsch, a Leaster): every seat plays for itself.
+    bool IsEachAlone();
     // Whether both seats are listed in the same party (the partner is known by then).
     bool AreKnownPartners(int seat, int other);
     // Settles the finished game, doubles it in a bock game, lists it, starts bock games after

@@ -52,8 +52,8 @@ bool SchafkopfController::IsGameDecided() {
 }
 
 // The remaining points go against the seat's side: in a Beg the seat counts as having taken a
-// trick, in a Ramsch it gathers them (and cannot have taken every trick alone), otherwise the
-// other party takes them.
+// trick, in a Ramsch or a Leaster it gathers them (in a Ramsch it cannot so have taken every
+// trick alone), otherwise the other party takes them.
 bool SchafkopfController::AwardRemainingPoints(int seat, bool) {
     SchafkopfComputerPlayer* game = Game();
     if (!game || !IsSchafkopfSeat(seat))
@@ -71,11 +71,11 @@ bool SchafkopfController::AwardRemainingPoints(int seat, bool) {
         take(seat);
         return true;
     }
-    if ((word & kModExchange) && schafkopfRules && schafkopfRules->allPassRule == 2) {
+    if (IsEachAlone()) {
         int takers = 0;
         for (std::int16_t won : game->tricksWon)
             takers += won > 0 ? 1 : 0;
-        if (takers == 1 && game->tricksWon[seat] > 0) {
+        if (schafkopfRules->allPassRule == 2 && takers == 1 && game->tricksWon[seat] > 0) {
             const int next = (seat + 1) % kTableSeats;
             if (game->tricksWon[next] == 0)
                 game->tricksWon[next] = 1;
@@ -147,20 +147,20 @@ int SchafkopfController::RestAgainst(int claimer, int conceder) {
     SchafkopfComputerPlayer* game = Game();
     if (!game || !IsSchafkopfSeat(claimer))
         return -1;
-    if (conceder < 0) {
-        if (claimer != 0 && !seatIsComputer[0] && AreKnownPartners(claimer, 0)) {
-            const int opponent = FirstListedOpponentOf(*game, 0);
-            if (IsSchafkopfSeat(opponent))
-                return opponent;
-        }
-        return DoppelkopfController::RestAgainst(claimer, conceder);
+    if ((game->gameType.word & kGameBitsMask) == kWordNoTrumps || IsEachAlone())
+        return claimer;
+    if (conceder < 0 && claimer != 0 && !seatIsComputer[0] && AreKnownPartners(claimer, 0)) {
+        const int opponent = FirstListedOpponentOf(*game, 0);
+        if (IsSchafkopfSeat(opponent))
+            return opponent;
     }
-    const GameTypeWord word = game->gameType.word;
-    const bool ownBeg = (word & kGameBitsMask) == kWordNoTrumps && game->declarer == conceder;
-    // A deal all passed and played out (a Ramsch, a Leaster): every seat plays for itself.
-    const bool eachAlone = (word & kModExchange) && schafkopfRules &&
-                           (schafkopfRules->allPassRule == 2 || schafkopfRules->allPassRule == 3);
-    return ownBeg || eachAlone ? claimer : DoppelkopfController::RestAgainst(claimer, conceder);
+    return DoppelkopfController::RestAgainst(claimer, conceder);
+}
+
+bool SchafkopfController::IsEachAlone() {
+    SchafkopfComputerPlayer* game = Game();
+    return game && (game->gameType.word & kModExchange) && schafkopfRules &&
+           (schafkopfRules->allPassRule == 2 || schafkopfRules->allPassRule == 3);
 }
 
 bool SchafkopfController::PlayComputerCard(int seat, char* text, char* secondText, bool* claim) {

@@ -283,9 +283,10 @@ class ClaimingSchafkopf : public SchafkopfController {
     int claimer = -1;
 };
 
-// A computer seat's claim in a Schafkopf game, answered by the person: who the rest goes to by
-// the game's kind. In a Beg the rest goes to the seat it is booked against (who so takes a
-// trick); else to the side against it.
+// A computer seat's claim in a Schafkopf game, answered by the person: the claimer's side
+// takes the rest, whether the person gives up to the claim or the claim is taken as made. In a
+// Beg and in a deal all passed the claimer takes it itself: a Beg player who claims takes a
+// trick (his Beg is lost), a defender's claim leaves the Beg player without one.
 struct ClaimCase {
     const char* what;
     int declarer;
@@ -312,12 +313,20 @@ TEST(FourSeatTableFlowEnd, TheRestOfASchafkopfClaimGoesAsTheGamesKindSays) {
         {"the person's known partner claims", 2, {kHerz, kWordNormal}, 3, 3, false, 2, 0, true},
         {"the declarer's claim is taken as made", 2, {kHerz, kWordNormal}, 3, 2, false, 0, 1,
          false},
-        // The person's Beg: the defender's claim leaves the person without a trick.
+        // The person's Beg (the first trick is not its own): a defender's claim, given up to
+        // or taken as made, leaves the person without a trick.
         {"a defender claims against the person's Beg", 0, {kHerz, kWordNoTrumps}, -1, 1, true,
          1, 1, true},
-        // A computer seat's Beg: its claim gives the rest to the person, the Beg stays clean.
+        {"a defender's claim in the person's Beg is taken as made", 0, {kHerz, kWordNoTrumps}, -1,
+         1, false, 1, 1, true},
+        // A computer seat's Beg, the person a defender: the Beg player's own claim takes the
+        // rest (a trick) and loses the Beg; another defender's claim leaves him none.
         {"the declarer of a Beg claims, the person gives up", 1, {kHerz, kWordNoTrumps}, -1, 1,
-         true, 0, 0, false},
+         true, 1, 1, true},
+        {"the declarer's claim in his Beg is taken as made", 1, {kHerz, kWordNoTrumps}, -1, 1,
+         false, 1, 1, true},
+        {"a defender's claim in a Beg is taken as made", 1, {kHerz, kWordNoTrumps}, -1, 2, false,
+         2, 2, false},
     };
     for (const ClaimCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -342,6 +351,9 @@ TEST(FourSeatTableFlowEnd, TheRestOfASchafkopfClaimGoesAsTheGamesKindSays) {
         EXPECT_EQ(table.RestAgainst(c.claimer, c.conceded ? 0 : -1), c.against);
         const int outBefore = 120 - std::accumulate(g.cardPoints, g.cardPoints + 4, 0);
         const int takerBefore = g.cardPoints[c.taker];
+        if (c.type.word == kWordNoTrumps) {
+            ASSERT_EQ(g.tricksWon[c.declarer], 0) << "the Beg player took no trick before";
+        }
         if (c.conceded) {
             const std::vector<FourSeatMove> moves = flow.LegalMoves(0);
             EXPECT_EQ(std::count_if(moves.begin(), moves.end(),
@@ -369,29 +381,99 @@ TEST(FourSeatTableFlowEnd, TheRestOfASchafkopfClaimGoesAsTheGamesKindSays) {
     }
 }
 
-// In a Ramsch every seat plays for itself: the rest of a claim given up to goes to the claimer,
-// who gathers its points.
-TEST(FourSeatTableFlowEnd, ARamschClaimGivenUpToGoesToTheClaimer) {
-    DealtTable t;
-    t.options.allPassRule = 2;
-    t.Start({{S('7'), S('9'), G('7'), G('8'), G('9'), H('7'), H('8'), E('7')},
-             {S('K'), S('8'), E('A'), E('T'), G('A'), G('T'), H('9'), H('K')},
-             {S('A'), E('O'), G('O'), H('O'), S('O'), E('U'), G('U'), E('8')},
-             {S('U'), S('T'), H('U'), H('T'), H('A'), G('K'), E('9'), E('K')}},
-            2, {kHerz, kWordNormal}, 3);
-    SchafkopfComputerPlayer& g = t.Game();
-    g.gameType.word = kModExchange | kWordNormal;
-    g.declarer = -1;
-    for (int seat = 0; seat < 4; ++seat)
-        g.seats[seat].inDeclarerParty = 0;
-    g.ListPartiesFromFlags();
-    t.PlayCards({S('7'), S('K'), S('A'), S('T')});
-    for (int claimer = 1; claimer < 4; ++claimer)
-        EXPECT_EQ(t.table->RestAgainst(claimer, 0), claimer);
-    const int out = 120 - std::accumulate(g.cardPoints, g.cardPoints + 4, 0);
-    const int before = g.cardPoints[3];
-    ASSERT_TRUE(t.table->AwardRemainingPoints(t.table->RestAgainst(3, 0), true));
-    EXPECT_EQ(g.cardPoints[3], before + out);
+// The person's own claim in a computer seat's Beg: the person holds every Eichel and leads, so
+// it takes every trick and the Beg player none, claimed as played out: the Beg is won, 30 from
+// each defender by the tariff.
+TEST(FourSeatTableFlowEnd, APersonsClaimInABegBooksWhatPlayingOutBooks) {
+    const std::vector<std::vector<int>> hands = {
+        {E('A'), E('K'), E('O'), E('U'), E('T'), E('9'), E('8'), E('7')},
+        {G('A'), G('K'), G('O'), G('U'), G('T'), G('9'), G('8'), G('7')},
+        {H('A'), H('K'), H('O'), H('U'), H('T'), H('9'), H('8'), H('7')},
+        {S('A'), S('K'), S('O'), S('U'), S('T'), S('9'), S('8'), S('7')}};
+    const std::vector<int> begWon = {-30, 90, -30, -30};
+    std::vector<std::vector<int>> tricks;
+    for (char rank : std::string("AKOUT987"))
+        tricks.push_back({E(rank), G(rank), H(rank), S(rank)});
+    DealtTable played;
+    played.Start(hands, 1, {kHerz, kWordNoTrumps});
+    for (const std::vector<int>& trick : tricks)
+        played.PlayCards(trick);
+    played.table->EndGame();
+    ASSERT_EQ(Values(played), begWon);
+
+    for (std::size_t before : {0u, 3u}) {
+        SCOPED_TRACE(before);
+        DealtTable t;
+        t.Start(hands, 1, {kHerz, kWordNoTrumps});
+        for (std::size_t i = 0; i < before; ++i)
+            t.PlayCards(tricks[i]);
+        SeatThePerson(*t.table);
+        FourSeatTableFlow flow(t.table.get());
+        flow.PutAway();
+        ASSERT_EQ(flow.SeatToMove(), 0);
+        ASSERT_TRUE(flow.Apply(FourSeatMove::Claim(0, FourSeatMove::kClaimMade)));
+        EXPECT_TRUE(flow.IsGameOver());
+        EXPECT_EQ(t.Game().cardPoints[0], 120);
+        EXPECT_EQ(t.Game().tricksWon[1], 0) << "the Beg player takes no trick";
+        ASSERT_TRUE(flow.IsBooked());
+        EXPECT_EQ(Values(t), begWon);
+    }
+}
+
+// In a deal all passed every seat plays for itself: the rest of a claim, given up to or taken
+// as made, goes to the claimer, who gathers its points. Seat 2 takes the first trick (25
+// points), then seat 3 claims the 95 left: the Ramsch is lost by seat 3 (most points) and the
+// Leaster won by seat 2 (fewest points of the seats that took a trick); seats 0 and 1 took no
+// trick. By the tariff (Ramsch 20, no trick 40): the Ramsch -60 - 2 x 40 for seat 3, 20 + 40
+// for each seat without a trick, 20 for seat 2; the Leaster the same with the signs turned,
+// for seat 2 against each other seat.
+TEST(FourSeatTableFlowEnd, AClaimInADealAllPassedGoesToTheClaimer) {
+    const struct {
+        const char* what;
+        int allPassRule;
+        bool conceded;
+        std::vector<int> values;
+    } cases[] = {
+        {"Ramsch, given up to", 2, true, {60, 60, 20, -140}},
+        {"Ramsch, taken as made", 2, false, {60, 60, 20, -140}},
+        {"Leaster, given up to", 3, true, {-60, -60, 140, -20}},
+        {"Leaster, taken as made", 3, false, {-60, -60, 140, -20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto owned = std::make_unique<ClaimingSchafkopf>();
+        ClaimingSchafkopf& table = *owned;
+        DealtTable t(std::move(owned));
+        t.options.allPassRule = static_cast<std::int16_t>(c.allPassRule);
+        t.Start(kCallHands, 2, {kHerz, kWordNormal}, 3);
+        SchafkopfComputerPlayer& g = t.Game();
+        g.gameType.word = kModExchange | kWordNormal;
+        g.allPassRuleOfDeal = static_cast<std::int16_t>(c.allPassRule);
+        g.declarer = -1;
+        for (int seat = 0; seat < 4; ++seat)
+            g.seats[seat].inDeclarerParty = 0;
+        g.ListPartiesFromFlags();
+        t.PlayCards({S('7'), S('K'), S('A'), S('T')});
+        ASSERT_EQ(g.cardPoints[2], 25);
+        SeatThePerson(table);
+        for (int claimer = 0; claimer < 4; ++claimer) {
+            EXPECT_EQ(table.RestAgainst(claimer, c.conceded ? (claimer + 1) % 4 : -1), claimer)
+                << "claimer " << claimer;
+        }
+        FourSeatTableFlow flow(&table);
+        flow.PutAway();
+        table.claimer = 3;
+        while (flow.LastClaimingSeat() != 3)
+            ASSERT_TRUE(FourSeatOneComputerMove::Play(flow));
+        if (c.conceded)
+            ASSERT_TRUE(flow.Apply(FourSeatMove::Concede(0, 3)));
+        else
+            ASSERT_TRUE(flow.Apply(FourSeatMove::Claim(3, FourSeatMove::kClaimMade)));
+        ASSERT_TRUE(flow.IsBooked());
+        EXPECT_EQ(g.cardPoints[2], 25);
+        EXPECT_EQ(g.cardPoints[3], 95);
+        EXPECT_EQ(Values(t), c.values);
+    }
 }
 
 // A Doppelkopf table whose computer seat claims the rest with its next card.

@@ -1,8 +1,10 @@
 // A claim of the rest that stands at the Schafkopf table: the claimer's side takes every card
-// point still out. Seeded deals, seat 0 a person's who plays its first legal card, the other
-// seats the computer's; a Ramsch (every seat passed) and the games the computers bid. The
-// person gives in to the first claim a computer seat reports; where none comes, the computer
-// seat due at the sixth trick claims, and the table takes a computer's claim as made. What the
+// point still out (in a Beg, a Ramsch and a Leaster the claimer itself). Seeded deals, seat 0 a
+// person's who plays its first legal card, the other seats the computer's; a Ramsch or a
+// Leaster (every seat passed) and the games the computers bid, Begs among them. The
+// person gives in to the first claim a computer seat reports; in a Beg or a deal all passed,
+// where none comes, the computer seat that leads the sixth trick or a later one claims, and the
+// table takes a computer's claim as made. What the
 // claimer's side must get is counted from the cards still held and lying in the open trick,
 // and the game's bill and money are worked out by the published tariff (the reference rules)
 // from the dealt cards, the tricks as they fell and the rest given to the claimer.
@@ -73,8 +75,9 @@ void ExpectBilledAsTheTariffSays(series::Series& t, const skref::Bill& ref) {
 }
 
 // Plays the deal up to the claim: the first a computer seat reports, given in to by the
-// person, or one made by the computer seat due at the sixth trick.
-Claimed PlayToAClaim(series::Series& t) {
+// person, or one made by the computer seat that leads a trick from the claim trick on.
+constexpr int kNoClaimTrick = 99;
+Claimed PlayToAClaim(series::Series& t, int claimTrick) {
     Claimed c;
     t.table->seatIsComputer[0] = 0;
     FourSeatTableFlow& flow = t.flow;
@@ -83,9 +86,10 @@ Claimed PlayToAClaim(series::Series& t) {
         c.claimer = claimer;
         for (int seat = 0; seat < 4; ++seat) {
             c.before[seat] = g.cardPoints[seat];
-            c.party[seat] = seat == claimer || (!(g.gameType.word & kModExchange) &&
-                                                g.seats[seat].inDeclarerParty ==
-                                                    g.seats[claimer].inDeclarerParty);
+            const bool alone = (g.gameType.word & kModExchange) ||
+                               (g.gameType.word & kGameBitsMask) == kWordNoTrumps;
+            c.party[seat] = seat == claimer || (!alone && g.seats[seat].inDeclarerParty ==
+                                                              g.seats[claimer].inDeclarerParty);
         }
         c.stillOut = PointsStillOut(*t.table);
         c.potUnits = t.Game().potUnits;
@@ -96,8 +100,9 @@ Claimed PlayToAClaim(series::Series& t) {
         if (seat < 0)
             return c;
         if (flow.IsComputerSeat(seat)) {
-            const bool lead = g.tricks[g.trickNumber - 1].cards[seat] <= 0 &&
-                              g.trickNumber >= 6 && seat == g.tricks[g.trickNumber - 1].leader;
+            const bool lead = g.trickNumber >= claimTrick && seat == g.leader &&
+                              std::all_of(std::begin(g.trickCards), std::end(g.trickCards),
+                                          [](int card) { return card <= 0; });
             if (lead) {
                 note(seat);
                 c.made = flow.Apply(FourSeatMove::Claim(seat, FourSeatMove::kClaimMade));
@@ -125,21 +130,25 @@ Claimed PlayToAClaim(series::Series& t) {
 }
 
 
-// The tables of rules the claims are played under: the Ramsch for a deal all passed, with the
-// runners counted or not, the pot, and the solos the computers may bid (every one allowed).
+// The tables of rules the claims are played under: a Ramsch or a Leaster for a deal all
+// passed, with the runners counted or not, the pot, and the solos the computers may bid (every
+// one allowed).
 struct RulesCase {
     const char* what;
+    int allPassRule;
     bool runners;
     bool withPot;
 };
 
 TEST(SchafkopfClaimBooking, TheClaimersSideTakesTheRestAndTheTariffValuesIt) {
     const RulesCase cases[] = {
-        {"plain tariff", false, false},
-        {"with runners", true, false},
-        {"with the pot", false, true},
+        {"plain tariff", 2, false, false},
+        {"with runners", 2, true, false},
+        {"with the pot", 2, false, true},
+        {"Leasters", 3, false, false},
     };
-    int ramsches = 0, games = 0, reported = 0, solos = 0, runnerLines = 0, schneiders = 0;
+    int ramsches = 0, leasters = 0, begs = 0, begsWon = 0, games = 0, reported = 0, solos = 0,
+        runnerLines = 0, schneiders = 0;
     for (const RulesCase& rules : cases) {
         // Fifty claimed games: among them the person gives up to its own partner's claim in a
         // Call Game (seeds 185 and 347), where the rest once went to the other party.
@@ -147,7 +156,7 @@ TEST(SchafkopfClaimBooking, TheClaimersSideTakesTheRestAndTheTariffValuesIt) {
         for (std::uint32_t seed = 1; seed <= 400 && caseGames < 50; ++seed) {
             series::Options options;
             options.partnershipMode = 2;
-            options.allPassRule = 2; // every seat passed: a Ramsch
+            options.allPassRule = rules.allPassRule; // every seat passed: a Ramsch or Leaster
             options.runners = rules.runners;
             options.withPot = rules.withPot;
             series::Series t(options, seed);
@@ -155,24 +164,24 @@ TEST(SchafkopfClaimBooking, TheClaimersSideTakesTheRestAndTheTariffValuesIt) {
             t.flow.BeginDeal(FourSeatTableFlow::Booking::kGame);
             if (!t.BidComputerSeats() || t.flow.IsGameOver())
                 continue;
-            const bool ramsch = (t.Game().gameType.word & kModExchange) != 0;
-            // A Beg's claim is left out: the table books a claim taken as made (the rest to the
-            // defenders, the Beg won) apart from the Beg player's giving up to it (the rest to
-            // the Beg player, lost), and the rules leave open which a claim in a Beg is.
-            if ((t.Game().gameType.word & kGameBitsMask) == kWordNoTrumps)
-                continue;
+            const bool allPassed = (t.Game().gameType.word & kModExchange) != 0;
             const std::int32_t listed = GameListHead(t.table->gameListHandle)->count;
-            const Claimed c = PlayToAClaim(t);
+            // The computer seats seldom claim in a Beg and never in a deal all passed: there
+            // the seat that leads the sixth trick claims, if none did before.
+            const bool beg = (t.Game().gameType.word & kGameBitsMask) == kWordNoTrumps;
+            const Claimed c = PlayToAClaim(t, allPassed || beg ? 6 : kNoClaimTrick);
             if (!c.made)
                 continue;
             SCOPED_TRACE(testing::Message()
-                         << rules.what << ", seed " << seed << (ramsch ? ", Ramsch" : "")
+                         << rules.what << ", seed " << seed << (allPassed ? ", all passed" : "")
                          << ", word " << t.Game().gameType.word << ", claimer " << c.claimer);
-            ramsches += ramsch;
+            ramsches += allPassed && rules.allPassRule == 2;
+            leasters += allPassed && rules.allPassRule == 3;
+            begs += beg;
             games += 1;
             caseGames += 1;
             reported += c.reported;
-            solos += !ramsch && t.Game().IsSoloGame();
+            solos += !allPassed && t.Game().IsSoloGame();
             int total = 0, side = 0, sideBefore = 0;
             for (int seat = 0; seat < 4; ++seat) {
                 total += c.before[seat];
@@ -187,7 +196,7 @@ TEST(SchafkopfClaimBooking, TheClaimersSideTakesTheRestAndTheTariffValuesIt) {
             ASSERT_EQ(total + c.stillOut, 120);
             EXPECT_EQ(side, sideBefore + c.stillOut) << "the claimer's side takes the rest";
             EXPECT_EQ(GameListHead(t.table->gameListHandle)->count, listed + 1) << "booked once";
-            if (ramsch) {
+            if (allPassed) {
                 const GameRecord& record = *LastGameRecord(t.table->gameListHandle);
                 EXPECT_EQ(record.seatPoints[c.claimer], t.Game().cardPoints[c.claimer]);
             }
@@ -196,6 +205,8 @@ TEST(SchafkopfClaimBooking, TheClaimersSideTakesTheRestAndTheTariffValuesIt) {
                                                              c.claimer, c.potUnits, false),
                               t.Tariff());
             ExpectBilledAsTheTariffSays(t, ref);
+            if (beg && t.Game().tricksWon[t.Game().declarer] == 0)
+                begsWon += 1;
             for (const skref::Line& line : ref.lines) {
                 runnerLines += line.kind == 8;
                 schneiders += line.kind == 4;
@@ -204,10 +215,13 @@ TEST(SchafkopfClaimBooking, TheClaimersSideTakesTheRestAndTheTariffValuesIt) {
         EXPECT_EQ(caseGames, 50) << rules.what;
     }
     EXPECT_GT(solos, 0);
-    EXPECT_GT(games - ramsches - solos, 0) << "Call Games";
-    std::printf("Schafkopf claims: %d Ramsch, %d games (%d solos), %d reported by the "
-                "computer's play; %d runner lines, %d Schneider\n",
-                ramsches, games, solos, reported, runnerLines, schneiders);
+    EXPECT_GT(leasters, 0);
+    EXPECT_GT(begs, 0);
+    EXPECT_GT(games - ramsches - leasters - solos, 0) << "Call Games";
+    std::printf("Schafkopf claims: %d Ramsch, %d Leaster, %d games (%d solos, %d Begs, %d of "
+                "them won), %d reported by the computer's play; %d runner lines, %d Schneider\n",
+                ramsches, leasters, games, solos, begs, begsWon, reported, runnerLines,
+                schneiders);
 }
 
 } // namespace schafkopf_claim_booking
