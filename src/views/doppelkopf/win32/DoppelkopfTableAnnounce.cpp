@@ -281,7 +281,7 @@ bool DoppelkopfTablePane::AnswerComputerClaim(int seat) {
     if (!humanAgainst) {
         AnnounceClaim(seat);
         ResetIdleSounds();
-        ReportRemoteGameEnd(1);
+        remoteLink.ReportGameEnd(1);
         earlyEnd = Flow().Apply(FourSeatMove::Claim(seat, 0)) ? 1 : 0;
         SetPhase(TablePhase::kGameOver, 0);
         return true;
@@ -294,7 +294,7 @@ bool DoppelkopfTablePane::AnswerComputerClaim(int seat) {
     }
     ResetIdleSounds();
     // Giving up to the claim still counts as the game played out for the director.
-    ReportRemoteGameEnd(1);
+    remoteLink.ReportGameEnd(1);
     earlyEnd = Flow().Apply(FourSeatMove::Concede(0, seat)) ? 1 : 0;
     SetPhase(TablePhase::kGameOver, 0);
     return true;
@@ -441,6 +441,5 @@ void DoppelkopfTablePane::DrawGameInfo(int, int) {
     UseSmallTextStyle();
     DrawSoloNameOnPlate();
     if (DoppelkopfOptions* options = Options())
-        DrawGameCount(options->seriesEnd, options->seriesGameCount, options->timeLimitMode,
-                      options->timeLimitMinutes, game);
+        painter.DrawGameCount(options->seriesEnd, options->seriesGameCount, game);
 }

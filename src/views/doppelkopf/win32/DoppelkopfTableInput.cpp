@@ -141,8 +141,8 @@ bool DoppelkopfTablePane::OffersOwnAnswer(int word) {
 bool DoppelkopfTablePane::ApplyOwnAnswer(int word) {
     // At a remote table the host judges the answer: it is only shown here.
     const FourSeatMove move =
-        IsRemoteTable() ? FourSeatMove::Relayed(0, word) : FourSeatMove::Answer(0, word);
-    if ((IsRemoteTable() ? RoundsFlow() : Flow()).Apply(move))
+        remoteLink.IsRemote() ? FourSeatMove::Relayed(0, word) : FourSeatMove::Answer(0, word);
+    if ((remoteLink.IsRemote() ? RoundsFlow() : Flow()).Apply(move))
         return true;
     SysBeep(1);
     return false;
@@ -161,7 +161,7 @@ void DoppelkopfTablePane::AnswerReservation(int command) {
         DisableItem(window, kDkReservationButton);
     }
     // The table that runs elsewhere hears the answer as the seat's signal.
-    if (IsRemoteTable())
+    if (remoteLink.IsRemote())
         SendFourPlayerSeatAction(reserves ? kSeatSignalReservation : kSeatSignalPass);
     DrawSeatWord(0);
     FinishReservationAnswers();
@@ -235,7 +235,7 @@ void DoppelkopfTablePane::ApplySeatSignal(int position, int code, int phase) {
 }
 
 void DoppelkopfTablePane::ApplyRemoteGame(int declarer, int word, int suit, int partner) {
-    if (!Doppelkopf() || !IsRemoteTable() ||
+    if (!Doppelkopf() || !remoteLink.IsRemote() ||
         (phase != TablePhase::kDeal && phase != TablePhase::kBidding))
         return;
     if (!RoundsFlow().Apply(FourSeatMove::SettledGame(declarer, word, suit, partner))) {

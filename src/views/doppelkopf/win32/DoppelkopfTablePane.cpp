@@ -113,10 +113,6 @@ const char* DoppelkopfTablePane::KeyCharacters() {
     return options ? options->keys : nullptr;
 }
 
-bool DoppelkopfTablePane::IsRemoteTable() {
-    return IsRemote();
-}
-
 int DoppelkopfTablePane::Leader() {
     auto* game = Doppelkopf();
     return game ? (game->GetTrickLeader() % 4 + 4) % 4 : 0;
@@ -217,7 +213,7 @@ void DoppelkopfTablePane::PrepareBidding() {
 // again (flag); broke: the player's cash went below zero in the pub.
 void DoppelkopfTablePane::PrepareGameOver(int flag, bool* broke) {
     auto* game = Doppelkopf();
-    if (!flag && IsRemoteTable()) {
+    if (!flag && remoteLink.IsRemote()) {
         if (window)
             DisableItem(window, kNewDealButton);
         DisarmAutoContinue();
@@ -309,7 +305,7 @@ bool DoppelkopfTablePane::EndShowsStateMessage() {
 }
 
 void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
-    ChangePhase(newPhase, flag);
+    phaseSteps.Change(newPhase, flag);
 }
 
 void DoppelkopfTablePane::Draw(const RECT* rect) {
@@ -619,7 +615,7 @@ void DoppelkopfTablePane::PlayChosenGame(const GameType& type) {
 void DoppelkopfTablePane::ContinueBidding() {
     auto* game = Doppelkopf();
     DisarmAutoContinue();
-    if (IsRemoteTable()) {
+    if (remoteLink.IsRemote()) {
         // The table that runs elsewhere steps the bidding once every seat has continued.
         if (window)
             DisableItem(window, kDkContinueButton);
@@ -803,8 +799,7 @@ void DoppelkopfTablePane::DrawBidding() {
     for (int seat : Rounds().AnsweredSeats())
         DrawSeatWord(seat);
     if (DoppelkopfOptions* options = Options())
-        DrawGameCount(options->seriesEnd, options->seriesGameCount, options->timeLimitMode,
-                      options->timeLimitMinutes, game);
+        painter.DrawGameCount(options->seriesEnd, options->seriesGameCount, game);
 }
 
 void DoppelkopfTablePane::DrawSpecialPhase() {

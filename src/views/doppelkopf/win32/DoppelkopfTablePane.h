@@ -122,7 +122,6 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     virtual void FinishSoloAnswers();
     virtual void ShowSoloButtons();
     virtual void DrawSoloPrompt();
-    virtual bool IsRemoteTable();
     virtual void FillGameTypes(bool withMarriage);
     virtual void DrawGameChoicePrompt();
     virtual void RunPickUpAnswers(bool animate);

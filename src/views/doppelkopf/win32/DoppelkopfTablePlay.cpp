@@ -113,7 +113,7 @@ bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy
         }
         PlayEventSound(misplay.partiesKnown ? kMisplayKnownSound : kMisplaySound, -1);
         NoteAlert(StringList::kTableTexts, kMisplayToOpponents, "");
-        ReportRemoteGameEnd(1);
+        remoteLink.ReportGameEnd(1);
         earlyEnd = Flow().Apply(FourSeatMove::GiveUp(0, FourSeatMove::kGiveUpMisplay)) ? 1 : 0;
         SetPhase(TablePhase::kGameOver, 0);
         *redraw = false;
@@ -148,7 +148,7 @@ bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy
         if (IsSeat(claim))
             AnnounceClaim(claim);
     }
-    FinishHumanTrick(card);
+    remoteLink.FinishPersonTrick(card);
     if (auto& redrawWindows = GetTableServices().redrawWindows)
         redrawWindows(false, false);
     ResetIdleSounds();
@@ -221,13 +221,13 @@ void DoppelkopfTablePane::Suggest() {
         NoteAlert(StringList::kFourSeatNotes, pairFlag ? kFirstSau : kFirstSupersau, "");
         InvalidateTable(0);
     }
-    HighlightOwnCard(card);
+    chosenCard.Highlight(card);
 }
 
 // ---- The end of a list -------------------------------------------------------------------------
 
 void DoppelkopfTablePane::FinishScoreList() {
-    FinishFourSeatList(true);
+    phaseSteps.FinishList(true);
 }
 
 // ---- Preview of a game type --------------------------------------------------------------------
@@ -275,7 +275,7 @@ void DoppelkopfTablePane::ResetForReplay() {
 void DoppelkopfTablePane::ApplySettings() {
     if (auto* game = Doppelkopf())
         game->AttachOptions();
-    ApplyTableSettings(kDkDiamondButton);
+    commands.ApplySettings(kDkDiamondButton);
     InitTableExtras();
 }
 

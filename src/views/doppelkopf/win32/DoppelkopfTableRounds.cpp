@@ -191,7 +191,7 @@ int DoppelkopfTablePane::AnswerComputerSeats(bool sound) {
 }
 
 void DoppelkopfTablePane::RunReservationAnswers(bool animate) {
-    if (!Doppelkopf() || IsRemoteTable())
+    if (!Doppelkopf() || remoteLink.IsRemote())
         return;
     BidWait(6);
     Flow().Apply(FourSeatMove::Ask());
@@ -200,7 +200,7 @@ void DoppelkopfTablePane::RunReservationAnswers(bool animate) {
 
 void DoppelkopfTablePane::FinishReservationAnswers() {
     auto* game = Doppelkopf();
-    if (!game || IsRemoteTable())
+    if (!game || remoteLink.IsRemote())
         return;
     AnswerComputerSeats(true);
     if (window) {
@@ -218,7 +218,7 @@ void DoppelkopfTablePane::FinishReservationAnswers() {
 // The yes/no rounds (required solo, solo): a seat's answer that settles the question goes on
 // at once.
 void DoppelkopfTablePane::RunYesNoAnswers(bool animate) {
-    if (!Doppelkopf() || IsRemoteTable())
+    if (!Doppelkopf() || remoteLink.IsRemote())
         return;
     BidWait(6);
     Flow().Apply(FourSeatMove::Ask());
@@ -229,7 +229,7 @@ void DoppelkopfTablePane::RunYesNoAnswers(bool animate) {
 // The rest of a yes/no or pick-up round after the human's "No": a settling answer goes on at
 // once, else Continue is offered.
 void DoppelkopfTablePane::FinishYesNoAnswers() {
-    if (!Doppelkopf() || IsRemoteTable())
+    if (!Doppelkopf() || remoteLink.IsRemote())
         return;
     if (AnswerComputerSeats(true) >= 0) {
         PressContinue();
@@ -260,7 +260,7 @@ void DoppelkopfTablePane::FinishSoloAnswers() {
 
 // The pick-up round: the first computer seat that picks up is the partner and ends it.
 void DoppelkopfTablePane::RunPickUpAnswers(bool animate) {
-    if (!Doppelkopf() || IsRemoteTable())
+    if (!Doppelkopf() || remoteLink.IsRemote())
         return;
     BidWait(6);
     Flow().Apply(FourSeatMove::Ask());

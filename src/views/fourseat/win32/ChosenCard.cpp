@@ -33,7 +33,7 @@ bool ChoosingInPlay(const FourSeatTableFacts& facts) {
 
 } // namespace
 
-int ChosenCard::Place() const {
+int ChosenCard::FindSelectedCard() const {
     const FourSeatTableFacts facts = table.Facts();
     if (facts.chosenCode > 0 && !ChoosingInPlay(facts))
         return 1;
@@ -74,7 +74,7 @@ int ChosenCard::Beside(bool otherRow, bool left) const {
     return left ? picker.CardLeftOf(chosen, otherRow) : picker.CardRightOf(chosen, otherRow);
 }
 
-void ChosenCard::Choose(int card) {
+void ChosenCard::SetSelection(int card) {
     const FourSeatTableFacts facts = table.Facts();
     const int old = facts.chosenCode;
     const RECT oldRect = facts.chosenFrame;

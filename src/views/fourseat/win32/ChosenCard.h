@@ -15,13 +15,13 @@ class ChosenCard {
 
     // The place (1 to 12) of the chosen card; before play a chosen card answers 1; -1 none,
     // the count + 1 when the chosen card lies at no place of the hand.
-    int Place() const;
+    int FindSelectedCard() const;
     // In play the place of the next card to the left (otherRow: half a hand on), or to the
     // right; 0 while a full trick waits; 1 outside play.
     int LeftOf(bool otherRow) const;
     int RightOf(bool otherRow) const;
     // The card chosen (the pane's selection); the card chosen before drawn without its frame.
-    void Choose(int card);
+    void SetSelection(int card);
     // The card chosen and framed at its first place in the own hand.
     void Highlight(int card);
 

@@ -53,11 +53,6 @@ constexpr int kNeedPairing = 159;     // "Before you can play, you must first ca
 
 } // namespace
 
-int TrickPlaceOfSeat(int seat) {
-    static constexpr int kPlaces[4] = {2, 1, 0, 3};
-    return seat >= 0 && seat < 4 ? kPlaces[seat] : -1;
-}
-
 // ---- Lifetime ------------------------------------------------------------------------
 
 FourPlayerTablePane::~FourPlayerTablePane() {
@@ -87,7 +82,7 @@ int FourPlayerTablePane::CardSeatSince(std::size_t eventCount) {
 void FourPlayerTablePane::InitGame(GameController* gameController, Settings* gameSettings,
                                    HWND tableWindow, void* gameDocument, int handCards,
                                    int phaseFlag, FoyerPane* panel, int resetClock) {
-    phaseSteps.StartTable(gameController, gameSettings, tableWindow, gameDocument, handCards,
+    phaseSteps.InitGame(gameController, gameSettings, tableWindow, gameDocument, handCards,
                           phaseFlag, panel, resetClock);
 }
 
@@ -140,27 +135,23 @@ void FourPlayerTablePane::RecordPlacing(int place) {
 }
 
 void FourPlayerTablePane::GetHandBounds(RECT* rect) {
-    *rect = layout.HandBounds();
+    *rect = layout.GetHandBounds();
 }
 
 int FourPlayerTablePane::GetVisibleCardWidth(int) {
     return 0;
 }
 
-double FourPlayerTablePane::GetCardScale() {
-    return FourSeatLayout::CardScale(TableSize());
-}
-
 void FourPlayerTablePane::GetPlayArea(RECT* rect) {
-    *rect = layout.PlayArea();
+    *rect = layout.GetPlayArea();
 }
 
 void FourPlayerTablePane::GetTrickCardRect(RECT* rect, int seat) {
-    layout.TrickCardRect(seat, rect);
+    layout.GetTrickCardRect(rect, seat);
 }
 
 void FourPlayerTablePane::HideControls(int) {
-    Buttons().HideTableButtons();
+    Buttons().HideControls();
 }
 
 int FourPlayerTablePane::GetSideColumnWidth() {
@@ -184,7 +175,7 @@ void FourPlayerTablePane::SetPhaseValue(TablePhase value) {
 }
 
 int FourPlayerTablePane::MapKeyToCommand(int code) {
-    return FourSeatInput::CommandForCode(code);
+    return FourSeatInput::MapKeyToCommand(code);
 }
 
 bool FourPlayerTablePane::SuppressIdleSounds() {
@@ -207,15 +198,7 @@ void FourPlayerTablePane::Announce(int) {}
 void FourPlayerTablePane::TrickHook(int) {}
 
 void FourPlayerTablePane::DrawResult(RECT* rect) {
-    painter.DrawClosing(rect);
-}
-
-void FourPlayerTablePane::DrawOpponentHands() {
-    painter.DrawOpponentHands();
-}
-
-bool FourPlayerTablePane::IsRemote() {
-    return remoteLink.IsRemote();
+    painter.DrawResult(rect);
 }
 
 void FourPlayerTablePane::ApplyNextGame() {
@@ -294,6 +277,10 @@ void FourPlayerTablePane::SetSecondSet(std::uint8_t set) {
     secondSet = set;
 }
 
+void FourPlayerTablePane::SetCardsScaled(bool scaled) {
+    cardsScaled = scaled ? 1 : 0;
+}
+
 // ---- What the phase steps have the table do ----------------------------------------------------
 
 void FourPlayerTablePane::ResetForGame(void* gameDocument, int handCards, TablePhase startPhase) {
@@ -353,7 +340,8 @@ void FourPlayerTablePane::StartLinePhase(TablePhase newPhase, int flag) {
         break;
     case TablePhase::kGameOver:
     case TablePhase::kListOver:
-        if (!flag && !IsRemote() && phase != TablePhase::kLeaving && EndShowsStateMessage())
+        if (!flag && !remoteLink.IsRemote() && phase != TablePhase::kLeaving &&
+            EndShowsStateMessage())
             ShowStateMessage();
         break;
     default:
@@ -402,26 +390,26 @@ TableButtons FourPlayerTablePane::Buttons() {
 }
 
 void FourPlayerTablePane::LayoutControls(int computeScale) {
-    layout.LayOut(computeScale != 0);
+    layout.LayoutControls(computeScale != 0);
 }
 
 void FourPlayerTablePane::PlacePutAwayButton() {
-    layout.PlacePutAway();
+    layout.PlacePutAwayButton();
 }
 
 void FourPlayerTablePane::GetBidBoxRect(RECT* rect) {
-    *rect = layout.BidBox();
+    *rect = layout.GetBidBoxRect();
 }
 
 void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
-    *rect = layout.ChoiceBox();
+    *rect = layout.GetChoiceBoxRect();
 }
 
 void FourPlayerTablePane::GetReadingPlaces(ReadingPlaces* places) {
     // New Deal stands on the closing picture at the bottom of the table (the layout's place).
     RECT atBottom;
     CentreAtBottom(pictures.Closing(), &atBottom);
-    places->questions = {layout.BidBox(), layout.ChoiceBox(), layout.PutAwayPlace(),
+    places->questions = {layout.GetBidBoxRect(), layout.GetChoiceBoxRect(), layout.PutAwayPlace(),
                          Buttons().NewDealPlace(atBottom)};
     RECT closing;
     CentreAtBottom(pictures.Closing(), &closing);
@@ -431,7 +419,7 @@ void FourPlayerTablePane::GetReadingPlaces(ReadingPlaces* places) {
 // ---- Phases ------------------------------------------------------------------------------
 
 void FourPlayerTablePane::SetPhase(TablePhase newPhase, int flag) {
-    phaseSteps.Enter(newPhase, flag);
+    phaseSteps.SetPhase(newPhase, flag);
 }
 
 // ---- Drawing -----------------------------------------------------------------------------
@@ -455,7 +443,9 @@ HBRUSH FourPlayerTablePane::ControlBackground(HDC dc, HWND control) {
 }
 
 void FourPlayerTablePane::GetElementRect(int element, RECT* rect) {
-    layout.ElementRect(element, rect);
+    TablePane::GetElementRect(element, rect);
+    if (phase == TablePhase::kPlay)
+        MovePlateClearOfCards(element, rect, trickPlaces, 4);
 }
 
 // A computer seat's figure: the seat's area at the table (left, top or right), where its
@@ -494,21 +484,12 @@ void FourPlayerTablePane::DrawCard(std::int16_t code, const RECT* rect) {
     painter.DrawCard(code, rect);
 }
 
-void FourPlayerTablePane::DrawSeatHand(int seat) {
-    painter.DrawSeatHand(seat);
-}
-
 void FourPlayerTablePane::DrawTrickCards() {
     painter.DrawTrickCards();
 }
 
 void FourPlayerTablePane::ShowPlayedCard(int seat, int card, int wait, int animate) {
     painter.ShowPlayedCard(seat, card, wait != 0, animate != 0);
-}
-
-void FourPlayerTablePane::DrawGameCount(int endRule, int total, int, int,
-                                        GameController* gameController) {
-    painter.DrawGameCount(endRule, total, gameController);
 }
 
 void FourPlayerTablePane::RunComputerMoves() {
@@ -531,7 +512,7 @@ int FourPlayerTablePane::HitTest(int x, int y) {
 }
 
 void FourPlayerTablePane::HandleClick(int x, int y, int doubleClick) {
-    input.Click(x, y, doubleClick != 0);
+    input.HandleClick(x, y, doubleClick != 0);
 }
 
 void FourPlayerTablePane::PlayCardAt(int, int, int index, int commit) {
@@ -543,34 +524,34 @@ void FourPlayerTablePane::DragCard(int x, int y, int index) {
 }
 
 void FourPlayerTablePane::HandleKey(std::int8_t key) {
-    input.Key(key);
+    input.HandleKey(key);
 }
 
 int FourPlayerTablePane::FindSelectedCard() {
-    return chosenCard.Place();
+    return chosenCard.FindSelectedCard();
 }
 
 void FourPlayerTablePane::SetSelection(int code) {
-    chosenCard.Choose(code);
+    chosenCard.SetSelection(code);
 }
 
 void FourPlayerTablePane::HandleRightClick() {
     if (phase == TablePhase::kPlay || phase == TablePhase::kGameOver)
-        input.RightClick();
+        input.HandleRightClick();
     else
         AnswerRightClick();
 }
 
 void FourPlayerTablePane::AnswerRightClick() {
-    input.RightClick();
+    input.HandleRightClick();
 }
 
 void FourPlayerTablePane::HandleCommand(int id) {
-    input.Command(id);
+    input.HandleCommand(id);
 }
 
 void FourPlayerTablePane::DoCommand(int command) {
-    commands.Do(command);
+    commands.DoCommand(command);
 }
 
 // ---- Idle, leaving, replay, menus -----------------------------------------------------------
@@ -626,16 +607,8 @@ void FourPlayerTablePane::LeaveTable() {
     InvalidateAll();
 }
 
-void FourPlayerTablePane::ChangePhase(TablePhase newPhase, int flag) {
-    phaseSteps.Change(newPhase, flag);
-}
-
 void FourPlayerTablePane::ReplayGame(int ask) {
-    commands.Replay(ask);
-}
-
-void FourPlayerTablePane::EnableSeriesItems(HMENU menu) {
-    commands.EnableSeriesItems(menu);
+    commands.ReplayGame(ask);
 }
 
 void FourPlayerTablePane::UpdateMenus() {
@@ -662,13 +635,9 @@ void FourPlayerTablePane::GiveUpGame(int seat, int messageKind, int flag, std::u
         game->GetPlayerNameC(name, seat);
         NoteAlert(StringList::kTableTexts, messageKind ? kSeatFailed : kSeatGivesUp, name);
     } else {
-        ReportRemoteGameEnd(0);
+        remoteLink.ReportGameEnd(0);
     }
     SetPhase(TablePhase::kGameOver, 0);
-}
-
-void FourPlayerTablePane::FinishFourSeatList(bool doppelkopf) {
-    phaseSteps.FinishList(doppelkopf);
 }
 
 int FourPlayerTablePane::EnterOwedSolo(FourSeatTableFlow& rounds, int flag) {
@@ -683,10 +652,6 @@ int FourPlayerTablePane::EnterOwedSolo(FourSeatTableFlow& rounds, int flag) {
     controller->GetPlayerNameC(name, seat);
     NoteAlert(StringList::kFourSeatNotes, kRequiredSoloNote, name);
     return seat;
-}
-
-void FourPlayerTablePane::HighlightOwnCard(int card) {
-    chosenCard.Highlight(card);
 }
 
 bool FourPlayerTablePane::NoteSuggestedCard(int card, bool claim) {
@@ -713,22 +678,10 @@ void FourPlayerTablePane::AwaitPutAway() {
     commands.AwaitPutAway();
 }
 
-void FourPlayerTablePane::FinishHumanTrick(int card) {
-    remoteLink.FinishPersonTrick(card);
-}
-
-void FourPlayerTablePane::ReportRemoteGameEnd(int playedOut) {
-    remoteLink.ReportGameEnd(playedOut);
-}
-
 void FourPlayerTablePane::IdleWithClock(std::uint32_t now, int flag, std::int32_t* shown) {
     idleSteps.AdvanceClock();
     FourPlayerTablePane::Idle(now, flag);
     idleSteps.ShowClock(shown);
-}
-
-void FourPlayerTablePane::ApplyTableSettings(int firstSuitItem) {
-    commands.ApplySettings(firstSuitItem);
 }
 
 // ---- The jobs' door ------------------------------------------------------------------------
@@ -752,7 +705,9 @@ FourSeatTableFacts FourPlayerTablePane::Facts() {
     facts.trickWaits = trickWaiting != 0;
     facts.handsShown = handsShown != 0;
     facts.cemeteryAfterBill = cemeteryAfterBill != 0;
-    facts.cardScaleUnset = cardsScaled == 0 && TableSize() == 0;
+    facts.tableSize = TableSize();
+    GetBounds(&facts.bounds);
+    facts.cardScaleUnset = cardsScaled == 0 && facts.tableSize == 0;
     facts.handSize = cardsPerHand;
     CopyOwnHand(facts.hand);
     facts.cardPlaces = ownCardRects;

@@ -79,10 +79,6 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     void SetPhaseValue(TablePhase phase) override;
     void Idle(std::uint32_t now, int flag) override;
     void LeaveTable() override;
-    // A line's phase change: the line prepares it (false refuses it), the common table follows,
-    // then the line starts the new phase, unless the booking took the last of the player's
-    // money: then the bill stays up and the table leaves for the cemetery.
-    void ChangePhase(TablePhase newPhase, int flag);
     bool PreparePhase(TablePhase, int, bool*) override { return true; }
     // What the table does once it is in a phase (StartLinePhase): the line's questions of the
     // deal and of the bidding begin (flag 0: a phase entered by the table's own play); a solo
@@ -106,9 +102,8 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
                           int resetClock);
     virtual bool SettlePubEvent(TablePhase phase, std::int32_t value);
     int GetVisibleCardWidth(int cardWidth) override;
-    virtual void ApplyCardScale(double scale);
+    void ApplyCardScale(double scale) override;
     void InitTableExtras() override;
-    virtual double GetCardScale();
     // The trick's cards by seat (0 for none) and its leader; left unset here.
     virtual void GetTrickState(std::uint8_t cards[4], int* leader);
     void GetTrickCardRect(RECT* rect, int seat) override;
@@ -118,13 +113,10 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     void DrawBidding() override;
     void DrawBiddingStatus() override;
     void DrawGameInfo(int first, int second) override;
-    virtual void DrawGameCount(int endRule, int total, int, int, GameController* controller);
     void DrawSpecialPhase() override;
     void ShowPlayedCard(int seat, int card, int wait, int animate) override;
     virtual void TrickHook(int value);
     void DrawTrickCards() override;
-    void DrawSeatHand(int seat) override;
-    void DrawOpponentHands() override;
     void DrawOwnHand(const std::uint8_t cards[kMaxHandCards]) override;
     // A control in the bid or the choice box is erased with the box's own colour.
     HBRUSH ControlBackground(HDC dc, HWND control) override;
@@ -151,31 +143,17 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     // Giving up in phases 1 to 3: the human confirms unless flag; a computer seat is named
     // ("gives up", or "failed to follow" with messageKind); the early end noted; phase 4.
     void GiveUpGame(int seat, int messageKind, int flag, std::uint8_t& earlyEnd);
-    // The end of a list: the places by the totals, the human's counted once in the statistic
-    // of the list's kind, the stake state by that place, "The End" with the first three.
-    void FinishFourSeatList(bool doppelkopf);
     // "^1: I get all rest cards." for the seat, and its claim judged.
     void AnnounceClaim(int seat);
     // The complete trick waits for Put Away (only while the game goes on).
     void AwaitPutAway() override;
-    // The human's card has gone out with the rest of its trick: a remote table sends it to the
-    // director and takes no other card until the director reports the human's next turn; a
-    // local trick waits for Put Away.
-    void FinishHumanTrick(int card);
-    // A remote table tells the director the human's game ended (1 played out, 0 given up).
-    void ReportRemoteGameEnd(int playedOut);
     // The timer tick with the game clock: the clock advanced, the four-player tick, and the
     // corner's clock drawn again when it changed (shown: the seconds the corner shows).
     void IdleWithClock(std::uint32_t now, int flag, std::int32_t* shown);
-    // A settings change: the suit radios from firstSuitItem named anew, the scene movies
-    // stopped, the backdrop chosen again, the seats resorted or the whole table redrawn.
-    void ApplyTableSettings(int firstSuitItem);
     // A required solo owed at the series' end, which a new deal goes straight to: taken from
     // the line's rounds of the flow, the deal entered and the solo's seat named. Answers the
     // seat; -1 when none is owed.
     int EnterOwedSolo(FourSeatTableFlow& rounds, int flag);
-    // The suggested card selected and drawn in its place in the own hand.
-    void HighlightOwnCard(int card);
     // The card the computer suggests to the person (0 none): the claim of the rest it makes
     // for the person is told first; no card is a fault of the suggestion, told with a beep.
     // Answers whether there is a card to show.
@@ -191,8 +169,6 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     // The seat whose card the flow told last among its events from the count on (a computer
     // step's card); -1 when none was played.
     int CardSeatSince(std::size_t eventCount);
-    // The table is played over the network or run by the tournament director.
-    bool IsRemote();
     // The director has booked the pairing the table played.
     void ApplyNextGame() override;
     // A four-seat table the director runs: another seat's card and the end of a trick, as the
@@ -200,9 +176,6 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     void ApplyRemoteCard(int seat, int card) override;
     void ApplyRemoteTrickWinner(int seat) override;
     void NoteRemoteTurn() override;
-    // The items of the series' commands and windows (Game and Windows menus).
-    void EnableSeriesItems(HMENU menu);
-
     // Keys for the dialogue's buttons: the item runs (or toggles) when the key is the option
     // record's key character `index` (-1: any key) and the item is shown and enabled; the
     // list steps one row. Each answers whether it acted.
@@ -250,7 +223,7 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
 
     // ---- Drawing and layout: where everything lies at the table's size, and the table drawn
     // by phase, in classes of their own the table asks ----
-    FourSeatLayout layout{*this};
+    FourSeatLayout layout{*this, ownCardRects, ownVisibleRects, trickPlaces, seatRows};
     FourSeatPainter painter{*this, ownCardRects, ownVisibleRects, seatRows, cardShow};
     // ---- end of drawing and layout ----
     // ---- Input: the chosen card with its frame, and the mouse and keys (what a click, a key or
@@ -260,6 +233,15 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     // Doppelkopf's counters; the Schafkopf table has its own.
     PlayRatingPane* MakeRatingPane() override;
     // ---- end of input ----
+    // ---- The table's jobs beside the drawing and the input: the phases (what entering each one
+    // shows and starts), the commands (Put Away, New Deal, the boxes, replay, menus), the timer
+    // tick and the link to a remote table (the director's card, trick and turn arrive through
+    // it, the person's card and game end go out). The line tables call them by their names.
+    PhaseSteps phaseSteps{*this};
+    TableCommands commands{*this, phaseSteps};
+    IdleSteps idleSteps{*this};
+    RemoteTableLink remoteLink{*this};
+    // ---- end of the jobs ----
 
   protected:
     bool IsRoomPhase() const { return phase == TablePhase::kRoom || phase == TablePhase::kLeaving; }
@@ -287,27 +269,6 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     // The option record's key characters of the table; null: no key matches.
     virtual const char* KeyCharacters();
 
-    // ---- The phases: what entering each one shows and starts (PhaseSteps.h).
-  protected:
-    PhaseSteps phaseSteps{*this};
-    // ---- end of the phases ----
-
-    // ---- The table's commands: Put Away, New Deal, the boxes, replay, menus (TableCommands.h).
-  private:
-    TableCommands commands{*this, phaseSteps};
-    // ---- end of the commands ----
-
-    // ---- The timer tick: the dialogue's and the trick's automatic continue (IdleSteps.h).
-  private:
-    IdleSteps idleSteps{*this};
-    // ---- end of the timer tick ----
-
-    // ---- The link to a remote table: the director's card, trick and turn arrive through it,
-    // the person's card and game end go out.
-  private:
-    RemoteTableLink remoteLink{*this};
-    // ---- end of the remote link ----
-
     // ---- The jobs' door (FourSeatTableSink): what the table shows, and what the jobs may have
     // it do beyond the table's operations above.
   private:
@@ -325,6 +286,7 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     void SetContinueStart(std::int32_t tick) override;
     void SetFullSizeFaces(bool fullSize) override;
     void SetSecondSet(std::uint8_t set) override;
+    void SetCardsScaled(bool scaled) override;
     void MarkPhaseEntered() override;
     void UseRoomGauges() override;
     void OpenPersonTurn() override;
@@ -354,5 +316,3 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     int KeyItem(int item);
 };
 
-// The trick place of a seat: seat 0 bottom (2), 1 left (1), 2 top (0), 3 right (3).
-int TrickPlaceOfSeat(int seat);

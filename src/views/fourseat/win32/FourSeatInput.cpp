@@ -36,7 +36,7 @@ int FourSeatInput::HandCardAt(int x, int y) const {
         .CardAt({x, y}, facts.settings && facts.settings->body.suitsLeft);
 }
 
-void FourSeatInput::Click(int x, int y, bool doubleClick) {
+void FourSeatInput::HandleClick(int x, int y, bool doubleClick) {
     if (gEventSoundDepth > 0)
         return;
     const FourSeatTableFacts facts = table.Facts();
@@ -149,7 +149,7 @@ void FourSeatInput::DragCard(int x, int y, int index) {
     table.PlayCardAt(x, y, index, 0);
 }
 
-void FourSeatInput::Key(std::int8_t key) {
+void FourSeatInput::HandleKey(std::int8_t key) {
     const FourSeatTableFacts facts = table.Facts();
     if (facts.roomScene) {
         if (facts.roomPanel)
@@ -203,7 +203,7 @@ bool FourSeatInput::IsInDialogueBox(POINT point) const {
     return PtInRect(&box, point) != FALSE;
 }
 
-void FourSeatInput::RightClick() {
+void FourSeatInput::HandleRightClick() {
     const FourSeatTableFacts facts = table.Facts();
     if (facts.phase == TablePhase::kPlay && facts.trickWaits) {
         PressButton(kPutAwayButton);
@@ -213,7 +213,7 @@ void FourSeatInput::RightClick() {
     KeepKeyboard();
 }
 
-void FourSeatInput::Command(int id) {
+void FourSeatInput::HandleCommand(int id) {
     if (gEventSoundDepth > 0)
         return;
     const FourSeatTableFacts facts = table.Facts();
@@ -232,7 +232,7 @@ void FourSeatInput::Command(int id) {
     KeepKeyboard();
 }
 
-int FourSeatInput::CommandForCode(int code) {
+int FourSeatInput::MapKeyToCommand(int code) {
     return code == kBeginButton || code == kPutAwayButton || code == kNewDealButton ? code
                                                                                     : kNoCommand;
 }

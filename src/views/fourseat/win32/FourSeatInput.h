@@ -23,18 +23,18 @@ class FourSeatInput {
     // In play and in the special phase the place of the own card at the point (1 to 12); 0
     // none. (The table's own zones are the common table's to answer first.)
     int HandCardAt(int x, int y) const;
-    void Click(int x, int y, bool doubleClick);
+    void HandleClick(int x, int y, bool doubleClick);
     // The own card at the place: chosen (commit 0), or played (commit 1) when it is the
     // person's turn; a full trick the person took is put away first.
     void PlayCardAt(int index, bool commit);
     // A press on an own card that may start a drag (the drag is the window adapter's).
     void DragCard(int x, int y, int index);
-    void Key(std::int8_t key);
-    void RightClick();
+    void HandleKey(std::int8_t key);
+    void HandleRightClick();
     // A button's or a menu's command; a code below 100 is a key's, mapped first.
-    void Command(int id);
+    void HandleCommand(int id);
     // The commands of the table's own buttons stand for themselves; other codes for none.
-    static int CommandForCode(int code);
+    static int MapKeyToCommand(int code);
     // The table's buttons take the keyboard when clicked and lose it when their phase hides or
     // disables them: the keys go back to the main window, which hands them to the table.
     void KeepKeyboard() const;

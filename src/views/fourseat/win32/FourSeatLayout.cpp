@@ -1,11 +1,12 @@
 #include "views/fourseat/win32/FourSeatLayout.h"
 
 #include <algorithm>
-#include <iterator>
+#include <span>
 
 #include "platform/win32/Ports.h"
 #include "settings/Settings.h"
-#include "views/fourseat/win32/FourPlayerTablePane.h"
+#include "views/fourseat/win32/FourSeatTableSink.h"
+#include "views/fourseat/win32/SeatCardRows.h"
 #include "views/fourseat/win32/TableButtons.h"
 #include "views/fourseat/win32/TablePictures.h"
 
@@ -21,24 +22,30 @@ void FourSeatCardSetSize(Settings* settings, int set, int* width, int* height) {
 
 } // namespace
 
+int TrickPlaceOfSeat(int seat) {
+    static constexpr int kPlaces[4] = {2, 1, 0, 3};
+    return seat >= 0 && seat < 4 ? kPlaces[seat] : -1;
+}
+
 // The pane's size answers the current settings and main window (the taskbar reduction), while
 // the window keeps the size it was given, one line taller than the pane, until it is rebuilt:
 // the own hand and the rows above it are laid out against the window as it stands, so that the
 // hand's lowest row always ends on its last line. Without a window, the pane's size.
 RECT FourSeatLayout::HandArea() {
-    RECT area;
-    pane.GetBounds(&area);
+    const FourSeatTableFacts facts = table.Facts();
+    RECT area = facts.bounds;
     RECT client = {0, 0, 0, 0};
-    if (pane.window && GetClientRect(pane.window, &client) && client.bottom > 1)
+    if (facts.window && GetClientRect(facts.window, &client) && client.bottom > 1)
         area.bottom = client.bottom - 1;
     return area;
 }
 
 CardPlaces FourSeatLayout::Places() {
+    const FourSeatTableFacts facts = table.Facts();
     CardPlaces::CardSize sets[4];
     for (int set = 0; set < 4; ++set)
-        FourSeatCardSetSize(pane.settings, set, &sets[set].width, &sets[set].height);
-    return CardPlaces(pane.TableSize(), HandArea(), sets, pane.cardsPerHand);
+        FourSeatCardSetSize(facts.settings, set, &sets[set].width, &sets[set].height);
+    return CardPlaces(facts.tableSize, HandArea(), sets, facts.handSize);
 }
 
 namespace {
@@ -55,102 +62,102 @@ int FramedPlace(const RECT& frame, const RECT* places, int count) {
 
 } // namespace
 
-void FourSeatLayout::LayOut(bool computeScale) {
+void FourSeatLayout::LayoutControls(bool computeScale) {
     // The chosen card (a click's, or the suggestion's) stays chosen where the new layout puts
     // its place, so that Return still plays it after a change of size; the same for the frame
     // of a card just played in its trick place.
-    const int framedInHand = FramedPlace(pane.selectionRect, pane.ownCardRects,
-                                         std::clamp<int>(pane.cardsPerHand, 0, kMaxHandCards));
-    const int framedInTrick = FramedPlace(pane.selectionRect, pane.trickPlaces, 4);
+    const FourSeatTableFacts facts = table.Facts();
+    const int framedInHand = FramedPlace(facts.chosenFrame, ownPlaces,
+                                         std::clamp<int>(facts.handSize, 0, kMaxHandCards));
+    const int framedInTrick = FramedPlace(facts.chosenFrame, trick, 4);
     const CardPlaces places = Places();
-    if (pane.settings && pane.settings->body.ownCardsFullSize) {
+    if (facts.settings && facts.settings->body.ownCardsFullSize) {
         LayHandInOneRow();
     } else {
-        places.PlaceHandInTwoRows(pane.ownCardRects);
-        std::copy(std::begin(pane.ownCardRects), std::end(pane.ownCardRects),
-                  std::begin(pane.ownVisibleRects));
+        places.PlaceHandInTwoRows(std::span<RECT>(ownPlaces, kMaxHandCards));
+        std::copy(ownPlaces, ownPlaces + kMaxHandCards, visibleParts);
     }
-    places.PlaceTrick(pane.trickPlaces);
+    places.PlaceTrick(std::span<RECT, 4>(trick, 4));
     RECT closing;
-    pane.CentreAtBottom(pane.pictures.Closing(), &closing);
-    pane.Buttons().PlaceNewDeal(closing);
-    pane.seatRows.Layout(Places());
+    table.CentreAtBottom(facts.pictures->Closing(), &closing);
+    table.Buttons().PlaceNewDeal(closing);
+    seatRows.Layout(Places());
     if (computeScale) {
-        const double scale = pane.GetCardScale();
-        pane.ApplyCardScale(scale);
-        pane.cardsScaled = scale >= 1.01 ? 1 : 0;
+        const double scale = CardScale(facts.tableSize);
+        table.ApplyCardScale(scale);
+        table.SetCardsScaled(scale >= 1.01);
     }
     // Last, when the line's scale has placed the cards.
     if (framedInHand >= 0)
-        pane.selectionRect = pane.ownCardRects[framedInHand];
+        table.FrameChosenCard(ownPlaces[framedInHand]);
     else if (framedInTrick >= 0)
-        pane.selectionRect = pane.trickPlaces[framedInTrick];
+        table.FrameChosenCard(trick[framedInTrick]);
 }
 
 void FourSeatLayout::LayHandInOneRow() {
     const CardPlaces places = Places();
-    places.PlaceHandInOneRow(pane.ownCardRects, pane.GetVisibleCardWidth(places.FullCardWidth()),
-                             pane.GetGameCode() == GameKind::kDoppelkopf);
-    std::copy(std::begin(pane.ownCardRects), std::end(pane.ownCardRects),
-              std::begin(pane.ownVisibleRects));
+    places.PlaceHandInOneRow(std::span<RECT>(ownPlaces, kMaxHandCards),
+                             table.GetVisibleCardWidth(places.FullCardWidth()),
+                             table.Facts().gameCode == GameKind::kDoppelkopf);
+    std::copy(ownPlaces, ownPlaces + kMaxHandCards, visibleParts);
 }
 
 RECT FourSeatLayout::PutAwayArea() {
     RECT area;
-    pane.GetPlayArea(&area);
-    if (pane.TableSize() == 1) {
+    table.GetPlayArea(&area);
+    const FourSeatTableFacts facts = table.Facts();
+    if (facts.tableSize == 1) {
         RECT bar;
-        PortScope port(pane.window);
-        pane.GetStatusBarRect(&bar);
+        PortScope port(facts.window);
+        table.GetStatusBarRect(&bar);
         area.bottom -= bar.bottom - bar.top;
     }
     return area;
 }
 
-void FourSeatLayout::PlacePutAway() {
-    if (!pane.window)
+void FourSeatLayout::PlacePutAwayButton() {
+    if (!table.Facts().window)
         return;
-    pane.Buttons().PlacePutAway(PutAwayArea());
+    table.Buttons().PlacePutAway(PutAwayArea());
 }
 
 RECT FourSeatLayout::PutAwayPlace() {
-    if (!pane.window)
+    if (!table.Facts().window)
         return RECT{0, 0, 0, 0};
-    return pane.Buttons().PutAwayPlace(PutAwayArea());
+    return table.Buttons().PutAwayPlace(PutAwayArea());
 }
 
 DialogueBoxPlaces FourSeatLayout::BoxPlaces() {
-    DialogueBoxPlaces::Table table;
-    table.size = pane.TableSize();
-    table.fullSizeOwn = pane.settings && pane.settings->body.ownCardsFullSize;
-    table.game = pane.GetGameCode();
-    pane.GetPlayArea(&table.playArea);
-    if (pane.window)
-        GetClientRect(pane.window, &table.client);
+    const FourSeatTableFacts facts = table.Facts();
+    DialogueBoxPlaces::Table places;
+    places.size = facts.tableSize;
+    places.fullSizeOwn = facts.settings && facts.settings->body.ownCardsFullSize;
+    places.game = facts.gameCode;
+    table.GetPlayArea(&places.playArea);
+    if (facts.window)
+        GetClientRect(facts.window, &places.client);
     RECT bar;
-    pane.GetStatusBarRect(&bar);
-    table.barHeight = bar.bottom - bar.top;
-    return DialogueBoxPlaces(table);
+    table.GetStatusBarRect(&bar);
+    places.barHeight = bar.bottom - bar.top;
+    return DialogueBoxPlaces(places);
 }
 
-RECT FourSeatLayout::BidBox() {
-    return BoxPlaces().BidBox(TablePictures::Bounds(pane.pictures.BidBox()));
+RECT FourSeatLayout::GetBidBoxRect() {
+    return BoxPlaces().BidBox(TablePictures::Bounds(table.Facts().pictures->BidBox()));
 }
 
-RECT FourSeatLayout::ChoiceBox() {
-    return BoxPlaces().ChoiceBox(TablePictures::Bounds(pane.pictures.ChoiceBox()));
+RECT FourSeatLayout::GetChoiceBoxRect() {
+    return BoxPlaces().ChoiceBox(TablePictures::Bounds(table.Facts().pictures->ChoiceBox()));
 }
 
-RECT FourSeatLayout::PlayArea() {
-    RECT room;
-    if (pane.window) {
-        GetClientRect(pane.window, &room);
-    } else {
-        pane.GetBounds(&room);
-    }
+RECT FourSeatLayout::GetPlayArea() {
+    const FourSeatTableFacts facts = table.Facts();
+    RECT room = facts.bounds;
+    if (facts.window)
+        GetClientRect(facts.window, &room);
     WindowRect card = {0, 0, 0, 0};
-    if (pane.settings)
-        pane.settings->GetCardSetBounds0(&card);
+    if (facts.settings)
+        facts.settings->GetCardSetBounds0(&card);
     return PlayAreaIn(room, card.bottom - card.top);
 }
 
@@ -159,22 +166,16 @@ RECT FourSeatLayout::PlayAreaIn(RECT room, int cardHeight) {
     return room;
 }
 
-RECT FourSeatLayout::HandBounds() {
+RECT FourSeatLayout::GetHandBounds() {
     RECT bounds;
-    UnionRect(&bounds, &pane.ownCardRects[0], &pane.ownCardRects[pane.cardsPerHand - 1]);
+    UnionRect(&bounds, &ownPlaces[0], &ownPlaces[table.Facts().handSize - 1]);
     return bounds;
 }
 
-void FourSeatLayout::TrickCardRect(int seat, RECT* rect) {
+void FourSeatLayout::GetTrickCardRect(RECT* rect, int seat) {
     const int place = TrickPlaceOfSeat(seat);
     if (place >= 0)
-        *rect = pane.trickPlaces[place];
-}
-
-void FourSeatLayout::ElementRect(int element, RECT* rect) {
-    pane.TablePane::GetElementRect(element, rect);
-    if (pane.phase == TablePhase::kPlay)
-        pane.MovePlateClearOfCards(element, rect, pane.trickPlaces, 4);
+        *rect = trick[place];
 }
 
 double FourSeatLayout::CardScale(int tableSize) {

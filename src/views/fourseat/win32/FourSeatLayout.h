@@ -2,7 +2,7 @@
 // row or two, the trick's four places, the other seats' rows, New Deal and Put Away, the bid
 // and the choice box, the play area above the hand, and the seats' plates kept clear of the
 // trick in play. The places are written into the table's own rectangles; a line's hooks (the
-// visible strip of its cards, its card scale) are asked through the table.
+// visible strip of its cards, its card scale) are asked through the table's sink.
 #pragma once
 
 #include <windows.h>
@@ -10,11 +10,21 @@
 #include "views/fourseat/win32/CardPlaces.h"
 #include "views/fourseat/win32/DialogueBoxPlaces.h"
 
-class FourPlayerTablePane;
+class FourSeatTableSink;
+class SeatCardRows;
+
+// The trick place of a seat: seat 0 bottom (2), 1 left (1), 2 top (0), 3 right (3).
+int TrickPlaceOfSeat(int seat);
 
 class FourSeatLayout {
   public:
-    explicit FourSeatLayout(FourPlayerTablePane& table) : pane(table) {}
+    // ownPlaces and visibleParts: the own hand's rectangles and the parts of them left visible
+    // (kMaxHandCards each), trick: the four trick places, rows: the other seats' rows; all the
+    // table's, written here.
+    FourSeatLayout(FourSeatTableSink& table, RECT* ownPlaces, RECT* visibleParts, RECT* trick,
+                   SeatCardRows& rows)
+        : table(table), ownPlaces(ownPlaces), visibleParts(visibleParts), trick(trick),
+          seatRows(rows) {}
     FourSeatLayout(const FourSeatLayout&) = delete;
     FourSeatLayout& operator=(const FourSeatLayout&) = delete;
 
@@ -22,24 +32,22 @@ class FourSeatLayout {
     CardPlaces Places();
     // Lays out the own hand, the trick, New Deal and the other seats' rows; with computeScale
     // the line's card scale is applied and noted.
-    void LayOut(bool computeScale);
+    void LayoutControls(bool computeScale);
     // The own hand in one row of full-size cards.
     void LayHandInOneRow();
     // Put Away below the play area (above the status bar at the middle size).
-    void PlacePutAway();
+    void PlacePutAwayButton();
     // Where Put Away stands when it is shown.
     RECT PutAwayPlace();
     DialogueBoxPlaces BoxPlaces();
-    RECT BidBox();
-    RECT ChoiceBox();
+    RECT GetBidBoxRect();
+    RECT GetChoiceBoxRect();
     // The table above the own hand: the client (else the pane) less two rows of cards.
-    RECT PlayArea();
+    RECT GetPlayArea();
     // The own hand from its first card to its last.
-    RECT HandBounds();
+    RECT GetHandBounds();
     // The seat's trick place; the rectangle stays as it is for a seat out of range.
-    void TrickCardRect(int seat, RECT* rect);
-    // A table element's place; in play a plate that meets a trick place moves clear of it.
-    void ElementRect(int element, RECT* rect);
+    void GetTrickCardRect(RECT* rect, int seat);
 
     // The cards' scale and the width of the side column at a table size (0 small, 1 middle,
     // 2 large).
@@ -54,5 +62,9 @@ class FourSeatLayout {
     RECT HandArea();
     // The area in whose bottom right corner Put Away stands.
     RECT PutAwayArea();
-    FourPlayerTablePane& pane;
+    FourSeatTableSink& table;
+    RECT* ownPlaces;
+    RECT* visibleParts;
+    RECT* trick;
+    SeatCardRows& seatRows;
 };

@@ -74,7 +74,7 @@ class PaneCardStage : public PlayedCardStage {
     void PlaySound(int seat) override { PlayEventSound(PlayedCardShow::kPlayCardEvent, seat); }
     void DrawPlayedCard(int seat, int card, const RECT& place) override {
         table.DrawCard(static_cast<std::int16_t>(card), &place);
-        table.DrawSeatHand(seat);
+        painter.DrawSeatHand(seat);
         table.MarkSeatToMove();
     }
     void NoteCardPlaced() override {
@@ -130,12 +130,12 @@ void FourSeatPainter::DrawCloth() {
 void FourSeatPainter::DrawOverCommonTable() {
     table.DrawStatusBarFrame();
     table.DrawCornerClock();
-    table.DrawOpponentHands();
+    DrawOpponentHands();
     const FourSeatTableFacts facts = table.Facts();
     std::uint8_t cards[kMaxHandCards];
     std::copy(std::begin(facts.hand), std::end(facts.hand), cards);
     table.DrawPlatesAndBox();
-    table.DrawOpponentHands();
+    DrawOpponentHands();
     const TablePhase phase = table.Facts().phase;
     switch (phase) {
     case TablePhase::kNoGame:
@@ -272,7 +272,7 @@ void FourSeatPainter::DrawSeatHand(int seat) {
 
 void FourSeatPainter::DrawOpponentHands() {
     for (int seat = 1; seat <= 3; ++seat)
-        table.DrawSeatHand(seat);
+        DrawSeatHand(seat);
 }
 
 void FourSeatPainter::DrawTrickCards() {
@@ -347,7 +347,7 @@ void FourSeatPainter::DrawGameCount(int endRule, int total, GameController* cont
     DrawString(text, false);
 }
 
-void FourSeatPainter::DrawClosing(RECT* rect) {
+void FourSeatPainter::DrawResult(RECT* rect) {
     const FourSeatTableFacts facts = table.Facts();
     HBITMAP closing = facts.pictures->Closing();
     table.CentreAtBottom(closing, rect);

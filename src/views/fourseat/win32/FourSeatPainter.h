@@ -58,7 +58,7 @@ class FourSeatPainter {
     // The count of games at the right of the status bar.
     void DrawGameCount(int endRule, int total, GameController* controller);
     // The closing picture centred at the bottom; rect: where it lies.
-    void DrawClosing(RECT* rect);
+    void DrawResult(RECT* rect);
     // After a trick is put away: the seated table above the status bar again with the plates,
     // and the status bar and game info when the game's type changed.
     void RedrawAfterTrick(bool typeChanged);

@@ -44,6 +44,9 @@ struct FourSeatTableFacts {
     bool practiceFlagSet = false;
     int room = 0;
     GameKind gameCode = GameKind::kDoppelkopf;
+    // The settings' card size (0 small, 1 middle, 2 large) and the pane's size, from (0, 0).
+    int tableSize = 0;
+    RECT bounds = {0, 0, 0, 0};
 
     // The person may play a card; a complete trick waits for Put Away; the hands are shown
     // (not while the deal's clip plays); the cemetery waits for the bill that left the player

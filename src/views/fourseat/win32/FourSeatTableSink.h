@@ -1,7 +1,8 @@
-// The one door of the four-seat table's jobs (the painter, the phase steps, the mouse and keys,
-// the commands, the tick, the chosen card and the remote link): what the table shows, as a
-// snapshot of facts, and what the jobs may have it do: the moves that go to the flow, the
-// table's state they set, the parts of the table they have drawn and where those parts lie.
+// The one door of the four-seat table's jobs (the layout, the painter, the phase steps, the
+// mouse and keys, the commands, the tick, the chosen card and the remote link): what the table
+// shows, as a snapshot of facts, and what the jobs may have it do: the moves that go to the
+// flow, the table's state they set, the parts of the table they have drawn and where those
+// parts lie.
 // The common table's operations come with CommonTable, which the table answers as every table
 // does; the operations here carry the four-seat table's own names and it answers them itself.
 #pragma once
@@ -69,6 +70,8 @@ class FourSeatTableSink : public virtual CommonTable {
     virtual void SetContinueStart(std::int32_t tick) = 0;
     virtual void SetFullSizeFaces(bool fullSize) = 0;
     virtual void SetSecondSet(std::uint8_t set) = 0;
+    // The cards drawn scaled above their size (the small table's scale was applied).
+    virtual void SetCardsScaled(bool scaled) = 0;
     // The room scenes' own phase entered once; the foyer's gauges shown by the table.
     virtual void MarkPhaseEntered() = 0;
     virtual void UseRoomGauges() = 0;
@@ -103,13 +106,10 @@ class FourSeatTableSink : public virtual CommonTable {
     virtual void RedrawAfterDealClip() = 0;
     // The corner's game clock.
     virtual void DrawCornerClock() = 0;
-    // The line's parts of the table (its hooks): the decorations, the other seats' rows and
-    // one seat's row, the own hand, the bidding's status and the bidding, the game's info, the
-    // trick's cards and a played card, the game's start, the result (closing: where its
-    // picture lies) and the special phase.
+    // The line's parts of the table (its hooks): the decorations, the own hand, the bidding's
+    // status and the bidding, the game's info, the trick's cards and a played card, the game's
+    // start, the result (closing: where its picture lies) and the special phase.
     virtual void DrawDecorations() = 0;
-    virtual void DrawOpponentHands() = 0;
-    virtual void DrawSeatHand(int seat) = 0;
     virtual void DrawOwnHand(const std::uint8_t* cards) = 0;
     virtual void DrawBiddingStatus() = 0;
     virtual void DrawBidding() = 0;
@@ -125,6 +125,8 @@ class FourSeatTableSink : public virtual CommonTable {
     virtual void GetChoiceBoxRect(RECT* rect) = 0;
     virtual void GetTrickCardRect(RECT* rect, int seat) = 0;
     virtual int GetVisibleCardWidth(int cardWidth) = 0;
+    // The line's own sizes for the cards' scale at the table's size (its hook).
+    virtual void ApplyCardScale(double scale) = 0;
     // A card drawn as the table draws it (with the frame when chosen; below 1 the cloth under
     // it), and its face without the frame.
     virtual void DrawCard(std::int16_t code, const RECT* rect) = 0;

@@ -31,7 +31,7 @@ constexpr int kIDealText = 72; // list 1503 "I deal!"
 
 } // namespace
 
-void PhaseSteps::StartTable(GameController* controller, Settings* settings, HWND window,
+void PhaseSteps::InitGame(GameController* controller, Settings* settings, HWND window,
                             void* document, int cardsPerHand, int phaseFlag, FoyerPane* roomPanel,
                             int resetClock) {
     table.InitTable(controller, settings, window, roomPanel);
@@ -84,7 +84,7 @@ void PhaseSteps::Leave(TablePhase newPhase, const RECT& play) {
     }
 }
 
-void PhaseSteps::Enter(TablePhase newPhase, int flag) {
+void PhaseSteps::SetPhase(TablePhase newPhase, int flag) {
     const FourSeatTableFacts facts = table.Facts();
     PortScope port(facts.window);
     FoyerPane* roomPanel = facts.roomPanel;
@@ -289,7 +289,7 @@ void PhaseSteps::Change(TablePhase newPhase, int flag) {
     if (!table.PreparePhase(newPhase, flag, &broke))
         return;
     table.SetCemeteryAfterBill(broke);
-    Enter(newPhase, flag);
+    SetPhase(newPhase, flag);
     table.StartLinePhase(newPhase, flag);
 }
 
@@ -303,7 +303,7 @@ bool PhaseSteps::LeaveBrokeAfterBill() {
     if (FoyerPane* roomPanel = facts.roomPanel)
         roomPanel->OpenCemetery(5);
     table.HideControls(0);
-    Enter(TablePhase::kLeaving, 0);
+    SetPhase(TablePhase::kLeaving, 0);
     if (HWND window = facts.window) {
         RECT client;
         GetClientRect(window, &client);

@@ -23,11 +23,11 @@ class PhaseSteps {
 
     // A new game on the table: the table's state reset, its pictures loaded, the window sized
     // and laid out, and the start phase entered (the foyer in the story, else no game).
-    void StartTable(GameController* controller, Settings* settings, HWND window, void* document,
+    void InitGame(GameController* controller, Settings* settings, HWND window, void* document,
                     int cardsPerHand, int phaseFlag, FoyerPane* roomPanel, int resetClock);
     // The table leaves its phase and enters the new one; flag: the table is only shown again
     // (a game read in, a replay), nothing is started.
-    void Enter(TablePhase newPhase, int flag);
+    void SetPhase(TablePhase newPhase, int flag);
     // A line's phase change: the line prepares it (false refuses it), the common table
     // follows, then the line starts the new phase. When the booking took the last of the
     // player's money the bill stays up as any bill does, and the cemetery waits for the

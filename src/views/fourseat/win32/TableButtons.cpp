@@ -44,7 +44,7 @@ bool TableButtons::StepList(int list, bool up) const {
     return true;
 }
 
-void TableButtons::HideTableButtons() const {
+void TableButtons::HideControls() const {
     if (!window)
         return;
     HideItem(window, kBeginButton);

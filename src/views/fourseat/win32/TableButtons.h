@@ -24,7 +24,7 @@ class TableButtons {
     bool StepList(int list, bool up) const;
 
     // Begin, Put Away and New Deal hidden.
-    void HideTableButtons() const;
+    void HideControls() const;
     // New Deal centred on the closing picture, 12 pixels above its bottom.
     void PlaceNewDeal(const RECT& closingPicture) const;
     // Where PlaceNewDeal puts it (empty without the button).

@@ -36,7 +36,7 @@ constexpr int kPointTargetNote = 134;  // list 1600 "The point target has been r
 
 } // namespace
 
-void TableCommands::Do(int command) {
+void TableCommands::DoCommand(int command) {
     PortScope port(table.Facts().window);
     switch (command) {
     case kPutAwayButton:
@@ -167,7 +167,7 @@ void TableCommands::Deal() {
     table.SetPhase(TablePhase::kDeal, 0);
 }
 
-void TableCommands::Replay(int ask) {
+void TableCommands::ReplayGame(int ask) {
     if (TableWaitDepth() > 0) {
         NoteAlert(StringList::kFourSeatNotes, kCommandsPleaseWait, "");
         return;

@@ -19,14 +19,14 @@ class TableCommands {
     TableCommands& operator=(const TableCommands&) = delete;
 
     // A table button or menu command of the common table; others are left alone.
-    void Do(int command);
+    void DoCommand(int command);
     // Put Away: the closed trick's places are emptied (the flow closed it with its last card);
     // answers whether the game's type changed with that trick.
     bool PutAwayTrick();
     // The complete trick waits for Put Away (only while the game goes on).
     void AwaitPutAway();
     // The same game again with the same cards; ask: the person confirms first.
-    void Replay(int ask);
+    void ReplayGame(int ask);
     // The menu items by the table's state, then the series' items.
     void UpdateMenus();
     // The items of the series' commands and windows (Game and Windows menus).

@@ -244,8 +244,7 @@ void SchafkopfTablePane::DrawGameInfo(int, int) {
                      game->claimSeat != 0 ? kRemainingCardsText : kRestMineText);
     }
     if (settings && settings->body.tablePictures && options)
-        DrawGameCount(options->seriesEnd, options->seriesGameCount, options->timeLimitMode,
-                      options->timeLimitMinutes, game);
+        painter.DrawGameCount(options->seriesEnd, options->seriesGameCount, game);
 
     if (play->trickNumber <= 1 && transientBoxCount == 0)
         WriteFirstTrickPlates(*play);

@@ -90,7 +90,7 @@ void SchafkopfTablePane::UpdateMenus() {
                 kMenuTournament, kMenuServer},
                false);
     else
-        EnableSeriesItems(menu);
+        commands.EnableSeriesItems(menu);
     for (int id : {kMenuPlayRating, kMenuLastTrick, kMenuCardsPlayed, kMenuScore, kMenuHints,
                    kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3})
         if (!SideWindowAvailable(id))

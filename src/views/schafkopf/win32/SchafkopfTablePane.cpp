@@ -140,7 +140,7 @@ PlayRatingPane* SchafkopfTablePane::MakeRatingPane() {
 void SchafkopfTablePane::ApplySettings() {
     if (auto* game = Schafkopf())
         game->SetOptions(game->schafkopfRules);
-    ApplyTableSettings(kDiamondButton);
+    commands.ApplySettings(kDiamondButton);
     AfterInit();
     InitTableExtras();
 }
@@ -370,7 +370,7 @@ bool SchafkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke
     case TablePhase::kGameOver:
     case TablePhase::kListOver:
         if (!flag) {
-            if (IsRemote()) {
+            if (remoteLink.IsRemote()) {
                 if (window)
                     DisableItem(window, kNewDealButton);
                 DisarmAutoContinue();
@@ -442,7 +442,7 @@ void SchafkopfTablePane::GetSoloPlayArea(RECT* area) {
 }
 
 void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
-    ChangePhase(newPhase, flag);
+    phaseSteps.Change(newPhase, flag);
 }
 
 // ---- Prompts
@@ -482,8 +482,7 @@ void SchafkopfTablePane::DrawBidding() {
     }
     SchafkopfOptions* options = game->schafkopfRules;
     if (options)
-        DrawGameCount(options->seriesEnd, options->seriesGameCount, options->timeLimitMode,
-                      options->timeLimitMinutes, game);
+        painter.DrawGameCount(options->seriesEnd, options->seriesGameCount, game);
 }
 
 void SchafkopfTablePane::DrawAskPrompt() {
@@ -519,7 +518,7 @@ void SchafkopfTablePane::DrawContinuePrompt() {
         return;
     ++continuePromptDepth;
     auto* game = Schafkopf();
-    if (game && !IsRemote()) {
+    if (game && !remoteLink.IsRemote()) {
         for (int seat : Rounds().SeatOrder()) {
             if (replayAnswers)
                 AnswerInTurn(seat);
@@ -601,7 +600,7 @@ void SchafkopfTablePane::FormatGameType(char* text, GameTypeWord word, int suit,
 
 void SchafkopfTablePane::RunAskRound(bool withSounds) {
     auto* game = Schafkopf();
-    if (!game || IsRemote())
+    if (!game || remoteLink.IsRemote())
         return;
     Flow().Apply(FourSeatMove::Ask());
     BidWait(6);
@@ -624,7 +623,7 @@ void SchafkopfTablePane::RunAskRound(bool withSounds) {
 
 void SchafkopfTablePane::FinishAskRound() {
     auto* game = Schafkopf();
-    if (!game || IsRemote())
+    if (!game || remoteLink.IsRemote())
         return;
     ShownAnswers shown([&](int seat) {
         ShowBidWord(seat);
@@ -649,7 +648,7 @@ void SchafkopfTablePane::FinishAskRound() {
 
 void SchafkopfTablePane::RunAuctionRound(bool withSounds) {
     auto* game = Schafkopf();
-    if (!game || IsRemote())
+    if (!game || remoteLink.IsRemote())
         return;
     Flow().Apply(FourSeatMove::Ask());
     BidWait(6);
@@ -678,7 +677,7 @@ void SchafkopfTablePane::RunAuctionRound(bool withSounds) {
 
 void SchafkopfTablePane::FinishAuctionRound() {
     auto* game = Schafkopf();
-    if (!game || IsRemote())
+    if (!game || remoteLink.IsRemote())
         return;
     Buttons().DisableAuctionAnswers();
     BidWait(6);
@@ -698,7 +697,7 @@ void SchafkopfTablePane::FinishAuctionRound() {
 
 void SchafkopfTablePane::RunChoiceRound(bool withSounds) {
     auto* game = Schafkopf();
-    if (!game || IsRemote())
+    if (!game || remoteLink.IsRemote())
         return;
     Flow().Apply(FourSeatMove::Ask());
     // The seats before the person settle their games as the question opens (the table's
@@ -741,7 +740,7 @@ void SchafkopfTablePane::FinishChoiceRound(bool clear) {
     auto* game = Schafkopf();
     if (clear)
         Buttons().DisableChoice();
-    if (!game || IsRemote())
+    if (!game || remoteLink.IsRemote())
         return;
     const bool named = game->biddingPhase == kPhaseNamed;
     if (!named)

@@ -125,7 +125,7 @@ static bool AnswerComputerClaim(SchafkopfTablePane* table, SchafkopfController* 
         answer = FourSeatMove::Concede(0, seat);
     }
     table->ResetIdleSounds();
-    table->ReportRemoteGameEnd(1);
+    table->remoteLink.ReportGameEnd(1);
     table->earlyEnd = table->Flow().Apply(answer) ? 1 : 0;
     table->SetPhase(TablePhase::kGameOver, 0);
     return true;
@@ -200,7 +200,7 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
         PlayEventSound(misplay.declaringSide ? kMisplayWonSound : kMisplayLostSound, -1);
         NoteAlert(StringList::kTableTexts,
                   misplay.tricksToOwnSide ? kMisplayToYou : kMisplayToOpponents, "");
-        ReportRemoteGameEnd(1);
+        remoteLink.ReportGameEnd(1);
         earlyEnd = Flow().Apply(FourSeatMove::GiveUp(0, FourSeatMove::kGiveUpMisplay)) ? 1 : 0;
         SetPhase(TablePhase::kGameOver, 0);
         *redraw = false;
@@ -231,7 +231,7 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
         if (IsSeatNumber(claim) && !game->seatIsComputer[claim])
             AnnounceClaim(claim);
     }
-    FinishHumanTrick(card);
+    remoteLink.FinishPersonTrick(card);
     RedrawTableWindows();
     ResetIdleSounds();
     return true;
@@ -273,7 +273,7 @@ void SchafkopfTablePane::Suggest() {
         const int card = game->SuggestCard(&kind, &claim);
         if (!NoteSuggestedCard(card, claim))
             return;
-        HighlightOwnCard(card);
+        chosenCard.Highlight(card);
         break;
     }
     default:
@@ -284,7 +284,7 @@ void SchafkopfTablePane::Suggest() {
 // ---- The end of a series -------------------------------------------------------------------
 
 void SchafkopfTablePane::FinishScoreList() {
-    FinishFourSeatList(false);
+    phaseSteps.FinishList(false);
 }
 
 // ---- The timer step ------------------------------------------------------------------------

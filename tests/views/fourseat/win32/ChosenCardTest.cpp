@@ -59,7 +59,7 @@ TEST(ChosenCard, ChoosingAnotherCardDrawsTheOldOneUnframedAndLeavesItsFrameToThe
     FakeHand hand({5, 6, 7});
     hand.code = 6;
     hand.frame = hand.places[1];
-    ChosenCard(hand).Choose(7);
+    ChosenCard(hand).SetSelection(7);
     EXPECT_EQ(hand.code, 7);
     ASSERT_EQ(hand.drawn.size(), 1u);
     EXPECT_EQ(hand.drawn[0].card, 6);
@@ -70,10 +70,10 @@ TEST(ChosenCard, ChoosingAnotherCardDrawsTheOldOneUnframedAndLeavesItsFrameToThe
     // Nothing framed before (a frame at the left edge 0 is none, as is no card): nothing drawn.
     FakeHand unframed({5, 6, 7});
     unframed.code = 6;
-    ChosenCard(unframed).Choose(7);
+    ChosenCard(unframed).SetSelection(7);
     FakeHand none({5, 6, 7});
     none.frame = none.places[1];
-    ChosenCard(none).Choose(7);
+    ChosenCard(none).SetSelection(7);
     EXPECT_TRUE(unframed.drawn.empty());
     EXPECT_TRUE(none.drawn.empty());
 }
@@ -88,7 +88,7 @@ TEST(ChosenCard, AHighlightFramesTheFirstPlaceOfTheCardNotItsTwin) {
     EXPECT_TRUE(EqualRect(&hand.drawn[0].frame, &hand.places[0])) << "drawn with its frame";
     // The twin at the framed place is the one found.
     hand.frame = hand.places[2];
-    EXPECT_EQ(ChosenCard(hand).Place(), 3);
+    EXPECT_EQ(ChosenCard(hand).FindSelectedCard(), 3);
 }
 
 // The hand sorted again under the frame (its gaps closed by a change of size): the chosen card
@@ -98,12 +98,12 @@ TEST(ChosenCard, AFrameLeftOnAnotherCardAfterASortFindsTheChosenCard) {
     FakeHand sorted({5, 6, 7});
     sorted.code = 7;
     sorted.frame = sorted.places[1]; // 7 lay at the second place before the sort
-    EXPECT_EQ(ChosenCard(sorted).Place(), 3);
+    EXPECT_EQ(ChosenCard(sorted).FindSelectedCard(), 3);
 
     FakeHand played({7, 6, 0});
     played.code = 7;
     played.frame = {100, 100, 110, 120}; // the trick place
-    EXPECT_EQ(ChosenCard(played).Place(), 4) << "the count + 1: no place of the hand";
+    EXPECT_EQ(ChosenCard(played).FindSelectedCard(), 4) << "the count + 1: no place of the hand";
 }
 
 TEST(ChosenCard, TheArrowsWalkTheHandOnlyInPlayAndNotWhileATrickWaits) {
@@ -119,7 +119,7 @@ TEST(ChosenCard, TheArrowsWalkTheHandOnlyInPlayAndNotWhileATrickWaits) {
     hand.trickWaits = false;
     hand.code = 7;
     EXPECT_EQ(ChosenCard(hand).LeftOf(false), 1);
-    EXPECT_EQ(ChosenCard(hand).Place(), 1);
+    EXPECT_EQ(ChosenCard(hand).FindSelectedCard(), 1);
 }
 
 } // namespace

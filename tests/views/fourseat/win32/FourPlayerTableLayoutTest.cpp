@@ -347,7 +347,7 @@ TEST_F(FourTableTest, ASuggestedCardLosesItsFrameWhenItsTwinIsPlayed) {
         plain.End();
         played.Begin();
         table_->DrawOwnHand(cards);
-        table_->HighlightOwnCard(3);
+        table_->chosenCard.Highlight(3);
         ASSERT_TRUE(EqualRect(&table_->selectionRect, &table_->ownCardRects[1])) << size;
         table_->PlayCardAt(0, 0, 3, 1);
         played.End();
@@ -372,7 +372,7 @@ TEST_F(FourTableTest, AChosenCardKeepsItsFrameAndReturnPlaysItAfterASizeChange) 
                                      std::to_string(to) + (fullSize ? ", full-size cards" : "");
             UseTableSize(from, fullSize, false);
             StartPlay({1, 2, 3, 4, 5, 6, 7, 8});
-            table_->HighlightOwnCard(6);
+            table_->chosenCard.Highlight(6);
             UseTableSize(to, fullSize, false);
             EXPECT_TRUE(EqualRect(&table_->selectionRect, &table_->ownCardRects[5]))
                 << what << ": the frame " << Text(table_->selectionRect) << ", the card's place "
@@ -513,7 +513,7 @@ TEST_F(FourTableTest, GameCountIsRightAlignedInsideTheStatusBar) {
         Surface surface(bar.right + 10, bar.bottom + 10);
         surface.Clear(RGB(255, 255, 255));
         surface.Begin();
-        table_->DrawGameCount(8, 20, 0, 0, &controller_);
+        table_->painter.DrawGameCount(8, 20, &controller_);
         surface.End();
         int left = surface.width(), right = -1, top = surface.height(), bottom = -1;
         for (int y = 0; y < surface.height(); ++y)

@@ -64,7 +64,7 @@ TEST_F(FourSeatInputTest, OnlyTheTablesOwnButtonsStandForACommand) {
         {kBeginButton - 1, kNone}, {kNewDealButton + 1, kNone}, {124, kNone},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FourSeatInput::CommandForCode(c.code), c.command) << c.code;
+        EXPECT_EQ(FourSeatInput::MapKeyToCommand(c.code), c.command) << c.code;
         EXPECT_EQ(table_->MapKeyToCommand(c.code), c.command) << c.code;
     }
 }

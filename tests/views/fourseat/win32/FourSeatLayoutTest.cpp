@@ -14,7 +14,7 @@ namespace {
 TEST_F(FourTableTest, ThePlayAreaEndsOneLineAboveTheOwnHand) {
     for (int size : {0, 1, 2}) {
         UseTableSize(size, false, false);
-        const RECT play = table_->layout.PlayArea();
+        const RECT play = table_->layout.GetPlayArea();
         int top = table_->ownCardRects[0].top;
         for (int i = 0; i < 8; ++i)
             top = std::min<int>(top, table_->ownCardRects[i].top);
@@ -35,7 +35,7 @@ TEST_F(FourTableTest, EachSeatsTrickCardLiesOnItsSide) {
     UseTableSize(2, false, false);
     RECT place[4];
     for (int seat = 0; seat < 4; ++seat)
-        table_->layout.TrickCardRect(seat, &place[seat]);
+        table_->layout.GetTrickCardRect(&place[seat], seat);
     EXPECT_GT(place[0].top, place[1].top);
     EXPECT_GT(place[0].top, place[3].top);
     EXPECT_LT(place[2].top, place[1].top);
@@ -46,7 +46,7 @@ TEST_F(FourTableTest, EachSeatsTrickCardLiesOnItsSide) {
     EXPECT_GT(place[3].left, place[2].left);
     for (int seat : {-1, 4}) {
         RECT kept = {1, 2, 3, 4};
-        table_->layout.TrickCardRect(seat, &kept);
+        table_->layout.GetTrickCardRect(&kept, seat);
         EXPECT_EQ(kept.left, 1) << "seat " << seat;
         EXPECT_EQ(kept.bottom, 4) << "seat " << seat;
     }
@@ -79,11 +79,11 @@ TEST_F(FourTableTest, InPlayTheSeatsPlatesMoveClearOfTheTrick) {
             GetPictureBounds(table_->elementPictures[element], &picture);
             table_->SetPhaseValue(TablePhase::kNoGame);
             RECT before;
-            table_->layout.ElementRect(element, &before);
+            table_->GetElementRect(element, &before);
             EXPECT_TRUE(EqualRect(&before, &base)) << "size " << size << " plate " << element;
             table_->SetPhaseValue(TablePhase::kPlay);
             RECT inPlay;
-            table_->layout.ElementRect(element, &inPlay);
+            table_->GetElementRect(element, &inPlay);
             const RECT plate = {inPlay.left, inPlay.top, inPlay.left + picture.right,
                                 inPlay.top + picture.bottom};
             for (const RECT& place : table_->trickPlaces) {

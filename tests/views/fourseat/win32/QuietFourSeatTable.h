@@ -50,6 +50,7 @@ class QuietFourSeatTable : public FourSeatTableSink {
     bool AutoContinueDue(std::int32_t, std::int32_t, bool) override { return false; }
     void SetFullSizeFaces(bool) override {}
     void SetSecondSet(std::uint8_t) override {}
+    void SetCardsScaled(bool) override {}
     void MarkPhaseEntered() override {}
     void UseRoomGauges() override {}
     void OpenPersonTurn() override {}
@@ -94,8 +95,6 @@ class QuietFourSeatTable : public FourSeatTableSink {
     void CentreAtBottom(HBITMAP, RECT*) override {}
     void GetPlayArea(RECT*) override {}
     void DrawDecorations() override {}
-    void DrawOpponentHands() override {}
-    void DrawSeatHand(int) override {}
     void DrawOwnHand(const std::uint8_t*) override {}
     void DrawBiddingStatus() override {}
     void DrawBidding() override {}
@@ -110,6 +109,7 @@ class QuietFourSeatTable : public FourSeatTableSink {
     void GetChoiceBoxRect(RECT*) override {}
     void GetTrickCardRect(RECT*, int) override {}
     int GetVisibleCardWidth(int) override { return 0; }
+    void ApplyCardScale(double) override {}
     void DrawCard(std::int16_t, const RECT*) override {}
     void DrawCardFace(int, const RECT*) override {}
 
