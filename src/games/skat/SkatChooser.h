@@ -71,7 +71,7 @@ class SkatComputerBid : public SkatChooser {
     SkatComputerStep step = SkatComputerStep::kNone;
     SkatChoice Choose(SkatTableFlow& flow, int seat) override;
     bool Moved(SkatTableFlow& flow, const SkatPlayed& played) override;
-    // One step through the flow's loop; kNone when the move due is no computer seat's, or no
-    // auction runs.
+    // One step through the flow's loop; kNone, nothing changed, when the move due is no
+    // computer seat's or no auction is under way (one decided but not closed stays so).
     static SkatComputerStep Play(SkatTableFlow& flow);
 };

@@ -860,6 +860,10 @@ bool SkatComputerBid::Moved(SkatTableFlow&, const SkatPlayed& played) {
 }
 
 SkatComputerStep SkatComputerBid::Play(SkatTableFlow& flow) {
+    // No step due: the loop is not entered, so that an auction decided but not closed (its
+    // outcome comes from the table that runs the deal) stays as it is.
+    if (flow.Stage() != SkatFlowStage::kAuction || !flow.IsComputerSeat(flow.SeatToMove()))
+        return SkatComputerStep::kNone;
     SkatComputerBid bid;
     flow.PlayUntil(bid);
     return bid.step;
