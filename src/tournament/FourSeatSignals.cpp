@@ -55,7 +55,8 @@ int SignalCode(DoppelkopfController& table, FourSeatTableFlow& flow, int positio
     if (phase != kDkPhaseReservations && phase != kDkPhaseRequiredSolo &&
         phase != kDkPhaseSolo && phase != kDkPhaseMarriage)
         return kSignalNothing;
-    const int reservation = flow.ReportSeatAnswer(position);
+    flow.Apply(FourSeatMove::StandingAnswer(position));
+    const int reservation = table.SeatReservationWord(position);
     if (phase == kDkPhaseReservations)
         return reservation;
     const auto word = static_cast<std::uint32_t>(reservation);

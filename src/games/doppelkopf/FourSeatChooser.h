@@ -25,9 +25,20 @@ struct FourSeatPlayed {
 
 using FourSeatPlayEnd = TablePlayEnd;
 
+// How the flow takes the computer seats' cards for a chooser that answers Computer() in the
+// trick play: the card of the seat due, a trick that fills closed and put away as the deal
+// plays on (kDeal); or, at the table on the screen, seat 0 the person, the controller's own
+// steps, which take the trick's places as the screen shows them: the seats before the person
+// in the trick (the step before a trick's first card empties the places of the trick before),
+// or after the person's card the rest of the trick (the step after the trick's last card
+// closes it, so that the card is shown from its seat before). A screen step leaves a closed
+// trick lying for the table to put away.
+enum class FourSeatPace : std::uint8_t { kDeal, kSeatsBeforePerson, kRestOfTrick };
+
 class FourSeatChooser {
   public:
     virtual ~FourSeatChooser() = default;
+    virtual FourSeatPace Pace() const { return FourSeatPace::kDeal; }
     // The answer for the seat due.
     virtual FourSeatChoice Choose(FourSeatTableFlow& flow, int seat) = 0;
     // After a move was taken; false stops play there.

@@ -167,6 +167,7 @@ bool FourSeatTableFlow::IsLegal(const FourSeatMove& move) const {
     case FourSeatMoveKind::kReportedPass:
     case FourSeatMoveKind::kReportedReservation:
     case FourSeatMoveKind::kSettledGame:
+    case FourSeatMoveKind::kStandingAnswer:
         return IsBiddingStepDue(move);
     case FourSeatMoveKind::kCard:
         return IsLegalCard(move);
@@ -329,6 +330,7 @@ bool FourSeatTableFlow::Apply(const FourSeatMove& move) {
     case FourSeatMoveKind::kReportedPass:
     case FourSeatMoveKind::kReportedReservation:
     case FourSeatMoveKind::kSettledGame:
+    case FourSeatMoveKind::kStandingAnswer:
         return ApplyBiddingStep(move);
     case FourSeatMoveKind::kCard:
         return ApplyCard(move);
@@ -381,7 +383,11 @@ void FourSeatTableFlow::NoteComputerStep(int seat, int announcementsBefore) {
         Note(FourSeatEventKind::kClaimed, claimingSeat, 1);
 }
 
-bool FourSeatTableFlow::PlayComputerMove() {
+bool FourSeatTableFlow::PlayComputerMove(FourSeatPace pace) {
+    if (pace == FourSeatPace::kSeatsBeforePerson)
+        return !StepSeatsBeforePerson();
+    if (pace == FourSeatPace::kRestOfTrick)
+        return !StepRestOfTrick();
     if (!table || !table->player)
         return false;
     const FourSeatStage stage = Stage();
@@ -574,19 +580,33 @@ bool FourSeatOneComputerMove::Play(FourSeatTableFlow& flow) {
     return one.moved;
 }
 
-bool FourSeatTableFlow::StepAtScreen(ScreenStep which) {
-    return !(which == ScreenStep::kSeatsBeforePerson ? StepSeatsBeforePerson() : StepRestOfTrick());
+FourSeatChoice FourSeatScreenStep::Choose(FourSeatTableFlow&, int) {
+    return stepped ? FourSeatChoice::Stop() : FourSeatChoice::Computer();
+}
+
+bool FourSeatScreenStep::Moved(FourSeatTableFlow&, const FourSeatPlayed&) {
+    stepped = true;
+    return false;
+}
+
+bool FourSeatScreenStep::Play(FourSeatTableFlow& flow, FourSeatPace which) {
+    FourSeatScreenStep step(which);
+    flow.PlayUntil(step);
+    return step.stepped;
 }
 
 FourSeatPlayEnd FourSeatTableFlow::PlayUntil(FourSeatChooser& chooser, int mostMoves) {
-    // A controller of neither line (a table's stand-in) takes no move through the flow.
-    if (!table || !table->player)
+    // At the screen's pace the trick's places are the screen's: a closed trick stays lying.
+    const FourSeatPace pace = chooser.Pace();
+    // A controller of neither line (a table's stand-in) takes no move through the flow but
+    // the table's steps at the screen.
+    if (pace == FourSeatPace::kDeal && (!table || !table->player))
         return Stage() == FourSeatStage::kGameEnd ? FourSeatPlayEnd::kGameEnd
                                                   : FourSeatPlayEnd::kNoMove;
     for (int moves = 0;;) {
         const FourSeatStage stage = Stage();
         const int seat = SeatToMove();
-        if (stage != FourSeatStage::kBidding && seat < 0) {
+        if (pace == FourSeatPace::kDeal && stage != FourSeatStage::kBidding && seat < 0) {
             // No seat to move: a closed trick waits (a full trick read back before its end is
             // closed now), or the game is decided.
             if (stage == FourSeatStage::kTrickPlay)
@@ -609,15 +629,26 @@ FourSeatPlayEnd FourSeatTableFlow::PlayUntil(FourSeatChooser& chooser, int mostM
         if (moves++ >= mostMoves)
             return FourSeatPlayEnd::kStalled;
         bool card = false;
+        int movedSeat = seat;
         switch (choice.kind) {
         case FourSeatChoice::Kind::kStop:
             break;
-        case FourSeatChoice::Kind::kComputer:
-            while (!PlayComputerMove())
+        case FourSeatChoice::Kind::kComputer: {
+            const std::size_t told = events.size();
+            while (!PlayComputerMove(pace))
                 if (!chooser.AskAgain(*this, seat))
                     return FourSeatPlayEnd::kNoMove;
             card = stage == FourSeatStage::kTrickPlay;
+            // A screen step plays the seat whose place it finds empty (none: the seat held its
+            // card back for the person's answer to its announcement).
+            if (pace != FourSeatPace::kDeal) {
+                const FourSeatEvent* played =
+                    FindEvent(events, told, FourSeatEventKind::kCardPlayed);
+                movedSeat = played ? played->seat : -1;
+                card = played != nullptr;
+            }
             break;
+        }
         case FourSeatChoice::Kind::kMove:
             if (!Apply(choice.move))
                 return FourSeatPlayEnd::kRefused;
@@ -625,8 +656,8 @@ FourSeatPlayEnd FourSeatTableFlow::PlayUntil(FourSeatChooser& chooser, int mostM
                 stage == FourSeatStage::kTrickPlay && choice.move.kind == FourSeatMoveKind::kCard;
             break;
         }
-        const FourSeatPlayed played{stage, seat,
-                                    card && IsSeat(seat) ? base->GetTrickCard(seat) : 0};
+        const FourSeatPlayed played{stage, movedSeat,
+                                    card && IsSeat(movedSeat) ? base->GetTrickCard(movedSeat) : 0};
         if (!chooser.Moved(*this, played))
             return FourSeatPlayEnd::kStopped;
     }
@@ -770,6 +801,9 @@ bool FourSeatTableFlow::IsBiddingStepDue(const FourSeatMove& move) const {
         return false;
     if (move.kind == FourSeatMoveKind::kAsk || move.kind == FourSeatMoveKind::kEndBidding)
         return true;
+    // A seat's word is reported whenever the director asks for it (the rounds keep it).
+    if (move.kind == FourSeatMoveKind::kStandingAnswer)
+        return DoppelkopfSteps() && IsSeat(move.seat);
     if (booked || table->playStarted)
         return false;
     switch (move.kind) {
@@ -807,6 +841,9 @@ bool FourSeatTableFlow::ApplyBiddingStep(const FourSeatMove& move) {
         break;
     case FourSeatMoveKind::kEndBidding:
         return EndBidding(); // books the deal it ends unplayed itself
+    case FourSeatMoveKind::kStandingAnswer:
+        DoppelkopfSteps()->ReportSeatAnswer(move.seat);
+        return true; // a word that stands books nothing
     case FourSeatMoveKind::kSettledGame:
         // The answers become those that settle on the game; then the bidding ends with it.
         return table->TakeSettledGame(move.seat,
@@ -869,10 +906,4 @@ bool FourSeatTableFlow::ApplyRelayed(const FourSeatMove& move) {
 bool FourSeatTableFlow::TakeRemoteAnswer(const FourSeatMove& move) {
     DoppelkopfRounds* steps = DoppelkopfSteps();
     return steps && steps->TakeRemoteAnswer(move.question, move.seat, move.value, events);
-}
-
-
-int FourSeatTableFlow::ReportSeatAnswer(int seat) {
-    DoppelkopfRounds* steps = DoppelkopfSteps();
-    return steps ? steps->ReportSeatAnswer(seat) : 0;
 }

@@ -100,24 +100,14 @@ class FourSeatTableFlow {
     // The computer seats answer the question in turn, each by its own judgement, through
     // PlayUntil with a FourSeatAnswerListener as the chooser: until a person's answer is due,
     // the round is over or the listener stops them; the listener hears of each answer before
-    // and after it is given.
-    // The seat's word as its answer to the current question stands, for a director that
-    // reports the seats in its own order (a computer seat not yet asked this deal decides it
-    // now); 0 when the rounds are not Doppelkopf's.
-    int ReportSeatAnswer(int seat);
+    // and after it is given. A director that reports the seats' words in its own order has
+    // each seat's word stand through the door (kStandingAnswer) and reads it from the
+    // controller.
 
     // --- the computer seats ---
     // A computer seat's move comes through PlayUntil: FourSeatOneComputerMove (below) for a
-    // table that shows each move with a pause. The table's own steps at the screen, seat 0
-    // the person, are the controller's own steps of the computer seats, which take the trick's
-    // places as the screen shows them: the seats before the person in the trick, one a step
-    // (the step before a trick's first card empties the places of the trick before), and
-    // after the person's card the rest of the trick, one a step (the step after the trick's
-    // last card closes it, so that the card is shown from its seat before). True when a seat
-    // took the step; false when none is left (the person is to play, or the trick is closed)
-    // or the table is remote.
-    enum class ScreenStep : std::uint8_t { kSeatsBeforePerson, kRestOfTrick };
-    bool StepAtScreen(ScreenStep which);
+    // table that shows each move with a pause, FourSeatScreenStep (below) for the table's own
+    // steps at the screen.
     // The words the last computer seat spoke with its card (texts of the controller's name
     // size), and the seat that claimed the rest with it (-1 none, or the claim was answered:
     // noted, made or conceded through the door).
@@ -162,7 +152,10 @@ class FourSeatTableFlow {
     // to it and put away, the trick that decides the game left lying. Stops when the chooser
     // stops, when a seat gives no move or the door refuses one (nothing changed then), or after
     // mostMoves moves (answers and cards; a deal that goes on longer has stalled). A closed
-    // trick waiting when it is called is told first.
+    // trick waiting when it is called is told first. A chooser of the screen's pace
+    // (FourSeatChooser::Pace) has the computer's cards taken by the table's steps at the
+    // screen instead: a closed trick is left lying, and a step that finds no seat left to play
+    // ends play as kNoMove.
     FourSeatPlayEnd PlayUntil(FourSeatChooser& chooser, int mostMoves = kMostDealMoves);
     // More moves than a deal at a table of four takes: the bidding's and every card.
     static constexpr int kMostDealMoves = 32 + 4 * 12;
@@ -241,9 +234,10 @@ class FourSeatTableFlow {
     bool ApplyGiveUp(const FourSeatMove& move);
     bool ApplyConcession(const FourSeatMove& move);
     // The move of the computer seat that is due, as PlayUntil's chooser asks it; false when
-    // the seat to move is a person's or nobody's, or the seat played no card.
-    bool PlayComputerMove();
-    // The table's steps at the screen: true when none is left (StepAtScreen).
+    // the seat to move is a person's or nobody's, or the seat played no card. At the screen's
+    // pace, the table's step; false when none was left.
+    bool PlayComputerMove(FourSeatPace pace);
+    // The table's steps at the screen: true when none is left.
     bool StepSeatsBeforePerson();
     bool StepRestOfTrick();
     // kAskAnnouncements: the computer seats from the trick's leader are asked whether they
@@ -295,6 +289,25 @@ class FourSeatOneComputerMove : public FourSeatChooser {
     // One move through the flow's loop; false when the computer made none (the seat to move
     // is a person's or nobody's, the game is decided, or the seat played no card).
     static bool Play(FourSeatTableFlow& flow);
+};
+
+// One of the table's own steps at the screen (FourSeatPace), seat 0 the person, through the
+// flow's loop: the computer's once, and play stops after it, so that the table shows the card.
+class FourSeatScreenStep : public FourSeatChooser {
+  public:
+    explicit FourSeatScreenStep(FourSeatPace which) : pace(which) {}
+    // A computer seat took the step; more may be left.
+    bool stepped = false;
+    FourSeatPace Pace() const override { return pace; }
+    FourSeatChoice Choose(FourSeatTableFlow& flow, int seat) override;
+    bool Moved(FourSeatTableFlow& flow, const FourSeatPlayed& played) override;
+    // One step through the flow's loop; true when a seat took it, false when none is left
+    // (before the person: the person is to play; after its card: the trick is closed) or the
+    // table is remote.
+    static bool Play(FourSeatTableFlow& flow, FourSeatPace which);
+
+  private:
+    FourSeatPace pace;
 };
 
 // Deals the given hands as they lie, without a shuffle or a random number drawn: the first

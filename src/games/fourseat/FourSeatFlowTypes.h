@@ -38,6 +38,10 @@ enum class FourSeatMoveKind : std::uint8_t {
     kReportedReservation, // a person's "Reservation" to it, reported so: the game is judged
     kSettledGame,   // the game a table run elsewhere started: seat the declarer (-1 none),
                     // value its game word, suit its trump suit; the bidding ends with it
+    // The seat's word as its answer to the current question stands, for a director that
+    // reports the seats in its own order: a computer seat not yet asked this deal decides it
+    // now (Doppelkopf's rounds; nothing is told).
+    kStandingAnswer,
 };
 
 struct FourSeatMove {
@@ -116,6 +120,9 @@ struct FourSeatMove {
     static FourSeatMove ReportedPass(int seat) { return {FourSeatMoveKind::kReportedPass, seat}; }
     static FourSeatMove ReportedReservation(int seat) {
         return {FourSeatMoveKind::kReportedReservation, seat};
+    }
+    static FourSeatMove StandingAnswer(int seat) {
+        return {FourSeatMoveKind::kStandingAnswer, seat};
     }
     static FourSeatMove SettledGame(int declarer, int word, int suit, int partner = -1) {
         FourSeatMove move{FourSeatMoveKind::kSettledGame, declarer, word, suit};

@@ -14,12 +14,14 @@ using SkatChoice = TableChoice<SkatMove>;
 // A move the flow took: the stage it was due in and the seat (-1: the table's own step, a
 // passed deal played as Ramsch); in the trick play the card the seat put down (NaturalRankOrder,
 // 0 for a move that is no card) and whether the computer's card reported that its side takes
-// the rest (the flow's PendingClaim names the claimer then).
+// the rest (the flow's PendingClaim names the claimer then); in the auction the computer's step
+// (kNone for a person's move: its bid is the move given).
 struct SkatPlayed {
     SkatFlowStage stage;
     int seat;
     int card;
     bool claims;
+    SkatComputerStep auctionStep = SkatComputerStep::kNone;
 };
 
 class SkatChooser {
@@ -58,4 +60,18 @@ class SkatComputerDeclares : public SkatChooser {
   public:
     SkatChoice Choose(SkatTableFlow& flow, int seat) override;
     bool Moved(SkatTableFlow& flow, const SkatPlayed& played) override;
+};
+
+// One step of the computer seats in the auction, and play stops after it: for a table that
+// speaks each step as it comes (the auction's log holds its moves). A raise or an answer
+// against a person, a whole duel of two computer seats, or forehand alone's choice; the
+// auction's last move closes it, as a person's last bid does.
+class SkatComputerBid : public SkatChooser {
+  public:
+    SkatComputerStep step = SkatComputerStep::kNone;
+    SkatChoice Choose(SkatTableFlow& flow, int seat) override;
+    bool Moved(SkatTableFlow& flow, const SkatPlayed& played) override;
+    // One step through the flow's loop; kNone, nothing changed, when the move due is no
+    // computer seat's or no auction is under way (one decided but not closed stays so).
+    static SkatComputerStep Play(SkatTableFlow& flow);
 };

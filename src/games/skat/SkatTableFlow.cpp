@@ -763,10 +763,15 @@ bool SkatTableFlow::IsTrickFull() const {
     return trick[0] && trick[1] && trick[2];
 }
 
-bool SkatTableFlow::PlayComputerMove(int seat, bool* claims) {
+bool SkatTableFlow::PlayComputerMove(SkatPlayed& played) {
+    const int seat = played.seat;
+    bool* claims = &played.claims;
     switch (Stage()) {
     case SkatFlowStage::kAuction:
-        return auction.SeatToMove() == seat && RunComputerStep() != SkatComputerStep::kNone;
+        if (auction.SeatToMove() != seat)
+            return false;
+        played.auctionStep = RunComputerStep();
+        return played.auctionStep != SkatComputerStep::kNone;
     case SkatFlowStage::kDeclaration:
         // The table's own step on a deal every seat passed: a Ramsch, or the deal ended.
         if (seat < 0)
@@ -825,28 +830,49 @@ SkatPlayEnd SkatTableFlow::PlayUntil(SkatChooser& chooser, int mostMoves) {
             return SkatPlayEnd::kStopped;
         if (moves++ >= mostMoves)
             return SkatPlayEnd::kStalled;
-        bool claims = false;
-        int card = 0;
+        SkatPlayed played{stage, seat, 0, false};
         if (choice.kind == SkatChoice::Kind::kMove) {
             if (!Apply(choice.move))
                 return SkatPlayEnd::kRefused;
             if (choice.move.kind == SkatMoveKind::kCard)
-                card = choice.move.value;
+                played.card = choice.move.value;
         } else {
-            if (!PlayComputerMove(seat, &claims))
+            if (!PlayComputerMove(played))
                 return SkatPlayEnd::kNoMove;
             if (stage == SkatFlowStage::kTrickPlay)
-                card = FromSkatRankOrder(skat->dealState->trickCards[seat]);
+                played.card = FromSkatRankOrder(skat->dealState->trickCards[seat]);
         }
-        if (!chooser.Moved(*this, {stage, seat, card, claims}))
+        if (!chooser.Moved(*this, played))
             return SkatPlayEnd::kStopped;
     }
+}
+
+SkatChoice SkatComputerBid::Choose(SkatTableFlow& flow, int seat) {
+    return step == SkatComputerStep::kNone && flow.Stage() == SkatFlowStage::kAuction &&
+                   flow.IsComputerSeat(seat)
+               ? SkatChoice::Computer()
+               : SkatChoice::Stop();
+}
+
+bool SkatComputerBid::Moved(SkatTableFlow&, const SkatPlayed& played) {
+    step = played.auctionStep;
+    return false;
+}
+
+SkatComputerStep SkatComputerBid::Play(SkatTableFlow& flow) {
+    // No step due: the loop is not entered, so that an auction decided but not closed (its
+    // outcome comes from the table that runs the deal) stays as it is.
+    if (flow.Stage() != SkatFlowStage::kAuction || !flow.IsComputerSeat(flow.SeatToMove()))
+        return SkatComputerStep::kNone;
+    SkatComputerBid bid;
+    flow.PlayUntil(bid);
+    return bid.step;
 }
 
 int RunComputerAuction(SkatController& controller) {
     SkatTableFlow flow(&controller);
     flow.BeginAuction();
-    while (flow.RunComputerStep() != SkatComputerStep::kNone) {
+    while (SkatComputerBid::Play(flow) != SkatComputerStep::kNone) {
     }
     return flow.Auction().GetAuctionOutcome();
 }

@@ -21,6 +21,7 @@
 
 class SkatChooser;
 class SkatController;
+struct SkatPlayed;
 struct SkatGameResult;
 struct SkatScoreRecord;
 using SkatPlayEnd = TablePlayEnd;
@@ -150,10 +151,8 @@ class SkatTableFlow {
     // false while no auction runs).
     bool HasPassed(int seat) const;
     bool IsWaiting(int seat) const;
-    // The computer seat due makes its move of the auction, one step at a time, for a table that
-    // speaks each step as it comes (the auction's log holds its moves); kNone when the move due
-    // is no computer seat's. The auction's last move closes it, as a person's last bid does.
-    SkatComputerStep RunComputerStep();
+    // The computer seats' moves of the auction come through PlayUntil: SkatComputerBid for a
+    // table that speaks each step as it comes.
 
     // --- whose move ---
     SkatFlowStage Stage() const;
@@ -299,10 +298,14 @@ class SkatTableFlow {
     bool PlayComputerCard(int seat, bool* claims);
     // The winner of the auction takes the game, with the skat or by hand; nobody bid: at 18.
     void TakeGame(int seat, bool hand);
-    // The computer's move for the seat due: its step of the auction, its declaration (or its
-    // game given up when it cannot reach the bid), a passed deal played as Ramsch (no seat), its
-    // card. False when it made none.
-    bool PlayComputerMove(int seat, bool* claims);
+    // The computer seat due makes its move of the auction, one step at a time (kNone when the
+    // move due is no computer seat's); the auction's last move closes it.
+    SkatComputerStep RunComputerStep();
+    // The computer's move for the seat due (played.seat): its step of the auction, its
+    // declaration (or its game given up when it cannot reach the bid), a passed deal played as
+    // Ramsch (no seat), its card. False when it made none; the auction's step and a card's
+    // claim go into played.
+    bool PlayComputerMove(SkatPlayed& played);
     // A full trick lying on the table: taken by the rules if its last card came past the flow,
     // told to the chooser once, and put away unless it ended the game. False when the chooser
     // stopped play.

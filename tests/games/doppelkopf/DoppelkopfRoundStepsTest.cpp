@@ -456,22 +456,38 @@ TEST_F(DoppelkopfRoundStepsTest, AThrowInNamedThroughTheFlowIsBookedOnce) {
     EXPECT_EQ(GameListHead(table->gameListHandle)->count, listedOnce);
 }
 
-// The director tells the other seats what each seat reserved through the table's flow: the
-// word of the seat that reserved says so (above 1), the person's pass does not; a flow without
-// the Doppelkopf rounds reports nothing.
+// The director tells the other seats what each seat reserved: each seat's word stands through
+// the table's flow's door and the controller holds it. The word of the seat that reserved says
+// so (above 1), the person's pass does not; a computer seat not asked yet decides its word
+// then, before the rounds reach it, and nothing is told or asked on. A flow without the
+// Doppelkopf rounds takes no such step and changes nothing.
 TEST_F(DoppelkopfRoundStepsTest, TheFlowReportsEachSeatsReservationWord) {
     rules.cardExchange = 1;
     rules.exchangeTrumpLimit = 2;
     MakeTable();
     table->words[1] = kWordNormal | kModExchange;
     Deal(kQueensHand, 3);
+    {
+        // Dealer 3: the person at seat 0 is asked first; seat 1 is not asked yet.
+        ASSERT_EQ(rounds.SeatToMove(), 0);
+        FourSeatTableFlow bare(table.get());
+        EXPECT_FALSE(bare.Apply(FourSeatMove::StandingAnswer(1)));
+        EXPECT_LE(table->SeatReservationWord(1), 1) << "not decided by a refused step";
+        FourSeatTableFlow flow(table.get());
+        HandRounds(flow, rounds);
+        EXPECT_FALSE(flow.Apply(FourSeatMove::StandingAnswer(4)));
+        ASSERT_TRUE(flow.Apply(FourSeatMove::StandingAnswer(1)));
+        EXPECT_GT(table->SeatReservationWord(1), 1) << "seat 1 decided on the exchange now";
+        EXPECT_TRUE(flow.Events().empty());
+        EXPECT_EQ(flow.SeatToMove(), 0);
+    }
     AnswerReservations(kDkAnswerPass);
     FourSeatTableFlow flow(table.get());
     HandRounds(flow, rounds);
-    EXPECT_GT(flow.ReportSeatAnswer(1), 1) << "seat 1 reserved for the card exchange";
-    EXPECT_LE(flow.ReportSeatAnswer(0), 1) << "the person passed";
-    FourSeatTableFlow bare(table.get());
-    EXPECT_EQ(bare.ReportSeatAnswer(1), 0);
+    ASSERT_TRUE(flow.Apply(FourSeatMove::StandingAnswer(1)));
+    EXPECT_GT(table->SeatReservationWord(1), 1) << "seat 1 reserved for the card exchange";
+    ASSERT_TRUE(flow.Apply(FourSeatMove::StandingAnswer(0)));
+    EXPECT_LE(table->SeatReservationWord(0), 1) << "the person passed";
 }
 
 // Nobody picks up a computer seat's card exchange: where the rules end the deal then, the

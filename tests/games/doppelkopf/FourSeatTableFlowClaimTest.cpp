@@ -534,9 +534,9 @@ TEST(FourSeatTableFlowClaim, AStandInControllerIsBookedOnce) {
     standIn.decided = true;
     EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
     EXPECT_EQ(standIn.ended, 0);
-    EXPECT_FALSE(flow.StepAtScreen(FourSeatTableFlow::ScreenStep::kRestOfTrick));
+    EXPECT_FALSE(FourSeatScreenStep::Play(flow, FourSeatPace::kRestOfTrick));
     EXPECT_TRUE(flow.IsBooked());
-    EXPECT_FALSE(flow.StepAtScreen(FourSeatTableFlow::ScreenStep::kRestOfTrick));
+    EXPECT_FALSE(FourSeatScreenStep::Play(flow, FourSeatPace::kRestOfTrick));
     flow.PutAway();
     FourSeatComputerChooser computer;
     EXPECT_EQ(flow.PlayUntil(computer), FourSeatPlayEnd::kGameEnd);

@@ -252,23 +252,40 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
     EXPECT_GT(played, deals / 2);
 }
 
-// One table step at the screen: a seat takes it, or it answers none left. A step taken tells
-// one card at most (none told: a seat that held its card back); a step not taken tells none.
-// Answers whether a seat took it, the cards told collected.
-bool StepAtTheScreen(FourSeatTableFlow& flow, FourSeatTableFlow::ScreenStep which,
-                     std::vector<int>& told, const char* where) {
+// One table step at the screen through the flow's loop: a seat takes it, or it answers none
+// left. A step taken tells one card at most (none told: a seat that held its card back), and
+// the chooser hears of the seat and the card told; a step not taken tells none. Answers
+// whether a seat took it, the cards told collected.
+struct HeardStep : FourSeatScreenStep {
+    using FourSeatScreenStep::FourSeatScreenStep;
+    FourSeatPlayed heard{FourSeatStage::kGameEnd, -2, -1};
+    bool Moved(FourSeatTableFlow& flow, const FourSeatPlayed& played) override {
+        heard = played;
+        return FourSeatScreenStep::Moved(flow, played);
+    }
+};
+
+bool StepAtTheScreen(FourSeatTableFlow& flow, FourSeatPace which, std::vector<int>& told,
+                     const char* where) {
     const std::size_t from = flow.Events().size();
-    const bool stepped = flow.StepAtScreen(which);
+    HeardStep step(which);
+    const FourSeatPlayEnd end = flow.PlayUntil(step);
     int cards = 0;
     for (std::size_t i = from; i < flow.Events().size(); ++i)
         if (flow.Events()[i].kind == FourSeatEventKind::kCardPlayed) {
             told.push_back(flow.Events()[i].seat);
+            EXPECT_EQ(step.heard.seat, flow.Events()[i].seat) << where;
+            EXPECT_EQ(step.heard.card, flow.Events()[i].value) << where;
             ++cards;
         }
     EXPECT_LE(cards, 1) << where << ": one seat a step";
-    if (!stepped)
+    EXPECT_EQ(end, step.stepped ? FourSeatPlayEnd::kStopped : FourSeatPlayEnd::kNoMove) << where;
+    if (!step.stepped) {
         EXPECT_EQ(cards, 0) << where << ": a step not taken plays no card";
-    return stepped;
+    } else if (cards == 0) {
+        EXPECT_EQ(step.heard.seat, -1) << where << ": a seat that held its card back";
+    }
+    return step.stepped;
 }
 
 // The table on the screen: seat 0 is the person; the computer seats before it step one at a
@@ -280,8 +297,8 @@ template <class Table> void PlayAtTheScreen(long deals, std::uint32_t seed) {
     Table t;
     ASSERT_TRUE(fourseat_flow_reads::MakeComputerTable(t, fourseat_flow_reads::kNoList));
     FourSeatTableFlow flow(&t.table);
-    constexpr auto kBefore = FourSeatTableFlow::ScreenStep::kSeatsBeforePerson;
-    constexpr auto kRest = FourSeatTableFlow::ScreenStep::kRestOfTrick;
+    constexpr auto kBefore = FourSeatPace::kSeatsBeforePerson;
+    constexpr auto kRest = FourSeatPace::kRestOfTrick;
     std::mt19937 draw(seed);
     for (long d = 0; d < deals; ++d) {
         if (!fourseat_flow_reads::DealForPersonAtSeatZero(t, flow, seed, d))

@@ -12,7 +12,7 @@ namespace skat_flow_steps {
 // The computer seats' moves of the auction, up to a person's move or the auction's end (its
 // last move closes it).
 inline void RunComputerBids(SkatTableFlow& flow) {
-    while (flow.RunComputerStep() != SkatComputerStep::kNone) {
+    while (SkatComputerBid::Play(flow) != SkatComputerStep::kNone) {
     }
 }
 

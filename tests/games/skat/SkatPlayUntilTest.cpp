@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "SkatAuctionReference.h"
 #include "SkatSeries.h"
 #include "games/skat/SkatChooser.h"
 #include "games/skat/SkatController.h"
@@ -339,6 +340,78 @@ TEST(SkatPlayUntil, TheLastBidOrTheHostsOutcomeClosesTheAuctionOnce) {
         EXPECT_EQ(t.flow.SeatToMove(), middlehand);
         EXPECT_EQ(t.c.UnpackBidValue(t.c.dealState->finalBid), 18);
     }
+}
+
+// The table that speaks each computer step of the auction takes them through the loop one at a
+// time, the person at seat 0 bidding and holding up to 18 (every other deal passing at once):
+// a raise or an answer is one move of the seat due, a duel (the person out of it) two computer
+// seats' moves, forehand alone one move; at the person's turn no step is taken and nothing
+// changes. The auction ends as the rules give it with the person's limit, and its last step
+// closes it into the controller.
+TEST(SkatPlayUntil, TheComputerBidsStepOneAtATimeToTheRulesOutcome) {
+    LoopTable t(true);
+    int steps[5] = {};
+    for (std::uint32_t seed = 1; seed <= 80; ++seed) {
+        SeedRandom(seed);
+        t.flow.StartDeal(false);
+        const int own = seed % 2 ? 18 : 0;
+        std::int16_t limits[3] = {static_cast<std::int16_t>(own), t.c.bidLimits[1],
+                                  t.c.bidLimits[2]};
+        const skat_auction_reference::Result expected =
+            skat_auction_reference::Reference(t.c.dealer, limits);
+        for (int n = 0; t.flow.Stage() == SkatFlowStage::kAuction; ++n) {
+            ASSERT_LT(n, 40) << seed;
+            const SkatAuction& auction = t.flow.Auction();
+            const std::size_t before = auction.Moves().size();
+            const int seat = auction.SeatToMove();
+            const bool alone = auction.IsForehandAlone();
+            if (seat == 0) {
+                EXPECT_EQ(SkatComputerBid::Play(t.flow), SkatComputerStep::kNone) << seed;
+                EXPECT_EQ(auction.Moves().size(), before) << seed;
+                const int code = auction.AwaitsAnswer()
+                                     ? (auction.Bid() <= own ? kSkatBidHolds : kSkatListenerPasses)
+                                     : (auction.Bid() < own ? 18 : kSkatBidderPasses);
+                ASSERT_TRUE(t.flow.Apply(SkatMove::Bid(0, code))) << seed << " " << code;
+                continue;
+            }
+            const int listener = auction.Listener();
+            const SkatComputerStep step = SkatComputerBid::Play(t.flow);
+            ++steps[static_cast<int>(step)];
+            const std::size_t added = auction.Moves().size() - before;
+            ASSERT_GE(added, 1u) << seed;
+            EXPECT_EQ(auction.Moves()[before].seat, seat) << seed;
+            switch (step) {
+            case SkatComputerStep::kDuel:
+                EXPECT_NE(listener, 0) << seed;
+                EXPECT_FALSE(alone) << seed;
+                for (std::size_t i = before; i < auction.Moves().size(); ++i)
+                    EXPECT_NE(auction.Moves()[i].seat, 0) << seed;
+                break;
+            case SkatComputerStep::kAlone:
+                EXPECT_TRUE(alone) << seed;
+                EXPECT_EQ(added, 1u) << seed;
+                break;
+            case SkatComputerStep::kRaise:
+            case SkatComputerStep::kAnswer:
+                EXPECT_EQ(added, 1u) << seed;
+                EXPECT_FALSE(alone) << seed;
+                break;
+            default:
+                ADD_FAILURE() << "a computer seat due took no step; seed " << seed;
+                break;
+            }
+        }
+        EXPECT_EQ(t.flow.Auction().GetAuctionOutcome(), expected.declarer) << seed;
+        EXPECT_EQ(t.c.bid, expected.declarer < 0 ? 17 : expected.bid) << seed;
+        EXPECT_EQ(t.flow.Stage(), SkatFlowStage::kDeclaration) << seed;
+        if (expected.declarer >= 0) {
+            EXPECT_EQ(t.flow.SeatToMove(), expected.declarer) << seed;
+        }
+        EXPECT_EQ(SkatComputerBid::Play(t.flow), SkatComputerStep::kNone) << "no auction runs";
+    }
+    for (SkatComputerStep kind : {SkatComputerStep::kDuel, SkatComputerStep::kRaise,
+                                  SkatComputerStep::kAnswer, SkatComputerStep::kAlone})
+        EXPECT_GT(steps[static_cast<int>(kind)], 0) << static_cast<int>(kind);
 }
 
 // Every seat passes and the rules play no Ramsch: the last pass closes the auction as a passed

@@ -228,7 +228,7 @@ void DoppelkopfTablePane::RunComputerMoves() {
     bool stoppedWord = false;
     for (int step = 0; step < 8 && phase == TablePhase::kPlay; ++step) {
         const std::size_t told = Flow().Events().size();
-        if (!Flow().StepAtScreen(FourSeatTableFlow::ScreenStep::kSeatsBeforePerson))
+        if (!FourSeatScreenStep::Play(Flow(), FourSeatPace::kSeatsBeforePerson))
             break;
         const int claim = Flow().LastClaimingSeat();
         const bool stopped = game->announceStop != 0;

@@ -135,7 +135,7 @@ bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy
     int shown = shownBefore, sau = sauBefore, supersau = supersauBefore;
     ShowNewAnnouncements(&shown);
     for (int step = 0; step < 4 && phase == TablePhase::kPlay &&
-                       Flow().StepAtScreen(FourSeatTableFlow::ScreenStep::kRestOfTrick);
+                       FourSeatScreenStep::Play(Flow(), FourSeatPace::kRestOfTrick);
          ++step) {
         const int seat = player.seatToMove;
         const int claim = Flow().LastClaimingSeat();

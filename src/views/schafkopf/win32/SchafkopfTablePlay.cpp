@@ -144,7 +144,7 @@ void SchafkopfTablePane::RunComputerMoves() {
     // At most the three seats before the human play here, each shown as the flow tells it.
     for (int step = 0; step < 4; ++step) {
         const std::size_t told = Flow().Events().size();
-        if (!Flow().StepAtScreen(FourSeatTableFlow::ScreenStep::kSeatsBeforePerson))
+        if (!FourSeatScreenStep::Play(Flow(), FourSeatPace::kSeatsBeforePerson))
             break;
         const int claim = Flow().LastClaimingSeat();
         ShowPlayChanges(*this, *player, &announcements, &partnerKnown);
@@ -222,7 +222,7 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
         DrawOwnHand(cards);
     }
     ShowPlayedCard(0, card, 1, 1);
-    for (int step = 0; step < 4 && Flow().StepAtScreen(FourSeatTableFlow::ScreenStep::kRestOfTrick);
+    for (int step = 0; step < 4 && FourSeatScreenStep::Play(Flow(), FourSeatPace::kRestOfTrick);
          ++step) {
         const int claim = Flow().LastClaimingSeat();
         ShowPlayChanges(*this, *player, &announcements, &partnerKnown);

@@ -7,6 +7,7 @@
 
 #include "games/skat/SkatBidValues.h"
 #include "games/skat/SkatCards.h"
+#include "games/skat/SkatChooser.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "media/win32/SoundManager.h"
@@ -242,7 +243,7 @@ void SkatTablePane::SpeakComputerSteps() {
         if (afterPass && !auction.AwaitsAnswer() && !auction.IsForehandAlone())
             DrawAuction();
         const int bidBefore = Shown().Bid();
-        const SkatComputerStep step = Flow().RunComputerStep();
+        const SkatComputerStep step = SkatComputerBid::Play(Flow());
         if (step == SkatComputerStep::kNone)
             return;
         spokenBid = bidBefore;
