@@ -91,12 +91,8 @@ void SkatTablePane::EnterAuction(int keep) {
     }
     phase = TablePhase::kDealing;
     // At a table the director runs, the deal is the director's and the table shows the
-    // director's flow: the table deals nothing of its own (the record of the cards the director
-    // told it stays as told) and keeps no flow of its own.
-    if (ShowsDirectorsFlow())
-        ownFlow.reset();
-    else
-        Flow().StartDeal(keep != 0);
+    // director's flow.
+    Deal().StartDeal(keep != 0);
     shownDeal = SkatShownBound{0};
     if (previous != TablePhase::kNoGame && window)
         InvalidateRect(window, &play, FALSE);
@@ -112,7 +108,7 @@ void SkatTablePane::EnterAuction(int keep) {
         ShowItem(id, true);
         EnableItem(id, false);
     }
-    if (!OpenControlsForDirectorsTurn())
+    if (!Deal().OpenControlsForTurn())
         for (int id : {kSkatBidList, kSkatPass, kSkatRaise, kSkatHold})
             EnableItem(id, true);
     if (animated)
@@ -165,18 +161,10 @@ bool SkatTablePane::ShowsDirectorsFlow() {
     return DirectorsFlow(nullptr) != nullptr;
 }
 
-bool SkatTablePane::OpenControlsForDirectorsTurn() {
-    if (!ShowsDirectorsFlow())
-        return false;
-    if (phase != TablePhase::kDeal)
-        return true;
-    const SkatSeatView shown = Shown();
-    const bool due = shown.Stage() == SkatFlowStage::kAuction && shown.AuctionSeatToMove() == 0;
-    for (int id : {kSkatBidList, kSkatPass, kSkatRaise, kSkatHold})
-        EnableItem(id, due);
-    if (due)
-        SelectCurrentBid();
-    return true;
+SkatDealDoor& SkatTablePane::Deal() {
+    if (ShowsDirectorsFlow())
+        return directorsDoor;
+    return ownDoor;
 }
 
 // The human's move by its control (0 pass, 1 hold, a bid of 18 or more) as the move's code:
@@ -195,13 +183,8 @@ void SkatTablePane::HumanMove(int action) {
     const int code = HumansBidCode(action);
     const int counterpart = shown.Counterpart();
     const int addressed = counterpart >= 0 ? counterpart : shown.Roles().rearhand;
-    // At the director's table the move is the director's flow's to take: the table only sends
-    // what that flow allows, and takes the auction back from it.
-    const bool directed = ShowsDirectorsFlow();
-    if (directed && !ShownAllows(SkatMove::Bid(shown.OwnSeat(), code)))
+    if (!Deal().TakeOwnBid(code))
         return;
-    if (!directed)
-        Flow().Apply(SkatMove::Bid(0, code));
     if (!IsNetworkTable())
         return;
     if (code == kSkatBidHolds)
@@ -210,7 +193,7 @@ void SkatTablePane::HumanMove(int action) {
         SendBidAnswer(addressed, code == kSkatListenerPasses);
     else
         SendBidMove(addressed, code);
-    OpenControlsForDirectorsTurn();
+    Deal().OpenControlsForTurn();
 }
 
 int SkatTablePane::AuctionStep(int action) {
@@ -362,7 +345,7 @@ void SkatTablePane::ShowAnswerControls() {
 }
 
 void SkatTablePane::LockAuctionControls(int lock) {
-    if (OpenControlsForDirectorsTurn())
+    if (Deal().OpenControlsForTurn())
         return;
     if (!IsNetworkTable() || controlsLocked || (!lock && Passed(0)))
         return;
@@ -380,7 +363,7 @@ void SkatTablePane::LockAuctionControls(int lock) {
 // The controls lock while another seat is to move; at a table the director runs they follow
 // the director's flow.
 void SkatTablePane::UpdateAuctionLock() {
-    if (!Skat() || OpenControlsForDirectorsTurn())
+    if (!Skat() || Deal().OpenControlsForTurn())
         return;
     const SkatSeatView shown = Shown();
     if (shown.AuctionSeatToMove() != 0 && (shown.IsWaiting(0) || !directorFlag))
@@ -390,7 +373,7 @@ void SkatTablePane::UpdateAuctionLock() {
 // A remote seat's pass that makes the human's move due: the controls locked while the others
 // bid open again (at a table the director runs, as the director's flow stands).
 void SkatTablePane::UnlockForHumansTurn() {
-    if (OpenControlsForDirectorsTurn() || Shown().AuctionSeatToMove() != 0)
+    if (Deal().OpenControlsForTurn() || Shown().AuctionSeatToMove() != 0)
         return;
     controlsLocked = 0;
     LockAuctionControls(0);
@@ -425,7 +408,7 @@ void SkatTablePane::AuctionCommand(int id) {
         return;
     // At a table the director runs the controls stay open while another seat's move is on its
     // way: a click before the player's turn is no move, and must not lock them for the turn.
-    if (ShowsDirectorsFlow() && Shown().AuctionSeatToMove() != 0)
+    if (Deal().AuctionAwaitsOthers())
         return;
     if (!directorFlag) {
         controlsLocked = 0;
@@ -489,7 +472,7 @@ void SkatTablePane::TakeGameCommand(bool hand) {
     const SkatSeatView shown = Shown();
     if (shown.IsForehandAlone() && shown.AuctionSeatToMove() == 0)
         HumanMove(kSkatLowestBid);
-    MakeOwnMove(SkatMove::TakeGame(0, hand));
+    Deal().MakeOwnMove(SkatMove::TakeGame(0, hand));
 }
 
 // ---- speech -----------------------------------------------------------------------------
@@ -640,7 +623,7 @@ void SkatTablePane::ApplyRemoteBid(const SkatMove& move) {
     const int seat = move.seat;
     if (!Skat() || seat < 0 || seat > 2 || move.kind != SkatMoveKind::kBid)
         return;
-    HearMove(move);
+    Deal().HearMove(move);
     if (move.value == kSkatBidHolds)
         RemoteHold(seat);
     else if (move.value == kSkatListenerPasses)
@@ -649,21 +632,13 @@ void SkatTablePane::ApplyRemoteBid(const SkatMove& move) {
         RemoteBidderPass(seat);
     else
         RemoteBid(seat, move.value);
-    OpenControlsForDirectorsTurn();
-}
-
-// Whether the human still waits to enter as rearhand as far as the auction has been told: the
-// director's auction runs ahead of what it has told this table, up to the human's move.
-bool SkatTablePane::WaitsToEnter() {
-    if (!ShowsDirectorsFlow())
-        return Waiting(0);
-    return Shown().Roles().rearhand == 0 && !passTold;
+    Deal().OpenControlsForTurn();
 }
 
 void SkatTablePane::RemoteBid(int seat, int value) {
     SayBid(value, seat);
     DrawBidValue();
-    if (Passed(0) || WaitsToEnter())
+    if (Passed(0) || Deal().WaitsToEnter())
         WaitTableTicks(kRemoteWait);
     if (!directorFlag) {
         controlsLocked = 0;
@@ -705,7 +680,7 @@ void SkatTablePane::RemoteListenerPass(int seat) {
 
 void SkatTablePane::RemoteHold(int seat) {
     SayHold(seat);
-    if (Passed(0) || WaitsToEnter()) {
+    if (Passed(0) || Deal().WaitsToEnter()) {
         WaitTableTicks(kRemoteWait);
         DrawBidSpeech(seat, nullptr);
     }
@@ -723,7 +698,7 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
         return;
     // The host closed the auction: its outcome closes it here (once; the bids heard here may
     // be fewer). At the director's table its deal brings the outcome and the declaration.
-    HearMove(SkatMove::AuctionOutcome(declarer));
+    Deal().HearMove(SkatMove::AuctionOutcome(declarer));
     char name[kPlayerNameSize] = {};
     if (declarer >= 0 && declarer < 3)
         skat->GetPlayerNameC(name, declarer);
@@ -735,7 +710,7 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
         return;
     }
     PlayMissedBidSound();
-    if (HearMove(SkatMove::Declaration(declarer, word, firstSkatCard, secondSkatCard,
+    if (Deal().HearMove(SkatMove::Declaration(declarer, word, firstSkatCard, secondSkatCard,
                                        (word & kDeclHandGameMask) != 0))) {
         SetPhase(TablePhase::kPlay, 0);
         return;

@@ -76,47 +76,7 @@ void SkatTablePane::ApplyClaim(int checkOnly, int seat) {
     if (!Shown().HasDeal() || seat < 0 || seat >= kSkatSeats)
         return;
     PutAwayWaitingTrick();
-    // Every claim at the director's table is the director's move: another seat's comes with
-    // its deal, the player's own is sent and taken back. A claim the flow refuses is not
-    // recorded anywhere.
-    if (ShowsDirectorsFlow()) {
-        if (seat != 0)
-            ApplyDirectorsClaim(checkOnly, seat);
-        else if (!ClaimAtDirectors(checkOnly))
-            SysBeep(1);
-        else if (!checkOnly)
-            EndByDirectorsClaim();
-        return;
-    }
-    // Recorded as checked first: the claimer's cards are judged as they lie.
-    if (!Flow().Apply(SkatMove::Claim(seat, 1))) {
-        SysBeep(1);
-        return;
-    }
-    if (seat == 0 && IsNetworkTable())
-        SendTableCommand(gDirector, kClaimRestCommand, checkOnly ? 1 : 0);
-    if (seat != 0)
-        NoteClaimSecurity(seat);
-    if (checkOnly)
-        return;
-    earlyEnd = 1;
-    if (Flow().Apply(SkatMove::Claim(seat, 0)))
-        earlyEnd = Flow().DeclarerGaveUp() ? 1 : 0;
-    SetPhase(TablePhase::kGameOver, 0);
-}
-
-void SkatTablePane::ApplyDirectorsClaim(int checkOnly, int seat) {
-    TakeDirectorsDeal(SkatFlowEventKind::kClaimed, seat);
-    NoteClaimSecurity(seat);
-    if (checkOnly)
-        return;
-    TakeDirectorsDeal();
-    EndByDirectorsClaim();
-}
-
-void SkatTablePane::EndByDirectorsClaim() {
-    earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
-    SetPhase(TablePhase::kGameOver, 0);
+    Deal().Claim(checkOnly, seat);
 }
 
 void SkatTablePane::NoteClaimSecurity(int seat) {
@@ -133,7 +93,7 @@ bool SkatTablePane::HandleReportedClaim(int seat) {
     const SkatSeatView shown = Shown();
     if (!game || !shown.HasDeal() || seat < 0 || seat >= kSkatSeats)
         return false;
-    const bool directed = ShowsDirectorsFlow();
+    SkatDealDoor& door = Deal();
     const SkatClaimAnswer answer =
         shown.Flow().AnswerToReportedClaim(shown.ToSeat(seat), shown.OwnSeat());
     if (answer == SkatClaimAnswer::kPlayOn)
@@ -142,10 +102,7 @@ bool SkatTablePane::HandleReportedClaim(int seat) {
     game->GetPlayerNameC(name, seat);
     const bool null = shown.GameType() == kSkatNull;
     const auto playOn = [&] {
-        if (directed)
-            SendClaimAnswer(false);
-        else
-            ApplyClaim(1, seat);
+        door.PlayOnAfterClaim(seat);
         return false;
     };
     if (answer == SkatClaimAnswer::kCheckOnly) {
@@ -167,14 +124,7 @@ bool SkatTablePane::HandleReportedClaim(int seat) {
         NoteAlert(StringList::kTableLines, null ? kTakesNoMore : kIGetTheRest, name);
     }
     ResetIdleSounds();
-    if (directed) {
-        SendClaimAnswer(true);
-        TakeDirectorsDeal();
-    } else {
-        if (IsNetworkTable())
-            ReportGameEnd(1);
-        Flow().Apply(SkatMove::Concede(0, seat));
-    }
+    door.ConcedeToClaim(seat);
     earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
     SetPhase(TablePhase::kGameOver, 0);
     return true;

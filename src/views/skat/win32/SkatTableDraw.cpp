@@ -248,22 +248,10 @@ bool SkatTablePane::ShowsSeatPlates() const {
 // After a card left the own hand: the row closes up as the sorting lays it (a hand without
 // sorting keeps its places), and is drawn again at once, the played card's place included.
 void SkatTablePane::RedrawOwnHand() {
-    LayOwnDealRows(false);
+    Deal().LayRows(false);
     std::uint8_t cards[10] = {};
     ShownHandRow(cards);
     DrawOwnHand(cards);
-}
-
-void SkatTablePane::LayOwnDealRows(bool everySeat) {
-    SkatController* skat = Skat();
-    if (!skat || ShowsDirectorsFlow())
-        return;
-    for (int seat = 0; seat < (everySeat ? 3 : 1); ++seat) {
-        if (sortFlag)
-            skat->SortHandForDisplay(seat);
-        else
-            skat->ArrangeHandForDisplay(seat);
-    }
 }
 
 // ---- the rows as shown ----------------------------------------------------------------------
@@ -296,42 +284,19 @@ bool SkatTablePane::ShownSeatRow(int seat, std::uint8_t* row) {
     return true;
 }
 
+// A table that runs its own deal (a saved one among them) keeps its last trick and its last
+// game in its controller, and books its money in its own flow; the director's table books
+// nothing here (its director does).
 bool SkatTablePane::ShownLastTrick(std::int16_t* cards, int* leader, int* winner) {
-    // A table that runs its own deal (a saved one among them) keeps its last trick in its
-    // controller.
-    if (!ShowsDirectorsFlow())
-        return false;
-    int trick[3] = {};
-    Shown().LastTrick(trick, leader, winner);
-    for (int seat = 0; seat < 3; ++seat)
-        cards[seat] = static_cast<std::int16_t>(trick[seat]);
-    return true;
+    return Deal().LastTrick(cards, leader, winner);
 }
 
 bool SkatTablePane::ShownLastGame(int* declarer, bool* won, int* points) {
-    // A table that runs its own deal books it in its own controller.
-    if (!ShowsDirectorsFlow())
-        return false;
-    const SkatSeatView shown = Shown();
-    SkatScoreRecord line;
-    const bool hasLine = shown.LastLine(&line);
-    *declarer = shown.Declarer();
-    *won = shown.LastWon();
-    // The value as this table shows a line, by its own settings.
-    *points = hasLine ? SkatLineValue(line, settings ? &settings->body : nullptr) : 0;
-    return true;
+    return Deal().LastGame(declarer, won, points);
 }
 
 bool SkatTablePane::DealCashBooked(std::int64_t* cents) {
-    // The director's table books nothing here (its director does), and asking would make the
-    // pane a flow of its own there.
-    if (ShowsDirectorsFlow() || !ownFlow)
-        return false;
-    const DealBooking& booked = ownFlow->Booking();
-    if (!booked.moneyBooked)
-        return false;
-    *cents = booked.cashChange;
-    return true;
+    return Deal().CashBooked(cents);
 }
 
 void SkatTablePane::DrawOpponentHand(int seat) {

@@ -85,9 +85,8 @@ void SkatTablePane::ReplayGame(int ask) {
     HideControls(0);
     // The game played to its end leaves the table's own list as it was before it (a deal the
     // director booked is the director's).
-    if (IsEndPhase(phase) && !ShowsDirectorsFlow())
-        if (SkatController* own = Flow().Controller())
-            own->UndoLastScoreRecord();
+    if (IsEndPhase(phase))
+        Deal().TakeBackBooking();
     earlyEnd = 0;
     SetPhase(TablePhase::kDeal, 1);
     if (auto& invalidate = GetTableServices().invalidateAllWindows)
@@ -127,10 +126,9 @@ void SkatTablePane::LeaveTable() {
     // point.
     // A game under way is given up and booked by the flow, once, with its money; at the
     // director's table the deal is the director's flow's, and only the leaving is settled here.
-    const DealBooking leaving =
-        directed || ShowsDirectorsFlow()
-            ? SkatTableFlow::LeaveSeatOfOtherDeal(*skat, left, room, money)
-            : Flow().LeaveDeal(left, room, money);
+    const DealBooking leaving = directed
+                                    ? SkatTableFlow::LeaveSeatOfOtherDeal(*skat, left, room, money)
+                                    : Deal().Leave(*skat, left, room, money);
     const bool solvent = leaving.solvent;
     if (directed)
         EndDirectedSeries();

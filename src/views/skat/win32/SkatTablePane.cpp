@@ -429,7 +429,7 @@ void SkatTablePane::ToggleSorting(int toggle) {
     if (phase == TablePhase::kBidding)
         ClearSkatMarks(0);
     // The rows are laid as they are drawn (ShownSeatRow), the own deal's controller rows too.
-    LayOwnDealRows(true);
+    Deal().LayRows(true);
     InvalidateTable(1);
     RedrawTableWindows();
 }

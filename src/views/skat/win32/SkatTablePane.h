@@ -18,6 +18,7 @@
 #include "games/skat/SkatTableFlow.h"
 #include "views/common/SkatGameNames.h"
 #include "views/common/win32/TablePane.h"
+#include "views/skat/win32/SkatDealDoor.h"
 #include "views/skat/win32/SkatFirstTrickPlates.h"
 #include "views/skat/win32/SkatGameLine.h"
 #include "views/skat/win32/SkatHandRow.h"
@@ -137,9 +138,6 @@ class SkatTablePane : public TablePane {
     bool ShowsSeatPlates() const;                // the plates carry the names in this phase
     void CoverClothUnderStatusBar(const RECT& picture); // no table oval under the bar
     void RedrawOwnHand();                        // the own row closed up and drawn again
-    // A table that runs its own deal keeps its controller's rows (seat 0's, or every seat's) in
-    // the order the table lays them, so that the place a card leaves there is the place drawn.
-    void LayOwnDealRows(bool everySeat);
     // The own hand's row as the table draws it: what every click, key and mark reads.
     void ShownHandRow(std::uint8_t* row);
     virtual void DrawOpponentHand(int seat);     // SkatTableDraw.cpp
@@ -252,7 +250,6 @@ class SkatTablePane : public TablePane {
     void RemoteBidderPass(int seat);
     void RemoteListenerPass(int seat);
     void RemoteHold(int seat);
-    bool WaitsToEnter();
     // A pass of another seat has been told in this deal's auction (rearhand has entered).
     std::uint8_t passTold = 0;
     void ApplyRemoteDeclarer(int word, int firstSkatCard, int secondSkatCard,
@@ -273,13 +270,16 @@ class SkatTablePane : public TablePane {
     // else the table's own (a flow with no deal while it has none).
     SkatSeatView Shown();
     bool ShowsDirectorsFlow();
+    // The door to the deal the table shows: the director's flow's at a table the director
+    // runs for the local player, else the table's own. Every step where the two differ goes
+    // through it.
+    SkatDealDoor& Deal();
+    SkatOwnDealDoor ownDoor{*this};
+    SkatDirectorsDealDoor directorsDoor{*this};
     // The human's seat in the flow the table shows.
     int OwnSeat() { return Shown().ToSeat(0); }
     // Whether the flow the table shows takes the human's move now.
     bool ShownAllows(const SkatMove& move) { return Shown().Flow().IsLegal(move); }
-    // At a table the director runs the auction's controls follow the director's flow: open
-    // exactly while it waits for the human's move. False at any other table (nothing done).
-    bool OpenControlsForDirectorsTurn();
     // Whether the seat is out of the auction, or is rearhand still waiting to enter.
     bool Passed(int seat) { return Shown().HasPassed(seat); }
     bool Waiting(int seat) { return Shown().IsWaiting(seat); }
@@ -353,43 +353,14 @@ class SkatTablePane : public TablePane {
     void ApplyNextGame() override;
     bool RemoteTableNoted() override { return lastGameNote != 0; }
     void ApplyRemoteContra(int seat) override;
-    // At a table the director runs, the table shows the director's deal as the player's seat
-    // sees it, up to the told move of the kind by the seat (view), or every move so far (no
-    // seat); once it shows the booking, the player's score list is the director's.
-    void TakeDirectorsDeal(SkatFlowEventKind kind = SkatFlowEventKind::kBooked, int seat = -1);
     // The director's flow of the table it runs for the local player, and the player's seat
     // there; null at any other table.
     const SkatTableFlow* DirectorsFlow(int* seat);
-    // The table's one door to the deal it shows. A table that runs its own deal (or hears a
-    // host's) takes every move into its own flow. At the director's table every move is the
-    // director's flow's: the other seats' are in it before the table hears of them, the
-    // player's own are sent there, and the table shows that flow as far as the move.
-    // Another seat's move as it reaches the table: false when it is not taken (refused, or a
-    // card of the director's seats that the player's declaration on its way brings).
-    bool HearMove(const SkatMove& move);
-    // A result booked by the table that runs the deal (the director's or the host's).
-    void HearResult(const SkatGameResult& result);
-    // The player's own card, declaration or taking up of the game: false when refused.
-    bool MakeOwnMove(const SkatMove& move);
-    // The human's own moves at the director's table: checked against the director's flow as
-    // the seat sees it, sent, and taken back with the director's deal. Each answers whether the
-    // director took the move.
-    bool DeclareAtDirectors(const SentDeclaration& declaration);
-    bool PlayCardAtDirectors(int card);
-    bool ClaimAtDirectors(int checkOnly);
-    // The human's seat ends its game there (playedOut 1: a misplay, 0: given up).
-    void EndGameAtDirectors(int playedOut);
     // The human's declaration is on its way to the director: the cards the director's seats
     // play in answer are drawn once the table has begun its first trick.
     std::uint8_t declaringAtDirectors = 0;
-    // Another seat's claim at the director's table, as its deal brings it.
-    void ApplyDirectorsClaim(int checkOnly, int seat);
-    // A claim that stands at the director's table ends the game as the director's deal ended it.
-    void EndByDirectorsClaim();
     // How far the table has shown the director's deal: what Shown() answers as of.
     SkatShownBound shownDeal{0};
-    // The table puts the director's trick that lies away.
-    void PutAwayDirectorsTrick();
     // --- end of claims and network ---
     // --- play: the play and the end of a game (SkatTablePlay.cpp, SkatTableEnd.cpp) ---
     virtual void RunComputerMoves(int redraw);

@@ -68,6 +68,26 @@ bool DeclareComputersGame(SkatTableFlow& flow) {
 
 } // namespace
 
+// The table declares the computer declarer's game, or the Ramsch of a passed deal (at a network
+// table only the Ramsch: the host declares the rest).
+bool SkatOwnDealDoor::DeclareOthersGame(const SkatSeatView& shown, bool network) {
+    const bool ramsch = shown.GameBid() <= kNoBid;
+    if ((!ramsch && shown.Declarer() == 0) || shown.GameDeclared() || (network && !ramsch))
+        return true;
+    return DeclareComputersGame(pane.Flow());
+}
+
+void SkatOwnDealDoor::SayOwnContra(const SkatMove& contra) {
+    pane.Flow().Apply(contra);
+    if (pane.IsNetworkTable())
+        SendTableCommand(gDirector, kContraTableCommand, 0);
+}
+
+void SkatDirectorsDealDoor::SayOwnContra(const SkatMove&) {
+    SendTableCommand(gDirector, kContraTableCommand, 0);
+    ShowThrough(SkatFlowEventKind::kContra, 0);
+}
+
 bool SkatTablePane::IsNetworkTable() {
     return (controller && controller->IsRemoteTable(0)) || gDirectorRunsTables;
 }
@@ -88,11 +108,11 @@ const RECT& SkatTablePane::PlaceRect(int place) {
 void SkatTablePane::EnterPlay(int keep) {
     if (!Shown().HasDeal())
         return;
-    // The game entered (a restored one too) is the flow's from here: no end of an earlier
-    // game stays with it. At the director's table the game is the director's flow's.
-    const bool directed = ShowsDirectorsFlow();
-    if (!directed)
-        Flow().ResetAuction();
+    // The deal's door as the game enters play: the player's declaration sent on the way does
+    // not change it. The game entered (a restored one too) is the flow's from here: no end of
+    // an earlier game stays with it.
+    SkatDealDoor& door = Deal();
+    door.EnterPlay();
     if (keep) {
         ResumePlay();
         return;
@@ -122,10 +142,7 @@ void SkatTablePane::EnterPlay(int keep) {
     DrawOpponentHands();
     putAway = 0;
     EnableItem(kSkatPutAway, false);
-    // A table the director runs has its game declared by the director's move already (a
-    // Ramsch too): it is not declared a second time here.
-    if (!directed && (ramsch || declarer != 0) && !shown.GameDeclared() &&
-        (!network || ramsch) && !DeclareComputersGame(Flow())) {
+    if (!door.DeclareOthersGame(shown, network)) {
         EndOverbidGame();
         return;
     }
@@ -135,8 +152,7 @@ void SkatTablePane::EnterPlay(int keep) {
     ClearTransientBoxes(this);
     // Sent once the table has begun its first trick: a director at this very table answers at
     // once with the cards of the computer seats before the player, which must not be cleared.
-    if (network && sent.word && !directed)
-        SendGameDeclaration(static_cast<std::uint16_t>(sent.word), sent.hand, sent.cards);
+    door.SendOwnDeclaration(sent.word, sent.hand, sent.cards, network);
 }
 
 // A game restored in play: the trick as it lies, the human's card in it selected.
@@ -184,7 +200,7 @@ bool SkatTablePane::DeclareHumansGame(SentDeclaration* sent) {
     declaration.cards = (a & 0xFF) | ((b & 0xFF) << 8);
     // At the director's table the director's flow takes the declaration, and the table the
     // director's game.
-    if (word < 1 || !MakeOwnMove(SkatMove::Declaration(0, word, a, b, hand))) {
+    if (word < 1 || !Deal().MakeOwnMove(SkatMove::Declaration(0, word, a, b, hand))) {
         phase = TablePhase::kBidding;
         SysBeep(1);
         return false;
@@ -197,19 +213,7 @@ bool SkatTablePane::DeclareHumansGame(SentDeclaration* sent) {
 // end of the list) comes; at a network table the director deals.
 void SkatTablePane::EndPassedDeal() {
     DrawStatusBarFrame();
-    // The director books a passed deal at its table: the table takes its booking.
-    if (ShowsDirectorsFlow()) {
-        TakeDirectorsDeal();
-    } else {
-        // The table's own step on the passed deal, which the flow ends and books.
-        struct PassedDealStep : SkatChooser {
-            SkatChoice Choose(SkatTableFlow& flow, int seat) override {
-                return seat < 0 && !flow.PlaysRamschOnPass() ? SkatChoice::Computer()
-                                                             : SkatChoice::Stop();
-            }
-        } step;
-        Flow().PlayUntil(step);
-    }
+    Deal().BookPassedDeal();
     if (auto& redraw = GetTableServices().redrawWindows)
         redraw(true, false); // the score list shows the passed game at once
     if (IsNetworkTable()) {
@@ -257,8 +261,7 @@ void SkatTablePane::ShowDeclaredGame() {
     }
     // At the director's table the trick holds the cards its seats played in answer to the
     // declaration already.
-    if (!ShowsDirectorsFlow())
-        skat->ClearTrick();
+    Deal().ClearTrickForPlay(*skat);
     if (shown.GameType() == kSkatNull)
         sortFlag = 0;
     ToggleSorting(0);
@@ -374,25 +377,23 @@ class TableCards : public SkatChooser {
 
 } // namespace
 
+int SkatOwnDealDoor::RunComputerCards() {
+    return TableCards(!pane.Skat()->IsRemoteTable(0), true).Run(pane.Flow());
+}
+
+void SkatOwnDealDoor::AnswerOwnCard() {
+    if (!pane.Skat()->IsRemoteTable(0))
+        TableCards(true, false).Run(pane.Flow());
+}
+
 void SkatTablePane::RunComputerMoves(int redraw) {
-    SkatController* skat = Skat();
     if (!Shown().HasDeal())
         return;
     std::fill(std::begin(cardSoundPlayed), std::end(cardSoundPlayed), 0);
     selection = 0;
     EnableItem(kSkatPutAway, false);
     putAway = 0;
-    // At a table the director runs the computer seats play at the director's: the table puts
-    // a complete trick away and shows what the director's seats have played so far.
-    int claimer = -1;
-    if (ShowsDirectorsFlow()) {
-        PutAwayDirectorsTrick();
-        const int due = Shown().SeatToPlay();
-        if (badge && due >= 0)
-            badge->SetMarker(due, 1);
-    } else {
-        claimer = TableCards(!skat->IsRemoteTable(0), true).Run(Flow());
-    }
+    const int claimer = Deal().RunComputerCards();
     std::fill(std::begin(newTrickCard), std::end(newTrickCard), 1);
     if (redraw) {
         // The table's picture reaches down under the own hand: the hand is drawn again over it
@@ -521,13 +522,13 @@ void SkatTablePane::DragCard(int x, int y, int place) {
 }
 
 bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
-    SkatController* skat = Skat();
     MarkTableGameChanged();
     going = true;
-    const bool directed = ShowsDirectorsFlow();
+    // The door as the card is played: the card may end the director's pairing.
+    SkatDealDoor& door = Deal();
     // The card that fills the trick takes it to its winner: the badge goes by its leader.
     const int leader = Shown().TrickLeader();
-    if (!MakeOwnMove(SkatMove::Card(0, card))) {
+    if (!door.MakeOwnMove(SkatMove::Card(0, card))) {
         const bool storyRule = gStoryMode && settings && (settings->body.pubState[1] & 1);
         // Judged by the deal's own controller, at the human's seat there.
         const SkatSeatView shown = Shown();
@@ -538,14 +539,7 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
         if (settings && misplay.endsGame) {
             PlayEventSound(misplay.declaringSide ? 1515 : 1502, 0);
             NoteAlert(StringList::kTableTexts, misplay.tricksToOwnSide ? kRestToYou : kRestToOpponents, "");
-            if (directed) {
-                EndGameAtDirectors(1);
-            } else {
-                if (IsNetworkTable())
-                    ReportGameEnd(1);
-                Flow().Apply(SkatMove::GiveUp(0, kSkatConcedeRest));
-                earlyEnd = Flow().DeclarerGaveUp() ? 1 : 0;
-            }
+            door.EndByOwnMisplay();
             SetPhase(TablePhase::kGameOver, 0);
             going = false;
         } else {
@@ -557,8 +551,7 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
         }
         return false;
     }
-    if (!skat->IsRemoteTable(0) && !directed)
-        TableCards(true, false).Run(Flow());
+    door.AnswerOwnCard();
     const bool network = IsNetworkTable();
     if (badge) {
         if (leader == 1)
@@ -568,8 +561,7 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
     }
     if (network) {
         cardEntry = 0;
-        if (!directed)
-            SendCardPlay(card);
+        door.SendOwnCard(card);
     }
     ShowTrick(1);
     if (!network) {
@@ -609,20 +601,7 @@ void SkatTablePane::CompleteTrick() {
         return;
     // The card that filled the trick took it to its winner already (the flow's event says what
     // it brought); at the director's table the table puts the director's trick away.
-    int gain = 0;
-    if (ShowsDirectorsFlow()) {
-        PutAwayDirectorsTrick();
-    } else {
-        // Put away, the trick is the one Last Trick shows; its cards leave the table as the
-        // next turn begins.
-        Flow().PutAway();
-        const std::vector<SkatFlowEvent>& events = Flow().Events();
-        for (auto event = events.rbegin(); event != events.rend(); ++event)
-            if (event->kind == SkatFlowEventKind::kTrickWon) {
-                gain = event->value;
-                break;
-            }
-    }
+    const int gain = Deal().PutAwayTrick();
     // The trick put away is the last trick: its winner leads next.
     const SkatSeatView shown = Shown();
     int cards[kSkatSeats] = {};
@@ -725,16 +704,9 @@ void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
                                                                   : kSkatGiveUpTricks;
     // Every end at the director's table is the director's move: the player's own is sent (when
     // the director's flow allows it) and the director's deal taken.
-    const bool directed = ShowsDirectorsFlow();
-    if (directed && seat == 0) {
-        if (!ShownAllows(SkatMove::GiveUp(OwnSeat(), misplay ? kSkatConcedeRest
-                                                               : kSkatGiveUpTricks))) {
-            SysBeep(1);
-            return;
-        }
-        EndGameAtDirectors(misplay ? 1 : 0);
-    } else {
-        earlyEnd = !HearMove(SkatMove::GiveUp(seat, kind)) || Shown().Flow().DeclarerGaveUp();
+    if (!Deal().SeatGivesUp(seat, kind, misplay != 0)) {
+        SysBeep(1);
+        return;
     }
     if (seat != 0) {
         char name[kPlayerNameSize] = {};
@@ -743,8 +715,6 @@ void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
         if (settings && settings->body.sharedRuleD)
             OpenSeatWindow(Shown().Declarer());
     }
-    if (IsNetworkTable() && seat == 0 && !directed)
-        ReportGameEnd(0);
     SetPhase(TablePhase::kGameOver, 0);
 }
 
@@ -769,22 +739,11 @@ void SkatTablePane::AskContra() {
         return;
     }
     const bool loses = Shown().Flow().ContraLoses(OwnSeat());
-    const bool directed = ShowsDirectorsFlow();
-    if (directed) {
-        SendTableCommand(gDirector, kContraTableCommand, 0);
-        TakeDirectorsDeal(SkatFlowEventKind::kContra, 0);
-    } else {
-        Flow().Apply(contra);
-        if (IsNetworkTable())
-            SendTableCommand(gDirector, kContraTableCommand, 0);
-    }
+    SkatDealDoor& door = Deal();
+    door.SayOwnContra(contra);
     if (loses) {
         StopAlert(StringList::kPub, kWrongTime, "");
-        if (directed)
-            TakeDirectorsDeal();
-        earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
-        if (IsNetworkTable() && !directed)
-            ReportGameEnd(0);
+        door.LoseByContra();
         SetPhase(TablePhase::kGameOver, 0);
     }
     InvalidateTable(1);
