@@ -141,9 +141,16 @@ void KeepOpenRound(TournamentDirector& director) {
     lists.Results(kPairingList).clear();
 }
 
+// The tournament window shows the round now played, whoever sits at its tables.
+void RefreshTournamentWindow(TournamentDirector& director) {
+    if (director.services.updateScoreWindows)
+        director.services.updateScoreWindows(true);
+}
+
 void ChangeTournamentRound(TournamentDirector& director, int player) {
     if (!director.IsGameDayComplete(false, player, FindTableOfPlayer(director, player))) {
         Tell(director, player, kNoteDayIncomplete);
+        RefreshTournamentWindow(director);
         return;
     }
     MarkGameChanged(director);
@@ -153,6 +160,8 @@ void ChangeTournamentRound(TournamentDirector& director, int player) {
         const bool computersOnly = IsComputersOnlyPairing(final, director.seatsPerTable);
         if (computersOnly && !(final.flags & kPairingDone))
             director.TallyMissingGames(series.currentGameDay, player, false);
+        // The window behind "The End" shows the final played.
+        RefreshTournamentWindow(director);
         Tell(director, player, kNoteCupWinner);
         return;
     }
@@ -164,11 +173,13 @@ void ChangeTournamentRound(TournamentDirector& director, int player) {
         KeepOpenRound(director);
         if (director.MakeQualificationRound()) {
             director.BeginPlay(1);
+            RefreshTournamentWindow(director);
             return;
         }
         Tell(director, player, kNoteNobodyQualifying);
     }
     ChangeGameDay(director, player);
+    RefreshTournamentWindow(director);
 }
 
 // The player's table closes for it; a single table deals anew once it is left, another
@@ -266,9 +277,6 @@ void TournamentDirector::SeatCommand(int player, int subKind, const void* data, 
     case kCommandChangeGameDay:
         if (series.seriesMode == kTournamentMode) {
             ChangeTournamentRound(*this, player);
-            // The tournament window shows the round now played, whoever sits at its tables.
-            if (services.updateScoreWindows)
-                services.updateScoreWindows(true);
         } else {
             ChangeGameDay(*this, player);
         }

@@ -199,7 +199,13 @@ TEST_P(TournamentWindowRounds, EveryRoundIsShownToTheFinalAndThePersonIsToldWhen
     rules.body.tournamentDays = 3;
     director.InstallOptionRecords(nullptr, &rules, &doppelkopf, &schafkopf, nullptr);
     int refreshes = 0;
-    director.services.updateScoreWindows = [&](bool withSeries) { refreshes += withSeries; };
+    std::size_t notesAtRefresh = 0; // what the change had told when the window was refreshed
+    ShownTable shownAtRefresh;
+    director.services.updateScoreWindows = [&](bool withSeries) {
+        refreshes += withSeries;
+        notesAtRefresh = director.notes.size();
+        shownAtRefresh = FetchShown(director);
+    };
     director.SetGameKind(c.kind);
     director.StartSeries();
     JoinByName(director, "Anna");
@@ -244,6 +250,10 @@ TEST_P(TournamentWindowRounds, EveryRoundIsShownToTheFinalAndThePersonIsToldWhen
             ASSERT_EQ(shown.rows, 1);
             EXPECT_EQ(shown.list[0].names, before[0]);
             EXPECT_EQ(shown.list[0].status, kDisplayDone);
+            // The window behind "The End" was drawn afresh before the box: the final played.
+            EXPECT_EQ(notesAtRefresh, 0u) << "refreshed before the cup was told";
+            ASSERT_EQ(shownAtRefresh.rows, 1);
+            EXPECT_EQ(shownAtRefresh.list[0].status, kDisplayDone);
             EXPECT_TRUE(IsDirectedSeriesDecided(&director));
             continue;
         }

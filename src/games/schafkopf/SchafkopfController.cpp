@@ -907,7 +907,7 @@ bool SchafkopfController::StartPlay() {
         switch (schafkopfRules->allPassRule) {
         case 0:
             game->gameType = {kNoSuit, kModExchange};
-            return false;
+            return VoidDeal();
         case 2:
         case 3:
             game->gameType = {trump, kModExchange | kWordNormal};
@@ -984,8 +984,14 @@ bool SchafkopfController::StartPlay() {
         return true;
     }
     default:
-        return false;
+        return VoidDeal();
     }
+}
+
+bool SchafkopfController::VoidDeal() {
+    if (gamesDealt > 0)
+        gamesDealt = static_cast<std::int16_t>(gamesDealt - 1);
+    return false;
 }
 
 // --- the game list ---

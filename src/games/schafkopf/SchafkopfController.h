@@ -129,7 +129,8 @@ class SchafkopfController : public DoppelkopfController {
     virtual bool CallAce(int seat, const SchafkopfCall& call);
     virtual int FindPlayingSeat();
     // False when the deal is void: all passed under the new-deal rule, or an unknown
-    // partnership mode.
+    // partnership mode. A void deal is no game of the series: the count of games goes back to
+    // what it was before the deal, so that the next deal carries the same number.
     virtual bool StartPlay();
 
     // The table's decisions, taken here so that any driver of the seats (the table for the
@@ -217,6 +218,7 @@ class SchafkopfController : public DoppelkopfController {
   private:
     bool IsNo(int seat) const;
     bool AllPassed() const;
+    bool VoidDeal();
     bool IsHumanSeat(int seat) const;
     // The first seat from the one after the dealer whose hand holds the card; -1 (with a debug
     // report) when the deck has no holder.

@@ -60,6 +60,29 @@ TEST(SchafkopfBidding, AllPassedUnderEachRule) {
     }
 }
 
+// A deal that all passed under the new-deal rule is no game of the series: the deal after it
+// carries the same game number (what "n. Games of m" at the table reads), while the next seat
+// deals; two void deals in a row change nothing either. A void deal of an unknown partnership
+// mode is the same.
+TEST(SchafkopfBidding, AVoidDealIsNoGameOfTheSeries) {
+    for (const int mode : {2, 7}) {
+        SCOPED_TRACE(mode);
+        ControllerTable t(2, 0);
+        t.table->NewDeal(false);
+        ASSERT_EQ(t.table->gamesDealt, 1);
+        t.options.partnershipMode = static_cast<std::int16_t>(mode);
+        for (int voidDeal = 0; voidDeal < 2; ++voidDeal) {
+            t.AllSay(kBidNo);
+            t.table->StepBidding(0);
+            const int dealer = t.table->dealer;
+            ASSERT_FALSE(t.table->StartPlay());
+            t.table->NewDeal(false);
+            EXPECT_EQ(t.table->gamesDealt, 1) << "the deal after void deal " << voidDeal + 1;
+            EXPECT_EQ(t.table->dealer, (dealer + 1) % 4) << "the next seat deals";
+        }
+    }
+}
+
 TEST(SchafkopfBidding, ForcedGameOfAComputerSeatCallsAnAce) {
     ControllerTable t(2, 1);
     t.DealWith({{}, kHumanCallHand, {}, {}});
