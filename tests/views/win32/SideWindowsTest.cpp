@@ -19,6 +19,7 @@
 #include "platform/Handles.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Fonts.h"
+#include "platform/win32/ModalScope.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/WindowHelpers.h"
 #include "records/ProgramFlags.h"
@@ -225,6 +226,59 @@ TEST_F(SideWindowsTest, KeysInLastTrickActOnTheTableAndTheScoreSheetSwallowsThem
     ASSERT_NE(gWindowSlots[kScoreSlot], nullptr);
     SendMessageA(gWindowSlots[kScoreSlot], WM_CHAR, 'h', 0);
     EXPECT_EQ(table_->keys.size(), 1u);
+}
+
+// ---- Side windows and the program's boxes ----------------------------------------------------
+
+// Whether `upper` stands above `lower` among the top-level windows.
+bool StandsAbove(HWND upper, HWND lower) {
+    for (HWND window = GetWindow(upper, GW_HWNDNEXT); window; window = GetWindow(window, GW_HWNDNEXT))
+        if (window == lower)
+            return true;
+    return false;
+}
+
+// A box of the program runs over the table (a dialog window owned by the table, the rest of the
+// program disabled): a side window brought forward meanwhile by its opener stays under it, and
+// the box keeps the keys.
+TEST_F(SideWindowsTest, AWindowRaisedWhileABoxRunsStaysUnderTheBox) {
+    SheetLog& log = FreshSheetLog();
+    SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
+    OpenScoreWindow();
+    HWND score = gWindowSlots[kScoreSlot];
+    ASSERT_NE(score, nullptr);
+    RunningShell::Pump();
+    {
+        HWND owner = ModalOwner(gMainWindow);
+        ModalScope modal(owner);
+        HWND box = CreateWindowExA(0, "#32770", "The End", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100,
+                                   100, 300, 200, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(box, nullptr);
+        EnableWindow(owner, FALSE); // as the system's box does to its owner
+        OpenScoreWindow();
+        EXPECT_TRUE(StandsAbove(box, score));
+        RunningShell::Pump();
+        EXPECT_TRUE(StandsAbove(box, score)) << "and stays there";
+        EXPECT_EQ(GetActiveWindow(), box);
+        EnableWindow(owner, TRUE);
+        DestroyWindow(box);
+    }
+}
+
+// The opener key opens the window, and a second one brings it forward: the keys stay with the
+// table either time.
+TEST_F(SideWindowsTest, TheKeysStayWithTheTableAfterTheOpenerOpensOrRaisesAWindow) {
+    SheetLog& log = FreshSheetLog();
+    SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
+    SetActiveWindow(gWindowSlots[0]);
+    RunningShell::Pump();
+    for (const char* step : {"opened", "raised"}) {
+        OpenScoreWindow();
+        ASSERT_NE(gWindowSlots[kScoreSlot], nullptr);
+        RunningShell::Pump();
+        EXPECT_EQ(GetActiveWindow(), gWindowSlots[0]) << step;
+        EXPECT_EQ(GetFocus(), gWindowSlots[0]) << step;
+    }
 }
 
 // ---- The score family with a sheet of the test ----------------------------------------------

@@ -1,11 +1,13 @@
 #include "views/common/win32/SideWindows.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "games/common/GameController.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Input.h"
+#include "platform/win32/ModalScope.h"
 #include "platform/win32/Palette.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowHelpers.h"
@@ -122,6 +124,30 @@ void SaveRect(HWND window, int slot) {
         save(window, slot);
 }
 
+bool IsSideSlotWindow(HWND window);
+
+// While a message box, question or dialog of the program runs, the side windows stand under it:
+// the lowest of the running boxes (a dialog window of this thread that is no side window) is
+// the place right above the side window, so that the box, its picture and its buttons are seen.
+BOOL CALLBACK NoteLowestBox(HWND window, LPARAM data) {
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (IsWindowVisible(window) && window != gMainWindow && std::strcmp(name, "#32770") == 0 &&
+        !IsSideSlotWindow(window))
+        *reinterpret_cast<HWND*>(data) = window; // EnumThreadWindows goes from the top down
+    return TRUE;
+}
+
+void KeepUnderRunningBoxes(HWND window) {
+    if (!window || ModalDepth() == 0)
+        return;
+    HWND lowest = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), NoteLowestBox, reinterpret_cast<LPARAM>(&lowest));
+    if (lowest)
+        SetWindowPos(window, lowest, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
 // An open window is brought to the top and made the port; answers whether it was open. The
 // system may hold it above the main window already while the screen shows it under it (a
 // window manager restacked the main window): passing it through the topmost band restacks it
@@ -131,15 +157,26 @@ bool RaiseOpenWindow(int slot) {
     if (!window)
         return false;
     constexpr UINT kRaiseOnly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW;
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kRaiseOnly);
-    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kRaiseOnly);
-    SelectWindow(window);
+    if (ModalDepth() == 0) {
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kRaiseOnly);
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kRaiseOnly);
+        SelectWindow(window);
+    } else {
+        // While a box runs it keeps the activation and the top: the window is put under it.
+        KeepUnderRunningBoxes(window);
+    }
     SetPort(window);
     return true;
 }
 
+// A window opened while a box runs does not take the activation from the box.
+int ShownHow() {
+    return ModalDepth() > 0 ? SW_SHOWNA : SW_SHOW;
+}
+
 void CreateSideWindow(int dialog, DLGPROC procedure, HWND owner) {
-    CreateDialogParamA(gAppInstance, MAKEINTRESOURCEA(dialog), owner, procedure, 0);
+    KeepUnderRunningBoxes(
+        CreateDialogParamA(gAppInstance, MAKEINTRESOURCEA(dialog), owner, procedure, 0));
 }
 
 Pane* MakeLastTrickPane(GameKind kind) {
@@ -195,7 +232,7 @@ void OpenPlainWindow(Family family, HWND window) {
         controller->GetPlayerNameC(name, gOpenCardsPlayer);
         SetWTitle(window, name);
     }
-    ShowWindow(window, SW_SHOW);
+    ShowWindow(window, ShownHow());
     if (family == Family::OpenCards) {
         SetPort(window);
         TextFont(kFontArial);
@@ -252,7 +289,7 @@ void OpenScoreFamilyWindow(Family family, HWND window) {
         FrameExtraWidth(true) + (pane ? pane->GetContentWidth() : 0) + 2 + (gWindowsNT ? -10 : 4);
     SizeWindow(window, width, height);
     PlaceOpened(window, slot);
-    ShowWindow(window, SW_SHOW);
+    ShowWindow(window, ShownHow());
     gWindowSlots[slot] = window;
     if (pane)
         pane->SetScrollRange(pane->GetLineCount());
@@ -328,6 +365,13 @@ constexpr int kSideSlots[] = {kLastTrickSlot,   kCardsPlayedSlot, kScoreSlot,
                               kOpenCardsSlot1,  kOpenCardsSlot2,  kOpenCardsSlot3,
                               kPairingsSlot,    kLeagueTableSlot, kTournamentSlot};
 
+bool IsSideSlotWindow(HWND window) {
+    for (int slot : kSideSlots)
+        if (gWindowSlots[slot] == window)
+            return true;
+    return false;
+}
+
 // The table, shown and taking input, to which the keys belong while side windows stand beside it.
 HWND TableTakingKeys() {
     HWND table = gWindowSlots[0];
@@ -345,7 +389,7 @@ HWND TableTakingKeys() {
 // activated table's window would cover them on a screen without a window manager.
 void GiveKeysBackToTable(HWND side) {
     HWND table = TableTakingKeys();
-    if (!table || GetActiveWindow() != side)
+    if (!table || GetActiveWindow() != side || ModalDepth() > 0)
         return;
     SetActiveWindow(table);
     constexpr UINT kRaiseOnly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
@@ -616,7 +660,7 @@ void ShowServerWindow() {
     HWND window = director ? static_cast<HWND>(director->serverWindow) : nullptr;
     if (!window)
         return;
-    ShowWindow(window, SW_SHOW);
+    ShowWindow(window, ShownHow());
     BringWindowToTop(window);
     SetPort(window);
 }
