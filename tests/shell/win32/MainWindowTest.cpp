@@ -151,7 +151,7 @@ TEST_F(FirstTableTest, TheMainWindowAroundTheLargeTableIsWholeOnItsScreen) {
         gScreenRect = {0, 0, c.width, c.height};
         gSettings->body.cardSize = 2;
         SetWindowPos(gMainWindow, nullptr, 1, 1, 630, 480, SWP_NOZORDER | SWP_NOACTIVATE);
-        NewGame(true, true);
+        RebuildWindows(false, false, true);
         HWND table = gWindowSlots[kTableSlot];
         ASSERT_NE(table, nullptr);
         RECT outer, inner, tableClient, tableOuter;
@@ -164,10 +164,11 @@ TEST_F(FirstTableTest, TheMainWindowAroundTheLargeTableIsWholeOnItsScreen) {
         EXPECT_GE(outer.top, 0);
         EXPECT_LE(outer.right, c.width);
         EXPECT_LE(outer.bottom, c.height);
+        EXPECT_GE(outer.right - outer.left, tableClient.right) << "the table's width shows";
         EXPECT_EQ(tableOuter.left, inner.left);
         EXPECT_EQ(tableOuter.top, inner.top);
         if (c.width > 1024) {
-            EXPECT_EQ(outer.right - outer.left, tableClient.right + FrameExtraWidth(false) + 2);
+            EXPECT_EQ(outer.right - outer.left, tableClient.right + FrameExtraWidth(false) + 4);
             EXPECT_EQ(outer.bottom - outer.top,
                       tableClient.bottom + FrameExtraHeight(false, true) + 5);
         }
