@@ -76,29 +76,8 @@ void SizeMainWindowAroundTable(int extraWidth) {
         return;
     RECT client;
     GetWindowClientRect(table, &client);
-    int width = client.right - client.left + FrameExtraWidth(false) + extraWidth;
-    int height = client.bottom - client.top + FrameExtraHeight(false, true) + 5;
-    // The window stays whole on the screen: on a screen just the large table's size (1024 x
-    // 768) its frame and margin give way, and it moves in from an edge it would run over.
-    const int screenWidth = gScreenRect.right - gScreenRect.left;
-    const int screenHeight = gScreenRect.bottom - gScreenRect.top;
-    RECT now;
-    if (screenWidth <= 0 || screenHeight <= 0 || !GetWindowRect(gMainWindow, &now)) {
-        SizeWindow(gMainWindow, width, height);
-        return;
-    }
-    width = std::min(width, screenWidth);
-    height = std::min(height, screenHeight);
-    const int left =
-        std::max<int>(gScreenRect.left, std::min<int>(now.left, gScreenRect.right - width));
-    const int top =
-        std::max<int>(gScreenRect.top, std::min<int>(now.top, gScreenRect.bottom - height));
-    if (left == now.left && top == now.top) {
-        SizeWindow(gMainWindow, width, height);
-        return;
-    }
-    SetWindowPos(gMainWindow, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    KeepTableOnMainWindow();
+    SizeWindow(gMainWindow, client.right - client.left + FrameExtraWidth(false) + extraWidth,
+               client.bottom - client.top + FrameExtraHeight(false, true) + 5);
 }
 
 int SlotOfWindow(HWND window) {

@@ -9,13 +9,9 @@
 #include <vector>
 
 #include "ResourceIds.h"
-#include "platform/Geometry.h"
-#include "platform/win32/WindowHelpers.h"
 #include "settings/Environment.h"
-#include "settings/Settings.h"
 #include "shell/Installation.h"
 #include "shell/win32/RunningShell.h"
-#include "shell/win32/WindowManager.h"
 #include "story/win32/RoomPanel.h"
 #include "views/common/win32/TablePane.h"
 
@@ -132,49 +128,3 @@ TEST_F(MainWindowTest, AQuitRequestIsCarriedOutAtTheNextMessage) {
     EXPECT_EQ(gQuitting, 1);
     EXPECT_TRUE(Pump());
 }
-
-namespace {
-
-using FirstTableTest = RunningShell;
-
-// The large table, which a new player gets on a 1024 x 768 screen: the main window around it
-// lies whole on that screen, the table window on its client area; on a larger screen the
-// window keeps its whole margin around the table.
-TEST_F(FirstTableTest, TheMainWindowAroundTheLargeTableIsWholeOnItsScreen) {
-    const WindowRect savedScreen = gScreenRect;
-    const std::int16_t savedSize = gSettings->body.cardSize;
-    struct Case {
-        int width, height;
-    } const cases[] = {{1024, 768}, {1280, 1024}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
-        gScreenRect = {0, 0, c.width, c.height};
-        gSettings->body.cardSize = 2;
-        SetWindowPos(gMainWindow, nullptr, 1, 1, 630, 480, SWP_NOZORDER | SWP_NOACTIVATE);
-        RebuildWindows(false, false, true);
-        HWND table = gWindowSlots[kTableSlot];
-        ASSERT_NE(table, nullptr);
-        RECT outer, inner, tableClient, tableOuter;
-        GetWindowRect(gMainWindow, &outer);
-        GetClientRect(table, &tableClient);
-        GetWindowRect(table, &tableOuter);
-        GetClientRect(gMainWindow, &inner);
-        MapWindowPoints(gMainWindow, nullptr, reinterpret_cast<POINT*>(&inner), 2);
-        EXPECT_GE(outer.left, 0);
-        EXPECT_GE(outer.top, 0);
-        EXPECT_LE(outer.right, c.width);
-        EXPECT_LE(outer.bottom, c.height);
-        EXPECT_GE(outer.right - outer.left, tableClient.right) << "the table's width shows";
-        EXPECT_EQ(tableOuter.left, inner.left);
-        EXPECT_EQ(tableOuter.top, inner.top);
-        if (c.width > 1024) {
-            EXPECT_EQ(outer.right - outer.left, tableClient.right + FrameExtraWidth(false) + 4);
-            EXPECT_EQ(outer.bottom - outer.top,
-                      tableClient.bottom + FrameExtraHeight(false, true) + 5);
-        }
-    }
-    gScreenRect = savedScreen;
-    gSettings->body.cardSize = savedSize;
-}
-
-} // namespace
