@@ -52,3 +52,9 @@ std::int32_t GameMoney(const SettingsBody& body, int room, std::int32_t amount) 
 std::int64_t CashInCents(const SettingsBody& body) {
     return std::int64_t{body.cashDimes} * 10 + body.cashCents;
 }
+
+std::int64_t NotedAmount(const SettingsBody& body, std::int64_t cashChange, bool potSeriesOver) {
+    if (potSeriesOver && cashChange == 0)
+        return -std::int64_t{body.roomStake};
+    return cashChange;
+}

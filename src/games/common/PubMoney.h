@@ -19,6 +19,11 @@ std::int32_t GameMoney(const SettingsBody& body, int room, std::int32_t amount);
 // The player's cash in hundredths of the currency unit.
 std::int64_t CashInCents(const SettingsBody& body);
 
+// What the foyer's note says a deal brought the player, in hundredths: the cash it moved; at
+// the end of a series played for a pot (potSeriesOver) that paid the player nothing, the ante
+// the player put in at the door and lost with the series.
+std::int64_t NotedAmount(const SettingsBody& body, std::int64_t cashChange, bool potSeriesOver);
+
 // What a table's flow did when a deal ended or the player left it: the game booked into the
 // list and its money into the player's cash, each once a deal.
 struct DealBooking {

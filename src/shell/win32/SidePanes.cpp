@@ -35,11 +35,6 @@ Pane* MakeOpenCardsPane(GameKind kind, HWND window) {
     case GameKind::kSkat:
         pane = new OpenCardsPaneWin;
         pane->InitSide(TableController(), gOpenCardsPlayer, gSettings, Table(), kSkatHand);
-        // A claimer's cards: the window holds the cards he has at the claim and no empty
-        // places around them.
-        if (TablePane* table = Table();
-            table && table->claimCardsShown && table->claimSeat == gOpenCardsPlayer)
-            pane->FitToHeld();
         break;
     case GameKind::kDoppelkopf:
     case GameKind::kSchafkopf:
@@ -50,6 +45,11 @@ Pane* MakeOpenCardsPane(GameKind kind, HWND window) {
     default:
         return nullptr;
     }
+    // A claimer's cards, at every table: the window holds the cards he has at the claim and no
+    // empty places around them.
+    if (TablePane* table = Table();
+        table && table->claimCardsShown && table->claimSeat == gOpenCardsPlayer)
+        pane->FitToHeld();
     pane->window = window;
     return pane;
 }

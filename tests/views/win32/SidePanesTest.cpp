@@ -302,6 +302,42 @@ TEST_F(SidePanesTest, OpenCardsWindowNamesItsSeatAndHoldsTheHandInItsClientArea)
     UseSize(1, false, false);
 }
 
+// A claim at trick 8 of a Schafkopf game: the claimer's window holds the one card he has left,
+// with its margin, not the grid of the whole hand; another player's window keeps the grid.
+TEST_F(SidePanesTest, AClaimersOpenCardsFitTheCardsHeldAtTheFourSeatTable) {
+    UseSize(1, false, false);
+    SideGames games(false, 40, false);
+    Use(games);
+    ASSERT_TRUE(games.StartGame());
+    for (int trick = 0; trick < 7; ++trick) {
+        games.table->BeginTrick(true);
+        const int leader = games.Game().leader;
+        for (int n = 0; n < 4; ++n)
+            ASSERT_NE(games.PlayOne((leader + n) % 4), 0);
+        bool changed = false;
+        games.table->DoppelkopfController::EndTrick(&changed);
+    }
+    const RECT card = SetRect(0);
+    const int w = card.right, h = card.bottom;
+    const int claimer = 2;
+    table_->claimCardsShown = 1;
+    table_->claimSeat = claimer;
+    for (const int player : {claimer, 1}) {
+        SCOPED_TRACE(player);
+        const int slot = OpenOpenCardsWindow(player);
+        ASSERT_GT(slot, 0);
+        RECT client;
+        GetClientRect(gWindowSlots[slot], &client);
+        const int columns = player == claimer ? 1 : 4, rows = player == claimer ? 1 : 2;
+        // The cells with their 1-pixel lines, and the window's margin of 2 pixels each way.
+        EXPECT_EQ(client.right, columns * (w + 1) + 1 + 2);
+        EXPECT_EQ(client.bottom, rows * (h + 1) + 1 + 2);
+        SendMessageA(gWindowSlots[slot], WM_COMMAND, IDCANCEL, 0);
+    }
+    table_->claimCardsShown = 0;
+    table_->claimSeat = -1;
+}
+
 // The table's Windows commands open the side windows (and raise an open one).
 TEST_F(SidePanesTest, TheTablesWindowCommandsOpenTheSideWindows) {
     SideGames games(false, 12, false);

@@ -416,7 +416,7 @@ void TablePane::ShowStateMessage() {
     std::int64_t booked = 0;
     if (!DealCashBooked(&booked))
         booked = settings ? CapitalHundredths(*settings) - capitalBeforeGameEnd : 0;
-    WriteResultLine(won, points, booked);
+    WriteResultLine(won, points, NotedDealAmount(booked));
     Draw(nullptr);
     if (declarerTable)
         won = !won;
@@ -447,6 +447,12 @@ std::string AmountText(std::int64_t cents) {
 void TablePane::WriteResultLine(bool won, int points, std::int64_t booked) {
     std::snprintf(statusTexts[2], kStatusTextSize, "%s, %d points, your amount %s",
                   won ? "won" : "lost", points, AmountText(booked).c_str());
+}
+
+std::int64_t TablePane::NotedDealAmount(std::int64_t cashChange) {
+    if (!settings || !gStoryMode)
+        return cashChange;
+    return NotedAmount(settings->body, cashChange, PotSeriesOver());
 }
 
 void TablePane::NoteForfeitedAnte() {

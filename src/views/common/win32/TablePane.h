@@ -111,6 +111,12 @@ class TablePane : public Pane, public DirectedTable, public virtual CommonTable 
     // booked it; false when the flow booked no money (another books it, or nothing moves):
     // the state message then takes the capital's change since the end was entered.
     virtual bool DealCashBooked(std::int64_t*) { return false; }
+    // Whether the series this table plays for a pot in the pub has ended (its games move no
+    // money; the pot goes to its winner, the others lost their ante at the door).
+    virtual bool PotSeriesOver() { return false; }
+    // What the foyer's note says a deal's end brought the player: the cash it moved, or the
+    // ante of a series played for a pot that ended without paying the player.
+    std::int64_t NotedDealAmount(std::int64_t cashChange);
     virtual int GetBackgroundPictureId(int custom);
     virtual void SetRoom(int room);
     virtual void SelectLowMotiveLibrary();

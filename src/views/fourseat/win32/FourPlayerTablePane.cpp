@@ -125,6 +125,14 @@ bool FourPlayerTablePane::DealCashBooked(std::int64_t* cents) {
     return true;
 }
 
+bool FourPlayerTablePane::PotSeriesOver() {
+    auto* fourSeat = FourSeat();
+    if (!gStoryMode || !fourSeat || IsOpenSeries())
+        return false;
+    return IsSeriesOverByOptions(gDirector, fourSeat->gameListHandle, GetGameCode()) ||
+           IsDirectedSeriesDecided(gDirector);
+}
+
 void FourPlayerTablePane::SetStakeState(int value) {
     if (FourSeat())
         FourSeat()->SetStakeState(value);

@@ -91,6 +91,7 @@ class FourPlayerTablePane : public TablePane, private FourSeatTableSink {
     virtual bool EndShowsStateMessage() { return true; }
     bool IsOpenSeries() override;
     bool DealCashBooked(std::int64_t* cents) override;
+    bool PotSeriesOver() override;
     void SetStakeState(int value) override;
     // The place the player took when the director's series ended: the first place wins the
     // series' pot when the table is left.

@@ -382,7 +382,7 @@ bool SchafkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke
                 // What the game booked, for the foyer's short text beside the room's name.
                 if (gStoryMode && settings)
                     std::snprintf(statusTexts[4], kStatusTextSize, "%+.2f",
-                                  static_cast<double>(booked.cashChange) / 100.0);
+                                  static_cast<double>(NotedDealAmount(booked.cashChange)) / 100.0);
                 if (!*broke)
                     ArmAutoContinue();
             }

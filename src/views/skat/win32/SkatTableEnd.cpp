@@ -100,6 +100,14 @@ bool SkatTablePane::IsOpenSeries() {
     return skat && skat->IsOpenSeries();
 }
 
+bool SkatTablePane::PotSeriesOver() {
+    SkatController* skat = Skat();
+    if (!gStoryMode || !skat || skat->IsOpenSeries())
+        return false;
+    return IsSeriesOverByOptions(gDirector, skat->listHandle, GameKind::kSkat) ||
+           IsDirectedSeriesDecided(gDirector);
+}
+
 void SkatTablePane::LeaveTable() {
     SkatController* skat = Skat();
     // Leaving from the result that took the last of the money leads to its cemetery.

@@ -110,6 +110,7 @@ class SkatTablePane : public TablePane {
     void Idle(std::uint32_t now, int flag) override; // SkatTableInput.cpp
     void LeaveTable() override;                      // the play (later)
     bool IsOpenSeries() override; // stakes per point: the controller's series has no end
+    bool PotSeriesOver() override;
 
     // --- operations of the Skat table, in slot order ---
     virtual void CompleteTrick(); // the play (later)

@@ -27,6 +27,7 @@
 #include "settings/OptionRecords.h"
 #include "support/AlertRecorder.h"
 #include "support/AudioOff.h"
+#include "tournament/FourPlayerDirector.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/win32/FourTableFixture.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
@@ -788,6 +789,52 @@ TEST_F(SchafkopfPlayTest, TheFoyersNoteNamesTheMoneyTheGameTook) {
     }
     gStoryMode = 0;
     gSettings->body = saved;
+}
+
+// A series played for a pot moves no money with its games: the ante (30.00 here) went at the
+// door. The foyer's note after a game under way says so (0.00); after the series' last game,
+// which the player did not win, it names the ante the player lost with it, not 0.00.
+TEST_F(SchafkopfPlayTest, TheFoyersNoteAtThePotSeriesEndNamesTheLostAnte) {
+    DoppelkopfOptions* keptA =
+        AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsA : nullptr;
+    SchafkopfOptions* keptB =
+        AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsB : nullptr;
+    ASSERT_NE(CreateDirector(nullptr, nullptr, keptA, keptB), nullptr);
+    SeriesBlock& series = gDirector->series;
+    const SeriesBlock kept = series;
+    const SettingsBody saved = gSettings->body;
+    gStoryMode = 1;
+    game_->SetRoom(2);
+    gSettings->body.tableMode = kTableModeLeague;
+    gSettings->body.roomStake = 3000;
+    series.seriesMode = kLeagueMode;
+    series.gameDays = 3;
+    struct Case {
+        std::int16_t gameDay; // 4: the league's three days are played
+        const char* amount;
+        const char* booked;
+    } const cases[] = {
+        {2, "your amount 0.00", "+0.00"},
+        {4, "your amount -30.00", "-30.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gameDay);
+        series.currentGameDay = c.gameDay;
+        gSettings->body.cashDimes = 150; // 15.01 left after the ante
+        gSettings->body.cashCents = 1;
+        StartGame(kCallOfSeat2, 3, {"Call Game of seat 2", kWordNormal, kHerz, 2, 3});
+        ScriptAlertAnswers({kAnswerOk});
+        pane_->GiveUp(0, 0, 0);
+        ASSERT_EQ(pane_->phase, TablePhase::kGameOver);
+        EXPECT_EQ(gSettings->body.cashDimes * 10LL + gSettings->body.cashCents, 1501);
+        const std::string note = pane_->statusTexts[2];
+        EXPECT_NE(note.find(c.amount), std::string::npos) << note;
+        EXPECT_STREQ(pane_->statusTexts[4], c.booked);
+        pane_->SetPhaseValue(TablePhase::kNoGame);
+    }
+    gStoryMode = 0;
+    gSettings->body = saved;
+    series = kept;
 }
 
 // ---- The end of a list -------------------------------------------------------------------------
