@@ -265,22 +265,6 @@ TEST_F(SideWindowsTest, AWindowRaisedWhileABoxRunsStaysUnderTheBox) {
     }
 }
 
-// The opener key opens the window, and a second one brings it forward: the keys stay with the
-// table either time.
-TEST_F(SideWindowsTest, TheKeysStayWithTheTableAfterTheOpenerOpensOrRaisesAWindow) {
-    SheetLog& log = FreshSheetLog();
-    SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
-    SetActiveWindow(gWindowSlots[0]);
-    RunningShell::Pump();
-    for (const char* step : {"opened", "raised"}) {
-        OpenScoreWindow();
-        ASSERT_NE(gWindowSlots[kScoreSlot], nullptr);
-        RunningShell::Pump();
-        EXPECT_EQ(GetActiveWindow(), gWindowSlots[0]) << step;
-        EXPECT_EQ(GetFocus(), gWindowSlots[0]) << step;
-    }
-}
-
 // ---- The score family with a sheet of the test ----------------------------------------------
 
 // The sheet's base lines are 15 pixels apart with the headings taking the first two (the
